@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "core/Controller.h"
+#include "platform/core/AsyncOperation.h"
+#include "platform/core/Routine.h"
+
+namespace game {
+
+// The loading scene: shows the maker's logo, loads "Game" in the background and lets
+// it activate once loading has reached 90% and the logo has had its minimum time.
+class LoadSceneController : public engine::Cloneable<LoadSceneController, Controller<LoadSceneController>> {
+ public:
+  static constexpr float LogoFadeTime = 1.1f;
+  static constexpr float MinimumLogoTime = 4.1f;
+
+  void Start() override;
+
+  bool TimerDone() const { return _timerDone; }
+  const std::shared_ptr<engine::AsyncOperation>& Async() const { return _async; }
+
+ protected:
+  void OnControllerAwake() override;
+
+ private:
+  engine::Routine SetupScene();
+  engine::Routine TimeScene();
+
+  std::shared_ptr<engine::AsyncOperation> _async;
+  bool _timerDone = false;
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/ReferenceMap.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Something attached to a scene object. The object owns it.
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& other) : Object(other) {}
+  ~Component() override = default;
+
+  GameObject* GetGameObject() const { return _gameObject; }
+  Transform* GetTransform() const;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+  // A copy for a copied scene object; derive through Cloneable to get it for free.
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  // Re-points references that led into the original hierarchy to the copy.
+  virtual void RemapReferences(const ReferenceMap&) {}
+
+ private:
+  friend class GameObject;
+  GameObject* _gameObject = nullptr;
+};
+
+// Gives a component class its Clone() by copy construction:
+//   class Bee : public Cloneable<Bee, Behaviour> { ... };
+template <class Derived, class Base>
+class Cloneable : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace engine

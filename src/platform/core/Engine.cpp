@@ -1,0 +1,204 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LogStream.h"
+#include "platform/core/Time.h"
+
+namespace engine {
+
+Engine::Engine() {
+  assert(_current == nullptr && "only one engine at a time");
+  _current = this;
+  Time::Reset();
+  _behaviours.reserve(4096);
+  _pendingStarts.reserve(1024);
+  _destroyObjects.reserve(256);
+  _destroyComponents.reserve(64);
+  for (auto& list : _systems) list.reserve(8);
+}
+
+Engine::~Engine() {
+  _scenes.Shutdown();
+  _routines.Clear();
+  _current = nullptr;
+}
+
+Engine& Engine::Current() {
+  assert(_current && "no engine");
+  return *_current;
+}
+
+void Engine::Frame(double unscaledDeltaTime) {
+  Time::BeginFrame(unscaledDeltaTime);
+  for (size_t s = 0; s < static_cast<size_t>(FrameStage::Count); ++s) RunStage(static_cast<FrameStage>(s));
+}
+
+void Engine::RunStage(FrameStage stage) {
+  switch (stage) {
+    case FrameStage::SceneLoads: _scenes.Step(); break;
+    case FrameStage::Start: RunStarts(); break;
+    case FrameStage::Update: RunUpdates(false); break;
+    case FrameStage::Routines: _routines.Step(); break;
+    case FrameStage::LateUpdate: RunUpdates(true); break;
+    case FrameStage::Destroy: RunDestroys(); break;
+    default: break;
+  }
+  auto& systems = _systems[static_cast<size_t>(stage)];
+  for (size_t i = 0; i < systems.size(); ++i) systems[i]->RunStage(stage);
+}
+
+void Engine::AddSystem(FrameStage stage, FrameSystem* system) {
+  auto& list = _systems[static_cast<size_t>(stage)];
+  if (std::find(list.begin(), list.end(), system) == list.end()) list.push_back(system);
+}
+
+void Engine::RemoveSystem(FrameSystem* system) {
+  for (auto& list : _systems) std::erase(list, system);
+}
+
+void Engine::RunStarts() {
+  for (size_t i = 0; i < _pendingStarts.size(); ++i) {
+    Behaviour* b = _pendingStarts[i];
+    if (!b || b->_started || !b->_onEnableCalled || b->GetGameObject()->IsDestroyPending()) continue;
+    b->_started = true;
+    b->Start();
+  }
+  // Behaviours disabled before their Start are queued again when they are enabled.
+  _pendingStarts.clear();
+}
+
+void Engine::RunUpdates(bool late) {
+  const size_t count = _behaviours.size();
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = _behaviours[i];
+    if (!b || !b->_started || !b->_onEnableCalled || b->GetGameObject()->IsDestroyPending()) continue;
+    if (late)
+      b->LateUpdate();
+    else
+      b->Update();
+  }
+}
+
+void Engine::Register(Behaviour& behaviour) {
+  behaviour._registryIndex = static_cast<int>(_behaviours.size());
+  _behaviours.push_back(&behaviour);
+}
+
+void Engine::ForgetBehaviour(Behaviour& behaviour) {
+  if (behaviour._registryIndex >= 0) {
+    _behaviours[static_cast<size_t>(behaviour._registryIndex)] = nullptr;
+    behaviour._registryIndex = -1;
+    _behavioursHaveHoles = true;
+  }
+  std::replace(_pendingStarts.begin(), _pendingStarts.end(), &behaviour, static_cast<Behaviour*>(nullptr));
+  _routines.StopAll(behaviour);
+}
+
+void Engine::CompactBehaviours() {
+  if (!_behavioursHaveHoles) return;
+  std::erase(_behaviours, nullptr);
+  for (size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_registryIndex = static_cast<int>(i);
+  _behavioursHaveHoles = false;
+}
+
+void Engine::Reconcile(Behaviour& b) {
+  GameObject* go = b.GetGameObject();
+  if (!go || b._destroyed || !go->GetScene() || !go->GetScene()->IsLive()) return;
+  const bool active = go->ActiveInHierarchy();
+  if (active && !b._awoken) {
+    b._awoken = true;
+    Register(b);
+    b.Awake();
+  }
+  const bool shouldRun = go->ActiveInHierarchy() && b._enabled && b._awoken && !b._destroyed;
+  if (shouldRun && !b._onEnableCalled) {
+    b._onEnableCalled = true;
+    b.OnEnable();
+    if (!b._started) _pendingStarts.push_back(&b);
+  } else if (!shouldRun && b._onEnableCalled) {
+    b._onEnableCalled = false;
+    b.OnDisable();
+  }
+  // Deactivating an object stops its routines; disabling a behaviour alone does not.
+  if (!go->ActiveInHierarchy()) _routines.StopAll(b);
+}
+
+void Engine::ReconcileHierarchy(GameObject& root) {
+  // Indexes, not iterators: a hook may add components or children as it runs.
+  for (size_t i = 0; i < root._components.size(); ++i)
+    if (auto* b = dynamic_cast<Behaviour*>(root._components[i].get())) Reconcile(*b);
+  Transform* t = root._transform;
+  for (size_t i = 0; i < t->Children().size(); ++i) ReconcileHierarchy(*t->Children()[i]->GetGameObject());
+}
+
+void Engine::QueueDestroy(GameObject* object) {
+  if (!object || object->_destroyPending) return;
+  std::vector<GameObject*> stack{object};
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    go->_destroyPending = true;
+    for (Transform* child : go->_transform->Children()) stack.push_back(child->GetGameObject());
+  }
+  _destroyObjects.push_back(object);
+}
+
+void Engine::QueueDestroy(Component* component) {
+  if (!component) return;
+  if (dynamic_cast<Transform*>(component)) {
+    LogStream::Emit(LogType::Error, "A Transform cannot be destroyed on its own; destroy its object instead");
+    return;
+  }
+  if (std::find(_destroyComponents.begin(), _destroyComponents.end(), component) == _destroyComponents.end())
+    _destroyComponents.push_back(component);
+}
+
+void Engine::RunDestroys() {
+  // Destroying may queue more (OnDestroy can destroy others); those go in this frame too.
+  for (size_t i = 0; i < _destroyComponents.size(); ++i) {
+    Component* c = _destroyComponents[i];
+    if (GameObject* owner = c->GetGameObject(); owner && !owner->_destroyPending) owner->RemoveComponent(c);
+  }
+  _destroyComponents.clear();
+  for (size_t i = 0; i < _destroyObjects.size(); ++i) DestroyImmediate(_destroyObjects[i]);
+  _destroyObjects.clear();
+  CompactBehaviours();
+}
+
+void Engine::DestroyImmediate(GameObject* object) {
+  if (!object) return;
+  std::vector<GameObject*> subtree;
+  std::vector<GameObject*> stack{object};
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    go->_destroyPending = true;
+    subtree.push_back(go);
+    for (Transform* child : go->_transform->Children()) stack.push_back(child->GetGameObject());
+  }
+  for (GameObject* go : subtree)
+    for (auto& c : go->_components)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->_onEnableCalled) {
+        b->_onEnableCalled = false;
+        b->OnDisable();
+      }
+  for (GameObject* go : subtree)
+    for (auto& c : go->_components)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->_destroyed) {
+        b->_destroyed = true;
+        if (b->_awoken) b->OnDestroy();
+        ForgetBehaviour(*b);
+      }
+  // Children of the subtree leave with it; pending destroys of them are dropped.
+  for (GameObject* go : subtree)
+    std::replace(_destroyObjects.begin(), _destroyObjects.end(), go, static_cast<GameObject*>(nullptr));
+  object->_transform->DetachFromParent();
+  Scene* scene = object->_scene;
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) scene->Release(*it).reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "platform/core/LogStream.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+const char* Label(LogType type) {
+  switch (type) {
+    case LogType::Log: return "log";
+    case LogType::Warning: return "warning";
+    case LogType::Error: return "error";
+    case LogType::Exception: return "exception";
+  }
+  return "log";
+}
+}  // namespace
+
+void LogStream::Emit(LogType type, std::string_view message, std::string_view stackTrace) {
+  const bool toConsole = _listeners.empty() ? type != LogType::Log : _echo;
+  if (toConsole) std::fprintf(stderr, "[%s] %.*s\n", Label(type), static_cast<int>(message.size()), message.data());
+  // A listener that logs must not loop back into itself.
+  if (_emitting) return;
+  _emitting = true;
+  for (size_t i = 0; i < _listeners.size(); ++i) _listeners[i].listener(type, message, stackTrace);
+  _emitting = false;
+}
+
+int LogStream::Subscribe(Listener listener) {
+  const int token = _nextToken++;
+  _listeners.push_back({token, std::move(listener)});
+  return token;
+}
+
+void LogStream::Unsubscribe(int token) {
+  std::erase_if(_listeners, [token](const Entry& e) { return e.token == token; });
+}
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LogStream.h"
+#include "platform/core/Scene.h"
+
+namespace engine {
+
+Transform::Transform(const Transform& other)
+    : Cloneable(other),
+      _localPosition(other._localPosition),
+      _localEulerAngles(other._localEulerAngles),
+      _localScale(other._localScale) {}
+
+namespace {
+std::vector<Transform*>& SiblingsOf(Transform& t) {
+  return t.Parent() ? const_cast<std::vector<Transform*>&>(t.Parent()->Children())
+                    : const_cast<std::vector<Transform*>&>(t.GetGameObject()->GetScene()->Roots());
+}
+}  // namespace
+
+int Transform::GetSiblingIndex() const {
+  const auto& siblings = SiblingsOf(const_cast<Transform&>(*this));
+  auto it = std::find(siblings.begin(), siblings.end(), this);
+  return it == siblings.end() ? 0 : static_cast<int>(it - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  auto& siblings = SiblingsOf(*this);
+  std::erase(siblings, this);
+  index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+  siblings.insert(siblings.begin() + index, this);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* current = this;
+  while (!path.empty() && current) {
+    const size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (Transform* child : current->_children)
+      if (child->GetGameObject()->Name() == name) {
+        next = child;
+        break;
+      }
+    current = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<Transform*>(current);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+  for (const Transform* t = this; t; t = t->_parent)
+    if (t == ancestor) return true;
+  return false;
+}
+
+Transform* Transform::Root() {
+  Transform* t = this;
+  while (t->_parent) t = t->_parent;
+  return t;
+}
+
+void Transform::DetachFromParent() {
+  if (_parent) {
+    std::erase(_parent->_children, this);
+    _parent = nullptr;
+  } else if (Scene* scene = GetGameObject()->GetScene()) {
+    scene->RemoveRoot(this);
+  }
+}
+
+void Transform::AttachToParent(Transform* parent, int index) {
+  _parent = parent;
+  auto& siblings = parent->_children;
+  if (index < 0 || index > static_cast<int>(siblings.size()))
+    siblings.push_back(this);
+  else
+    siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == _parent) return;
+  if (parent && parent->IsChildOf(this)) {
+    LogStream::Emit(LogType::Error, "'" + GetGameObject()->Name() + "' cannot become a child of its own descendant");
+    return;
+  }
+  const Vector3 worldPosition = Position();
+  const Vector3 worldAngles = EulerAngles();
+  const Vector3 worldScale = LossyScale();
+
+  DetachFromParent();
+  GameObject* go = GetGameObject();
+  Scene* target = parent ? parent->GetGameObject()->GetScene() : go->GetScene();
+  if (target != go->GetScene()) {
+    // Moving under an object of another scene moves the whole branch into that scene.
+    std::vector<GameObject*> branch{go};
+    for (size_t i = 0; i < branch.size(); ++i)
+      for (Transform* child : branch[i]->GetTransform()->Children()) branch.push_back(child->GetGameObject());
+    Scene* from = go->GetScene();
+    for (GameObject* member : branch) {
+      auto owned = from->Release(member);
+      if (owned) target->Adopt(std::move(owned));
+    }
+  }
+  if (parent)
+    AttachToParent(parent, -1);
+  else
+    target->AddRoot(this);
+
+  if (worldPositionStays) {
+    SetPosition(worldPosition);
+    SetEulerAngles(worldAngles);
+    const Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
+    auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
+    _localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                   divide(worldScale.z, parentScale.z)};
+  }
+  go->RefreshActiveInHierarchy();
+  if (Engine::Exists()) Engine::Current().ReconcileHierarchy(*go);
+  OnParentChanged();
+}
+
+Affine2D Transform::LocalToWorld() const {
+  Affine2D m = LocalMatrix();
+  for (const Transform* p = _parent; p; p = p->_parent) m = p->LocalMatrix() * m;
+  return m;
+}
+
+Vector3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+
+void Transform::SetPosition(const Vector3& worldPosition) {
+  _localPosition = _parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
+}
+
+Vector3 Transform::EulerAngles() const {
+  Vector3 angles = _localEulerAngles;
+  for (const Transform* p = _parent; p; p = p->_parent) angles += p->_localEulerAngles;
+  return angles;
+}
+
+void Transform::SetEulerAngles(const Vector3& worldAngles) {
+  _localEulerAngles = _parent ? worldAngles - _parent->EulerAngles() : worldAngles;
+}
+
+Vector3 Transform::LossyScale() const {
+  Vector3 scale = _localScale;
+  for (const Transform* p = _parent; p; p = p->_parent) scale = Vector3::Scale(scale, p->_localScale);
+  return scale;
+}
+
+Vector3 Transform::Right() const {
+  const float r = EulerAngles().z * Mathf::Deg2Rad;
+  return {std::cos(r), std::sin(r), 0.0f};
+}
+
+Vector3 Transform::Up() const {
+  const float r = EulerAngles().z * Mathf::Deg2Rad;
+  return {-std::sin(r), std::cos(r), 0.0f};
+}
+
+}  // namespace engine

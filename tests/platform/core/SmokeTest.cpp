@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "platform/core/Engine.h"
+TEST(Smoke, EngineStarts) { engine::Engine e; e.Frame(0.016); }
