@@ -24,6 +24,7 @@ Engine::Engine() {
 Engine::~Engine() {
   _scenes.Shutdown();
   _routines.Clear();
+  while (!_modules.empty()) _modules.pop_back();
   _current = nullptr;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "platform/core/EngineModule.h"
 #include "platform/core/FrameStage.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneManager.h"
@@ -34,6 +38,13 @@ class Engine {
   void RemoveSystem(FrameSystem* system);
 
   SceneManager& Scenes() { return _scenes; }
+
+  // The engine's one module of type T (derived from EngineModule), made on first use
+  // with T(Engine&) or T().
+  template <class T>
+  T& Module();
+  template <class T>
+  T* FindModule() const;
   RoutineScheduler& Routines() { return _routines; }
 
   // ---- lifecycle plumbing used by GameObject and Behaviour -----------------
@@ -66,6 +77,33 @@ class Engine {
   std::vector<GameObject*> _destroyObjects;
   std::vector<Component*> _destroyComponents;
   bool _behavioursHaveHoles = false;
+  std::vector<std::pair<const void*, std::unique_ptr<EngineModule>>> _modules;
+
+  template <class T>
+  static const void* ModuleKey() {
+    static const char key = 0;
+    return &key;
+  }
 };
+
+template <class T>
+T* Engine::FindModule() const {
+  for (const auto& [key, module] : _modules)
+    if (key == ModuleKey<T>()) return static_cast<T*>(module.get());
+  return nullptr;
+}
+
+template <class T>
+T& Engine::Module() {
+  if (T* existing = FindModule<T>()) return *existing;
+  std::unique_ptr<T> made;
+  if constexpr (std::is_constructible_v<T, Engine&>)
+    made = std::make_unique<T>(*this);
+  else
+    made = std::make_unique<T>();
+  T* raw = made.get();
+  _modules.emplace_back(ModuleKey<T>(), std::move(made));
+  return *raw;
+}
 
 }  // namespace engine

@@ -1,0 +1,126 @@
+#include "platform/services/DesignerData.h"
+
+#include <fstream>
+
+#include "platform/services/AssetPaths.h"
+
+namespace engine {
+
+using JsonValue = nlohmann::ordered_json;
+
+DesignerData::DesignerData(JsonValue json, std::string fileName, std::string path)
+    : _json(std::move(json)), _fileName(std::move(fileName)), _path(std::move(path)) {}
+
+DesignerData DesignerData::Load(std::string_view relativePath) {
+  const std::filesystem::path file = AssetPaths::Resolve(relativePath);
+  std::ifstream in(file);
+  if (!in) throw DesignerDataError("Designer data file " + file.string() + " is missing");
+  JsonValue json = JsonValue::parse(in, nullptr, false);
+  if (json.is_discarded()) throw DesignerDataError("Designer data file " + file.string() + " is not valid JSON");
+  return DesignerData(std::move(json), std::string(relativePath), "");
+}
+
+DesignerData DesignerData::FromJson(JsonValue json, std::string fileName) {
+  return DesignerData(std::move(json), std::move(fileName), "");
+}
+
+void DesignerData::Fail(std::string_view key, std::string_view problem) const {
+  throw DesignerDataError("Designer data " + _fileName + ": key '" + _path + std::string(key) + "' " +
+                          std::string(problem));
+}
+
+bool DesignerData::Has(std::string_view key) const { return _json.is_object() && _json.contains(key); }
+
+const JsonValue& DesignerData::Require(std::string_view key, const char* expected, bool (*check)(const JsonValue&)) const {
+  if (!Has(key)) Fail(key, "is missing");
+  const JsonValue& value = _json.at(std::string(key));
+  if (!check(value)) Fail(key, std::string("should be ") + expected + " but is " + value.dump());
+  return value;
+}
+
+float DesignerData::Float(std::string_view key) const {
+  return Require(key, "a number", [](const JsonValue& v) { return v.is_number(); }).get<float>();
+}
+float DesignerData::Float(std::string_view key, float fallback) const { return Has(key) ? Float(key) : fallback; }
+
+int DesignerData::Int(std::string_view key) const {
+  return Require(key, "a whole number", [](const JsonValue& v) { return v.is_number_integer(); }).get<int>();
+}
+int DesignerData::Int(std::string_view key, int fallback) const { return Has(key) ? Int(key) : fallback; }
+
+bool DesignerData::Bool(std::string_view key) const {
+  return Require(key, "true or false", [](const JsonValue& v) { return v.is_boolean(); }).get<bool>();
+}
+bool DesignerData::Bool(std::string_view key, bool fallback) const { return Has(key) ? Bool(key) : fallback; }
+
+std::string DesignerData::String(std::string_view key) const {
+  return Require(key, "a text", [](const JsonValue& v) { return v.is_string(); }).get<std::string>();
+}
+std::string DesignerData::String(std::string_view key, std::string fallback) const {
+  return Has(key) ? String(key) : fallback;
+}
+
+namespace {
+bool IsNumberArray(const JsonValue& v, size_t min, size_t max) {
+  if (!v.is_array() || v.size() < min || v.size() > max) return false;
+  for (const auto& e : v)
+    if (!e.is_number()) return false;
+  return true;
+}
+}  // namespace
+
+Vector2 DesignerData::Vec2(std::string_view key) const {
+  const JsonValue& v = Require(key, "an array [x, y]", [](const JsonValue& j) { return IsNumberArray(j, 2, 2); });
+  return {v[0].get<float>(), v[1].get<float>()};
+}
+
+Vector3 DesignerData::Vec3(std::string_view key) const {
+  const JsonValue& v = Require(key, "an array [x, y] or [x, y, z]", [](const JsonValue& j) { return IsNumberArray(j, 2, 3); });
+  return {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 0.0f};
+}
+
+Color DesignerData::ParseColour(const JsonValue& value, bool& ok) {
+  ok = false;
+  if (IsNumberArray(value, 3, 4)) {
+    ok = true;
+    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
+            value.size() > 3 ? value[3].get<float>() : 1.0f};
+  }
+  if (!value.is_string()) return {};
+  const std::string text = value.get<std::string>();
+  if (text.size() != 7 && text.size() != 9) return {};
+  if (text[0] != '#') return {};
+  float channels[4] = {1, 1, 1, 1};
+  for (size_t i = 0; i + 1 < text.size(); i += 2) {
+    const std::string pair = text.substr(i + 1, 2);
+    char* end = nullptr;
+    const long byte = std::strtol(pair.c_str(), &end, 16);
+    if (end != pair.c_str() + 2) return {};
+    channels[i / 2] = static_cast<float>(byte) / 255.0f;
+  }
+  ok = true;
+  return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+Color DesignerData::Colour(std::string_view key) const {
+  if (!Has(key)) Fail(key, "is missing");
+  bool ok = false;
+  const Color c = ParseColour(_json.at(std::string(key)), ok);
+  if (!ok) Fail(key, "should be a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
+  return c;
+}
+
+DesignerData DesignerData::Section(std::string_view key) const {
+  const JsonValue& v = Require(key, "an object", [](const JsonValue& j) { return j.is_object(); });
+  return DesignerData(v, _fileName, _path + std::string(key) + ".");
+}
+
+std::vector<DesignerData> DesignerData::List(std::string_view key) const {
+  const JsonValue& v = Require(key, "an array", [](const JsonValue& j) { return j.is_array(); });
+  std::vector<DesignerData> out;
+  for (size_t i = 0; i < v.size(); ++i)
+    out.push_back(DesignerData(v[i], _fileName, _path + std::string(key) + "[" + std::to_string(i) + "]."));
+  return out;
+}
+
+}  // namespace engine
