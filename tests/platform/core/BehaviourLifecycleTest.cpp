@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public Cloneable<Recorder, Behaviour> {
+ public:
+  explicit Recorder(std::string label_ = "r") : label(std::move(label_)) {}
+  std::string label;
+  void Awake() override { g_calls.push_back(label + ".Awake"); }
+  void OnEnable() override { g_calls.push_back(label + ".OnEnable"); }
+  void Start() override { g_calls.push_back(label + ".Start"); }
+  void Update() override { g_calls.push_back(label + ".Update"); }
+  void LateUpdate() override { g_calls.push_back(label + ".LateUpdate"); }
+  void OnDisable() override { g_calls.push_back(label + ".OnDisable"); }
+  void OnDestroy() override { g_calls.push_back(label + ".OnDestroy"); }
+};
+
+class LifecycleTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    g_calls.clear();
+  }
+};
+
+TEST_F(LifecycleTest, HooksRunInEngineOrderAcrossFrames) {
+  GameObject* go = GameObject::Create("A");
+  go->AddComponent<Recorder>();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+  Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+  g_calls.clear();
+  GameObject::Destroy(go);
+  EXPECT_TRUE(g_calls.empty()) << "destroy is deferred to the end of the frame";
+  Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}))
+      << "an object waiting to be destroyed runs no more frame hooks";
+}
+
+TEST_F(LifecycleTest, InactiveObjectWaitsForActivationAndStartRunsOnce) {
+  GameObject* go = GameObject::Create("A");
+  go->SetActive(false);
+  go->AddComponent<Recorder>();
+  Step();
+  EXPECT_TRUE(g_calls.empty());
+  go->SetActive(true);
+  Step();
+  go->SetActive(false);
+  go->SetActive(true);
+  Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate",
+                                               "r.OnDisable", "r.OnEnable", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndDisabledBehavioursSkipUpdate) {
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* child = GameObject::Create("Child", parent->GetTransform());
+  auto* r = child->AddComponent<Recorder>();
+  Step();
+  g_calls.clear();
+  parent->SetActive(false);
+  EXPECT_FALSE(child->ActiveInHierarchy());
+  EXPECT_TRUE(child->ActiveSelf());
+  Step();
+  parent->SetActive(true);
+  r->SetEnabled(false);
+  Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"r.OnDisable", "r.OnEnable", "r.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, SceneBuilderSetsFieldsBeforeAwakeAndOldSceneIsUnloaded) {
+  GameObject* old = GameObject::Create("Old");
+  old->AddComponent<Recorder>("old");
+  Engine().Scenes().Register("Next", {nullptr, [](Scene&) {
+                                        auto* go = GameObject::Create("New");
+                                        go->AddComponent<Recorder>("new");
+                                      }});
+  Step();
+  g_calls.clear();
+  Engine().Scenes().LoadScene("Next");
+  Step();
+  EXPECT_EQ(Engine().Scenes().ActiveScene().Name(), "Next");
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"old.OnDisable", "old.OnDestroy", "new.Awake", "new.OnEnable",
+                                               "new.Start", "new.Update", "new.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, BehavioursAddedDuringUpdateStartNextFrame) {
+  struct Spawner : Cloneable<Spawner, Behaviour> {
+    bool spawned = false;
+    void Update() override {
+      if (spawned) return;
+      spawned = true;
+      GameObject::Create("Spawned")->AddComponent<Recorder>("s");
+    }
+  };
+  GameObject::Create("Spawner")->AddComponent<Spawner>();
+  Step();
+  // Awake and OnEnable at once, no Update or LateUpdate before Start.
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"s.Awake", "s.OnEnable"}));
+  Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.Start", "s.Update", "s.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, FindingBehavioursByTypeInChildrenAndParents) {
+  GameObject* root = GameObject::Create("Root");
+  GameObject* mid = GameObject::Create("Mid", root->GetTransform());
+  GameObject* leaf = GameObject::Create("Leaf", mid->GetTransform());
+  auto* onLeaf = leaf->AddComponent<Recorder>();
+  auto* onRoot = root->AddComponent<Recorder>();
+  EXPECT_EQ(mid->GetComponentInChildren<Recorder>(), onLeaf);
+  EXPECT_EQ(leaf->GetComponentInParent<Recorder>(), onLeaf);
+  EXPECT_EQ(mid->GetComponentInParent<Recorder>(), onRoot);
+  EXPECT_EQ(root->GetComponentsInChildren<Recorder>().size(), 2u);
+  leaf->SetActive(false);
+  EXPECT_EQ(root->GetComponentsInChildren<Recorder>().size(), 1u);
+  EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 2u);
+  EXPECT_EQ(root->GetTransform()->Find("Mid/Leaf"), leaf->GetTransform());
+  EXPECT_EQ(GameObject::Find("Leaf"), nullptr) << "Find sees active objects only";
+}
+
+}  // namespace
