@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "platform/core/Color.h"
+#include "platform/core/Rect.h"
+#include "platform/core/Vector2.h"
+#include "platform/render/Texture.h"
+
+namespace engine {
+
+// The window (or the offscreen picture) and the few drawing calls the world renderer,
+// particles and the UI need. All positions are in output pixels: origin at the top-left
+// corner of the picture, x to the right, y downwards. Colours are straight (not
+// premultiplied) and drawing blends with alpha.
+class RenderDevice {
+ public:
+  struct Settings {
+    enum class Mode { Window, Offscreen };
+    Mode mode = Mode::Window;
+    std::string title = "Honey Flick";
+    // Window size in window points (the picture has PixelDensity() pixels per point).
+    int width = 450;
+    int height = 800;
+    bool resizable = true;
+    bool vsync = true;
+  };
+
+  // A point of a drawn triangle: position in pixels, texture coordinate 0..1, colour.
+  struct Vertex {
+    Vector2 position;
+    Vector2 uv;
+    Color color = Color::White();
+  };
+
+  // A textured quad given by its four corners in pixels (top-left, top-right,
+  // bottom-right, bottom-left of the picture), so it may be rotated, mirrored or
+  // sheared. uv is the part of the texture drawn (0..1, v downwards).
+  struct Quad {
+    std::array<Vector2, 4> corners;
+    Rect uv{0, 0, 1, 1};
+    Color tint = Color::White();
+  };
+
+  virtual ~RenderDevice() = default;
+
+  // ---- the screen -------------------------------------------------------------
+  // Size of the picture in pixels (what screen positions are measured in).
+  virtual int PixelWidth() const = 0;
+  virtual int PixelHeight() const = 0;
+  // Size of the window in window points (equals the pixel size without high-DPI).
+  virtual int WindowWidth() const = 0;
+  virtual int WindowHeight() const = 0;
+  // Pixels per window point (2 on a "retina" display).
+  float PixelDensity() const {
+    return WindowWidth() > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(WindowWidth()) : 1.0f;
+  }
+  // Dots per inch of the display (a fixed 160 offscreen).
+  virtual float Dpi() const = 0;
+  // Refresh rate of the display in Hz (a fixed 60 offscreen).
+  virtual int RefreshRate() const = 0;
+  virtual bool IsOffscreen() const = 0;
+  // Changes the window size (window points); offscreen it resizes the picture.
+  virtual void SetWindowSize(int width, int height) = 0;
+
+  // ---- textures ---------------------------------------------------------------
+  // A texture from straight RGBA bytes (R, G, B, A in memory order), `pitch` bytes per
+  // row. Returns null (with a log line) when the device cannot make it.
+  virtual std::shared_ptr<Texture> CreateTexture(int width, int height, const std::uint8_t* rgba, int pitch) = 0;
+  // Replaces every pixel of a texture made by this device (same size).
+  virtual void UpdateTexture(Texture& texture, const std::uint8_t* rgba, int pitch) = 0;
+
+  // ---- drawing ----------------------------------------------------------------
+  virtual void Clear(const Color& color) = 0;
+  // A texture (or, with a null texture, a plain coloured quad).
+  virtual void DrawQuad(const Texture* texture, const Quad& quad) = 0;
+  // An axis-aligned filled rectangle in pixels (x, y is the top-left corner).
+  virtual void FillRect(const Rect& pixels, const Color& color) = 0;
+  // Triangles (three vertices each, or through `indices`) with an optional texture.
+  virtual void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                            std::span<const int> indices = {}) = 0;
+  // Limits drawing to a rectangle of pixels (a scroll view's mask); nullopt lifts it.
+  virtual void SetClipRect(const std::optional<Rect>& pixels) = 0;
+  // Shows the frame in the window (offscreen: finishes it).
+  virtual void Present() = 0;
+
+  // Writes the picture drawn so far (before Present) to a PNG file. Returns false with
+  // a log line when it cannot.
+  virtual bool SaveScreenshot(const std::string& path) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/EngineModule.h"
+#include "platform/core/FrameStage.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/RenderLayer.h"
+#include "platform/render/SpriteCache.h"
+#include "platform/render/WorldDrawable.h"
+
+namespace engine {
+
+class Engine;
+class ParticleSystem;
+
+// The engine's drawing module. At the Render stage it advances the particle systems on
+// game time, then (when there is a device and something to draw for) clears the
+// picture, draws every enabled sprite renderer and particle system through the main
+// camera in sorting order, then the overlay layers (UI, debug) in their order, writes
+// requested screenshots and presents.
+//
+//   auto& renderer = engine.Module<Renderer>();
+//   renderer.SetDevice(SdlRenderDevice::Open(settings));
+class Renderer final : public EngineModule, public FrameSystem {
+ public:
+  explicit Renderer(Engine& engine);
+  ~Renderer() override;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The renderer of the running engine, or null when there is no engine.
+  static Renderer* Find();
+
+  // Takes the window or offscreen picture; null leaves the renderer without one (it
+  // then only advances particles, and Screen keeps its fixed headless numbers).
+  void SetDevice(std::unique_ptr<RenderDevice> device);
+  RenderDevice* Device() const { return _device.get(); }
+  SpriteCache& Sprites() { return _sprites; }
+
+  // Overlays drawn after the world in ascending Order(). A layer removes itself before
+  // it is destroyed.
+  void AddLayer(RenderLayer* layer);
+  void RemoveLayer(RenderLayer* layer);
+
+  // Offscreen pictures are drawn only on frames that write a screenshot unless this is
+  // on; a window draws every frame.
+  void SetDrawEveryFrame(bool drawEveryFrame) { _drawEveryFrame = drawEveryFrame; }
+  // Writes the picture of this frame (or the next, if this frame is drawn already) to
+  // a PNG file. Several requests in one frame all get the same picture.
+  void RequestScreenshot(std::string path);
+  // Draws the frame now (clear, world, layers) without presenting it.
+  void DrawFrame();
+  int FramesDrawn() const { return _framesDrawn; }
+  // Drawn where no camera draws (letterbox bars) and when no camera exists.
+  void SetBarColor(const Color& color) { _barColor = color; }
+
+  void RunStage(FrameStage stage) override;
+
+  // Component side.
+  void AddDrawable(WorldDrawable* drawable);
+  void RemoveDrawable(WorldDrawable* drawable);
+  void AddParticleSystem(ParticleSystem* system);
+  void RemoveParticleSystem(ParticleSystem* system);
+
+ private:
+  void RefreshScreen();
+  void StepParticles();
+  void DrawWorld();
+  void DrawLayers();
+  void WriteScreenshots();
+
+  Engine& _engine;
+  std::unique_ptr<RenderDevice> _device;
+  SpriteCache _sprites;
+  std::vector<RenderLayer*> _layers;
+  std::vector<WorldDrawable*> _drawables;
+  std::vector<ParticleSystem*> _particleSystems;
+  std::vector<std::string> _screenshotRequests;
+  bool _drawEveryFrame = false;
+  int _framesDrawn = 0;
+  Color _barColor = Color::Black();
+};
+
+}  // namespace engine

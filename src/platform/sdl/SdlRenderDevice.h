@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/RenderDevice.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Vertex;
+struct SDL_Texture;
+
+namespace engine {
+
+// The SDL backend of the render device. In a window it uses an accelerated renderer
+// (falling back to software); offscreen it draws with SDL's software renderer into a
+// surface of the same size, so headless runs and screenshots show the window's picture
+// without needing any display.
+class SdlRenderDevice final : public RenderDevice {
+ public:
+  // Opens the window or the offscreen picture; null (with a log line) when SDL cannot.
+  static std::unique_ptr<SdlRenderDevice> Open(const Settings& settings);
+  ~SdlRenderDevice() override;
+
+  int PixelWidth() const override;
+  int PixelHeight() const override;
+  int WindowWidth() const override;
+  int WindowHeight() const override;
+  float Dpi() const override;
+  int RefreshRate() const override;
+  bool IsOffscreen() const override { return _window == nullptr; }
+  void SetWindowSize(int width, int height) override;
+
+  std::shared_ptr<Texture> CreateTexture(int width, int height, const std::uint8_t* rgba, int pitch) override;
+  void UpdateTexture(Texture& texture, const std::uint8_t* rgba, int pitch) override;
+
+  void Clear(const Color& color) override;
+  void DrawQuad(const Texture* texture, const Quad& quad) override;
+  void FillRect(const Rect& pixels, const Color& color) override;
+  void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+  void SetClipRect(const std::optional<Rect>& pixels) override;
+  void Present() override;
+  bool SaveScreenshot(const std::string& path) override;
+
+  SDL_Window* Window() const { return _window; }
+  SDL_Renderer* Renderer() const { return _renderer.get(); }
+
+ private:
+  SdlRenderDevice() = default;
+  bool OpenWindow(const Settings& settings);
+  bool OpenOffscreen(const Settings& settings);
+  SDL_Texture* HandleOf(const Texture* texture) const;
+
+  SDL_Window* _window = nullptr;
+  SDL_Surface* _offscreenSurface = nullptr;
+  bool _videoInitialised = false;
+  // Shared so that textures can tell when their renderer is gone (see SdlTexture).
+  std::shared_ptr<SDL_Renderer> _renderer;
+  // Reused for every geometry call so drawing allocates nothing per frame.
+  std::vector<SDL_Vertex> _vertexScratch;
+};
+
+}  // namespace engine
