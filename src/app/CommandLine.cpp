@@ -1,0 +1,40 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include "app/GameApp.h"
+
+namespace app {
+
+int RunCommandLine(int argc, char** argv) {
+  CLI::App cli{"Honey Flick: flick the bees into the hives, catch the honey, dodge the red bee bombs."};
+  RunOptions options;
+  uint32_t seed = 0;
+  double fixedDt = 0;
+  int64_t frames = 0;
+  cli.add_flag("--headless", options.headless, "Run without a window or sound device");
+  cli.add_option("--data-dir", options.dataDir, "Private data folder (save file, log file)");
+  auto* seedOption = cli.add_option("--seed", seed, "Seed of the global random generator");
+  auto* dtOption = cli.add_option("--fixed-dt", fixedDt, "Frame time in seconds (default 1/60 when headless)")
+                       ->check(CLI::PositiveNumber);
+  auto* framesOption = cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--script", options.scriptFile, "Timed input events (JSON)")->check(CLI::ExistingFile);
+  cli.add_option("--dump", options.dumpFile, "Write a state snapshot as JSON when the run ends");
+  cli.add_option("--screenshot", options.screenshotFile, "Render the last frame into a PNG");
+  cli.add_option("--scene", options.startScene, "Scene to start in (Loading, Game, Demo, Widgets)");
+  cli.add_option("--assets", options.assetsDir, "Folder of the game's assets")->check(CLI::ExistingDirectory);
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return cli.exit(error);
+  }
+  if (*seedOption) options.seed = seed;
+  if (*dtOption) options.fixedDt = fixedDt;
+  if (*framesOption) options.frames = frames;
+
+  GameApp game(std::move(options));
+  return game.Run();
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/RunOptions.h"
+#include "app/Script.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+// The game as a program: sets up the engine and its modules, the scenes and the
+// platform (a window, or nothing when headless), then runs frames until the player
+// quits or the asked-for number of frames has run.
+class GameApp {
+ public:
+  explicit GameApp(RunOptions options);
+  ~GameApp();
+
+  // Returns the process exit code.
+  int Run();
+
+ private:
+  bool SetUp();
+  void RunFrame(double frameTime);
+  bool PumpWindowEvents();
+  void PlayScriptEvents();
+  void PlayScriptEvent(const ScriptEvent& event);
+  void FinishRun();
+  double MeasureFrameTime();
+
+  RunOptions _options;
+  Script _script;
+  std::unique_ptr<engine::Engine> _engine;
+  bool _quit = false;
+  uint64_t _lastCounter = 0;
+};
+
+}  // namespace app

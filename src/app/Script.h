@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/ScriptEvent.h"
+
+namespace app {
+
+// A script of timed input events, sorted by frame. Events of one frame keep file order.
+class Script {
+ public:
+  // Reads a script file; on a malformed file or event, `error` names the problem (file,
+  // event index, field) and the script is empty.
+  static Script Load(const std::string& path, std::string& error);
+  static Script Parse(const std::string& text, const std::string& sourceName, std::string& error);
+
+  // The events of one frame, in order.
+  template <class Visit>
+  void ForFrame(int64_t frame, Visit&& visit) {
+    while (_next < _events.size() && _events[_next].frame < frame) ++_next;
+    while (_next < _events.size() && _events[_next].frame == frame) visit(_events[_next++]);
+  }
+  const std::vector<ScriptEvent>& Events() const { return _events; }
+
+ private:
+  std::vector<ScriptEvent> _events;
+  size_t _next = 0;
+};
+
+}  // namespace app

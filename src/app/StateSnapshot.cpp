@@ -1,0 +1,71 @@
+#include "app/StateSnapshot.h"
+
+#include <fstream>
+
+#include "app/SnapshotGameState.h"
+#include "platform/core/Engine.h"
+#include "platform/core/LogStream.h"
+#include "platform/core/Time.h"
+
+namespace app {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+std::string PathOf(const engine::Transform* t) {
+  std::string path = t->GetGameObject()->Name();
+  for (const engine::Transform* p = t->Parent(); p; p = p->Parent()) path = p->GetGameObject()->Name() + "/" + path;
+  return path;
+}
+
+void AddObject(Json& list, const engine::GameObject& go) {
+  Json entry;
+  entry["path"] = PathOf(go.GetTransform());
+  entry["active"] = go.ActiveInHierarchy();
+  const engine::Vector3 p = go.GetTransform()->Position();
+  entry["position"] = {p.x, p.y, p.z};
+  AddVisualState(entry, go);
+  list.push_back(std::move(entry));
+  for (const engine::Transform* child : go.GetTransform()->Children()) AddObject(list, *child->GetGameObject());
+}
+
+}  // namespace
+
+Json StateSnapshot::SceneObjects() {
+  Json list = Json::array();
+  engine::SceneManager& scenes = engine::Engine::Current().Scenes();
+  for (engine::Scene* scene : {&scenes.PersistentScene(), &scenes.ActiveScene()})
+    for (const engine::Transform* root : scene->Roots()) AddObject(list, *root->GetGameObject());
+  return list;
+}
+
+void StateSnapshot::AddEngineState(Json& out) {
+  out["frame"] = engine::Time::FrameCount();
+  out["time"] = engine::Time::GameTime();
+  out["realTime"] = engine::Time::RealtimeSinceStartup();
+  out["timeScale"] = engine::Time::TimeScale();
+  out["activeScene"] = engine::Engine::Current().Scenes().ActiveScene().Name();
+}
+
+void StateSnapshot::AddGameState(Json& out) { app::AddGameState(out); }
+
+Json StateSnapshot::Build() {
+  Json out;
+  AddEngineState(out);
+  AddGameState(out);
+  out["scene"] = SceneObjects();
+  return out;
+}
+
+bool StateSnapshot::Write(const std::string& path) {
+  std::ofstream file(path);
+  if (!file) {
+    engine::LogStream::Emit(engine::LogType::Error, "The state snapshot cannot be written to " + path);
+    return false;
+  }
+  file << Build().dump(2) << "\n";
+  return static_cast<bool>(file);
+}
+
+}  // namespace app
