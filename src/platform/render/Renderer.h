@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ class Renderer final : public EngineModule, public FrameSystem {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // The renderer of the running engine, or null when there is no engine.
+  // The renderer of the running engine (made on first use), or null with no engine.
   static Renderer* Find();
 
   // Takes the window or offscreen picture; null leaves the renderer without one (it
@@ -49,8 +50,8 @@ class Renderer final : public EngineModule, public FrameSystem {
   // Offscreen pictures are drawn only on frames that write a screenshot unless this is
   // on; a window draws every frame.
   void SetDrawEveryFrame(bool drawEveryFrame) { _drawEveryFrame = drawEveryFrame; }
-  // Writes the picture of this frame (or the next, if this frame is drawn already) to
-  // a PNG file. Several requests in one frame all get the same picture.
+  // Writes the picture drawn at the next Render stage to a PNG file (this frame's, when
+  // asked before it is drawn). Requests of one frame all get the same picture.
   void RequestScreenshot(std::string path);
   // Draws the frame now (clear, world, layers) without presenting it.
   void DrawFrame();
@@ -68,6 +69,7 @@ class Renderer final : public EngineModule, public FrameSystem {
 
  private:
   void RefreshScreen();
+  bool ShouldDraw() const;
   void StepParticles();
   void DrawWorld();
   void DrawLayers();
@@ -76,7 +78,12 @@ class Renderer final : public EngineModule, public FrameSystem {
   Engine& _engine;
   std::unique_ptr<RenderDevice> _device;
   SpriteCache _sprites;
-  std::vector<RenderLayer*> _layers;
+  struct LayerEntry {
+    RenderLayer* layer;
+    std::uint64_t added;
+  };
+  std::vector<LayerEntry> _layers;
+  std::uint64_t _layersAdded = 0;
   std::vector<WorldDrawable*> _drawables;
   std::vector<ParticleSystem*> _particleSystems;
   std::vector<std::string> _screenshotRequests;

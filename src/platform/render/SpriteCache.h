@@ -54,7 +54,7 @@ class SpriteCache {
   using TextureKey = std::pair<std::string, std::pair<int, int>>;
 
   Document* FindOrLoad(std::string_view file);
-  std::shared_ptr<Texture> Fallback(int pixelWidth, int pixelHeight);
+  std::shared_ptr<Texture> Fallback();
 
   RenderDevice* _device = nullptr;
   std::map<std::string, std::unique_ptr<Document>, std::less<>> _documents;

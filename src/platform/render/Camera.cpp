@@ -1,0 +1,98 @@
+#include "platform/render/Camera.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Screen.h"
+
+namespace engine {
+
+Camera* Camera::Main() {
+  for (Camera* camera : _enabledCameras)
+    if (camera->GetGameObject()->CompareTag("MainCamera")) return camera;
+  return _enabledCameras.empty() ? nullptr : _enabledCameras.front();
+}
+
+Camera::Camera() = default;
+Camera::Camera(const Camera&) = default;
+Camera::~Camera() { Forget(); }
+
+void Camera::OnEnable() {
+  if (std::find(_enabledCameras.begin(), _enabledCameras.end(), this) == _enabledCameras.end())
+    _enabledCameras.push_back(this);
+}
+
+void Camera::OnDisable() { Forget(); }
+
+void Camera::Forget() { std::erase(_enabledCameras, this); }
+
+Rect Camera::PixelRect() const {
+  const float screenWidth = static_cast<float>(Screen::Width());
+  const float screenHeight = static_cast<float>(Screen::Height());
+  if (_fixedAspect <= 0) return {0, 0, screenWidth, screenHeight};
+  if (screenWidth / screenHeight > _fixedAspect) {
+    const float width = screenHeight * _fixedAspect;  // bars left and right
+    return {(screenWidth - width) * 0.5f, 0, width, screenHeight};
+  }
+  const float height = screenWidth / _fixedAspect;  // bars above and below
+  return {0, (screenHeight - height) * 0.5f, screenWidth, height};
+}
+
+float Camera::Aspect() const {
+  const Rect rect = PixelRect();
+  return rect.height > 0 ? rect.width / rect.height : 1.0f;
+}
+
+float Camera::PixelsPerUnit() const { return PixelRect().height / (2.0f * _orthographicSize); }
+
+Rect Camera::WorldRect() const {
+  const Vector3 centre = GetTransform()->Position();
+  const float halfHeight = _orthographicSize, halfWidth = _orthographicSize * Aspect();
+  return {centre.x - halfWidth, centre.y - halfHeight, 2 * halfWidth, 2 * halfHeight};
+}
+
+Affine2D Camera::WorldToPictureMatrix() const {
+  const Rect pixels = PixelRect();
+  const Rect view = WorldRect();
+  const float ppu = pixels.height / view.height;
+  const float pictureHeight = static_cast<float>(Screen::Height());
+  Affine2D m;
+  m.a = ppu;
+  m.d = -ppu;
+  m.tx = pixels.x - view.x * ppu;
+  m.ty = pictureHeight - pixels.y + view.y * ppu;
+  return m;
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+  const Rect view = WorldRect();
+  const float cameraZ = GetTransform()->Position().z;
+  return {(world.x - view.x) / view.width, (world.y - view.y) / view.height, world.z - cameraZ};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+  const Rect view = WorldRect();
+  const float cameraZ = GetTransform()->Position().z;
+  return {view.x + viewport.x * view.width, view.y + viewport.y * view.height, cameraZ + viewport.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
+  const Rect pixels = PixelRect();
+  return {(screen.x - pixels.x) / pixels.width, (screen.y - pixels.y) / pixels.height, screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
+  const Rect pixels = PixelRect();
+  return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+  return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+  return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+}  // namespace engine

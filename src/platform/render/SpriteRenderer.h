@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Color.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+#include "platform/render/WorldDrawable.h"
+
+namespace engine {
+
+// Draws a sprite at its object's place, tinted by Color, in the world's sorting order
+// (higher orders are drawn later, on top). A negative scale or FlipX/FlipY mirrors it.
+class SpriteRenderer : public Cloneable<SpriteRenderer, Behaviour>, public WorldDrawable {
+ public:
+  SpriteRenderer() = default;
+  explicit SpriteRenderer(Sprite sprite, int sortingOrder = 0);
+  SpriteRenderer(const SpriteRenderer& other);
+  ~SpriteRenderer() override;
+
+  const Sprite& GetSprite() const { return _sprite; }
+  void SetSprite(const Sprite& sprite);
+  const Color& GetColor() const { return _color; }
+  void SetColor(const Color& color) { _color = color; }
+  int SortingOrder() const override { return _sortingOrder; }
+  void SetSortingOrder(int order) { _sortingOrder = order; }
+  bool FlipX() const { return _flipX; }
+  void SetFlipX(bool flip) { _flipX = flip; }
+  bool FlipY() const { return _flipY; }
+  void SetFlipY(bool flip) { _flipY = flip; }
+
+  // The sprite's size in world units before the object's scale.
+  Vector2 Size() const;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void DrawWorld(RenderDevice& device, const Camera& camera) override;
+
+ private:
+  const Texture* TextureFor(int pixelWidth, int pixelHeight);
+
+  Sprite _sprite;
+  Color _color = Color::White();
+  int _sortingOrder = 0;
+  bool _flipX = false;
+  bool _flipY = false;
+  bool _registered = false;
+
+  // The texture last fetched from the sprite cache and what it was made for.
+  std::shared_ptr<Texture> _texture;
+  Sprite _textureSprite;
+  int _textureWidth = 0;
+  int _textureHeight = 0;
+};
+
+}  // namespace engine
