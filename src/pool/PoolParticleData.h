@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+class GameObject;
+class ParticleSystem;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+// One particle-effect pool. The two lists always have the same length; index i of both
+// belongs to the same copy. CanGrow is carried with the record but the pool always grows.
+struct PoolParticleData {
+  engine::GameObject* GameObjectPrefab = nullptr;
+  int Amount = 0;
+  bool CanGrow = true;
+  engine::Transform* ContainerTransform = nullptr;
+  std::vector<engine::ParticleSystem*> ParticleSystemList;
+  std::vector<engine::Transform*> ParticleTransformList;
+};
+
+}  // namespace game

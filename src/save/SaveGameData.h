@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// Everything the player has earned and chosen. The members are the save file's keys, in
+// file order; other parts of the game change them in place and save at once.
+struct SaveGameData {
+  static constexpr int ShopItemCount = 50;
+
+  std::string Version;
+  int Score = 0;
+  int HighScore = 0;
+  int GamePlayCounter = 0;
+  std::vector<int> GameOverScoreList;
+  float AlphaModifier = 0.0f;
+  bool BackgroundMusicEnabled = true;
+  bool SoundEffectsEnabled = true;
+  float BackgroundMusicVolume = 1.0f;
+  float SoundEffectsVolume = 1.0f;
+  bool VibrateEnabled = true;
+  bool TutorialEnabled = true;
+  std::vector<int> CrossPromotionUsedPidList;
+  int AgeRangeType = 0;
+  bool CCPAComplianceEnabled = false;
+  bool UIRateGameEnabled = true;
+  int64_t UIRateGameNextShowTime = 0;
+  int Coin = 0;
+  int CurrentEquippedShopItem = 0;
+  std::vector<bool> OwnShopItemArray = DefaultOwnedItems();
+  std::string AdAction;
+  std::string HashOfContents;
+
+  // Fifty items, the default basket (entry 0) owned.
+  static std::vector<bool> DefaultOwnedItems() {
+    std::vector<bool> owned(ShopItemCount, false);
+    owned[0] = true;
+    return owned;
+  }
+};
+
+}  // namespace game

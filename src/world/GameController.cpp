@@ -1,0 +1,146 @@
+#include "world/GameController.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "save/SaveGameController.h"
+
+namespace game {
+
+void GameController::Configure(const Settings& settings) {
+  _targetFrameRate = settings.targetFrameRate;
+  _multiTouchEnabled = settings.multiTouchEnabled;
+  _currencyName = settings.currencyName;
+  _currencyColorType = settings.currencyColorType;
+  _currencyColor = settings.currencyColor;
+  _currencyRewardVideoAdRewardAmountType = settings.currencyRewardVideoAdRewardAmountType;
+  _currencyRewardVideoAdShopItemType = settings.currencyRewardVideoAdShopItemType;
+  _currencyRewardVideoAdRewardAmount = settings.currencyRewardVideoAdRewardAmount;
+  _rewardColor = settings.rewardColor;
+  _warningColor = settings.warningColor;
+  _buildType = settings.buildType;
+  _appleID = settings.appleID;
+  _androidURL = settings.androidURL;
+  _iOSURL = settings.iOSURL;
+}
+
+void GameController::Start() {
+  ApplyTargetFrameRate();
+  engine::Input::SetMultiTouchEnabled(_multiTouchEnabled);
+}
+
+void GameController::ApplyTargetFrameRate() const {
+  switch (_targetFrameRate) {
+    case TargetFrameRateType::Uncapped:
+      break;  // the engine's own pacing stays
+    case TargetFrameRateType::ThirtyFramesPerSecond:
+      engine::Time::SetTargetFrameRate(30);
+      engine::Time::SetVSyncCount(2);
+      break;
+    case TargetFrameRateType::SixtyFramesPerSecond:
+      engine::Time::SetTargetFrameRate(60);
+      engine::Time::SetVSyncCount(0);
+      break;
+  }
+}
+
+// ---- coin bank and score ---------------------------------------------------
+
+namespace {
+SaveGameData* Record() {
+  SaveGameController* save = SaveGameController::Instance();
+  return save ? &save->GetSaveGameData() : nullptr;
+}
+}  // namespace
+
+void GameController::SaveGame() const {
+  if (SaveGameController* save = SaveGameController::Instance()) save->SaveGame();
+}
+
+void GameController::AddCoin(int amount, float /*duration*/) {
+  SaveGameData* record = Record();
+  if (!record) return;
+  record->Coin += amount;
+  SaveGame();
+}
+
+void GameController::RemoveCoin(int amount, float /*duration*/) {
+  SaveGameData* record = Record();
+  if (!record) return;
+  record->Coin = std::max(0, record->Coin - amount);
+  SaveGame();
+}
+
+void GameController::SetCoin(int amount, float /*duration*/) {
+  SaveGameData* record = Record();
+  if (!record) return;
+  record->Coin = std::max(0, amount);
+  SaveGame();
+}
+
+void GameController::AddScore(int amount, float /*duration*/) {
+  if (SaveGameData* record = Record()) record->Score += amount;
+}
+
+void GameController::SetScore(int amount, float /*duration*/) {
+  if (SaveGameData* record = Record()) record->Score = std::max(0, amount);
+}
+
+int GameController::Coin() const {
+  const SaveGameData* record = Record();
+  return record ? record->Coin : 0;
+}
+
+int GameController::Score() const {
+  const SaveGameData* record = Record();
+  return record ? record->Score : 0;
+}
+
+int GameController::HighScore() const {
+  const SaveGameData* record = Record();
+  return record ? record->HighScore : 0;
+}
+
+// ---- counters, pause -------------------------------------------------------
+
+void GameController::ResetGameCounters() {
+  _gamePlayCounter = 0;
+  _gameOverCounter = 0;
+}
+
+void GameController::PauseGame() { engine::Time::SetTimeScale(0.0f); }
+void GameController::ResumeGame() { engine::Time::SetTimeScale(1.0f); }
+
+std::string GameController::NumberToStringCommaNumber(int number) {
+  const long long value = number;
+  std::string digits = std::to_string(std::llabs(value));
+  std::string grouped;
+  grouped.reserve(digits.size() + digits.size() / 3 + 1);
+  const size_t firstGroup = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i >= firstGroup && (i - firstGroup) % 3 == 0) grouped.push_back(',');
+    grouped.push_back(digits[i]);
+  }
+  return value < 0 ? "-" + grouped : grouped;
+}
+
+// ---- world pop-ups ---------------------------------------------------------
+
+engine::GameObject* GameController::GetWorldUIProgressBarFromPool(PoolController::PoolType poolType,
+                                                                  engine::Transform* parentTransformContainer,
+                                                                  engine::Transform* targetTransform,
+                                                                  const engine::Vector3& targetBufferPosition) {
+  PoolController* pools = PoolController::Instance();
+  engine::GameObject* taken = pools ? pools->GetPooledObject(poolType) : nullptr;
+  if (!taken) return nullptr;
+  taken->SetActive(true);
+  engine::Transform* transform = taken->GetTransform();
+  if (targetTransform) transform->SetPosition(targetTransform->Position() + targetBufferPosition);
+  transform->SetParent(parentTransformContainer, true);
+  return taken;
+}
+
+}  // namespace game

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <string>
+
+#include "core/Controller.h"
+#include "platform/core/Color.h"
+#include "platform/core/Vector3.h"
+#include "pool/PoolController.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+// The global controller for everything that is not the garden itself: the frame-rate and
+// multi-touch settings, the currency's name and colours, the coin bank and score (kept
+// in the save record), the games-played counters, pausing by time scale, vibration, the
+// store page, the number format of scores, a network check and the world pop-ups.
+class GameController : public engine::Cloneable<GameController, Controller<GameController>> {
+ public:
+  enum class TargetFrameRateType { Uncapped, ThirtyFramesPerSecond, SixtyFramesPerSecond };
+  enum class BuildType { DebugBuild, QABuild, PublishBuild };
+  enum class CurrencyColorType { MatchCurrencyTextColor, SetToColor };
+  enum class CurrencyRewardVideoAdRewardAmountType { MatchShopItemTypePrice, SetToAmount };
+
+  // The game scene's settings for this controller.
+  struct Settings {
+    TargetFrameRateType targetFrameRate = TargetFrameRateType::SixtyFramesPerSecond;
+    bool multiTouchEnabled = true;
+    std::string currencyName;
+    CurrencyColorType currencyColorType = CurrencyColorType::MatchCurrencyTextColor;
+    engine::Color currencyColor = engine::Color::White();
+    CurrencyRewardVideoAdRewardAmountType currencyRewardVideoAdRewardAmountType =
+        CurrencyRewardVideoAdRewardAmountType::MatchShopItemTypePrice;
+    int currencyRewardVideoAdShopItemType = 1;  // the second shop item
+    int currencyRewardVideoAdRewardAmount = 25;
+    engine::Color rewardColor = engine::Color::White();
+    engine::Color warningColor = engine::Color::White();
+    BuildType buildType = BuildType::DebugBuild;
+    int appleID = 0;
+    std::string androidURL;
+    std::string iOSURL;
+  };
+
+  void Configure(const Settings& settings);
+  void Start() override;
+
+  // Coin bank: saved at once. Remove and Set never go below 0; Add does not clamp.
+  void AddCoin(int amount, float duration);
+  void RemoveCoin(int amount, float duration);
+  void SetCoin(int amount, float duration);
+  // Score: not saved here. Set never goes below 0; Add does not clamp.
+  void AddScore(int amount, float duration);
+  void SetScore(int amount, float duration);
+  int Coin() const;
+  int Score() const;
+  int HighScore() const;
+
+  void ResetGameCounters();
+  void IncrementGamePlayCounter() { ++_gamePlayCounter; }
+  void IncrementGameOverCounter() { ++_gameOverCounter; }
+
+  void PauseGame();
+  void ResumeGame();
+  // Only when the player has left vibration switched on.
+  void Vibrate();
+  // Opens the store page of the running platform so the player can rate the game.
+  void RateGame();
+  bool CheckInternetAvailability() const;
+  // 1234567 -> "1,234,567".
+  static std::string NumberToStringCommaNumber(int number);
+
+  // World pop-ups: take an object from a pool, place it over `targetTransform` (plus the
+  // offset) and hand it over or start its animation.
+  engine::GameObject* GetWorldUIProgressBarFromPool(PoolController::PoolType poolType,
+                                                    engine::Transform* parentTransformContainer,
+                                                    engine::Transform* targetTransform,
+                                                    const engine::Vector3& targetBufferPosition);
+
+  int GamePlayCounter() const { return _gamePlayCounter; }
+  int GameOverCounter() const { return _gameOverCounter; }
+  const std::string& CurrencyName() const { return _currencyName; }
+  const engine::Color& CurrencyColor() const { return _currencyColor; }
+  CurrencyColorType CurrentCurrencyColorType() const { return _currencyColorType; }
+  CurrencyRewardVideoAdRewardAmountType CurrentCurrencyRewardVideoAdRewardAmountType() const {
+    return _currencyRewardVideoAdRewardAmountType;
+  }
+  int CurrencyRewardVideoAdShopItemType() const { return _currencyRewardVideoAdShopItemType; }
+  int CurrencyRewardVideoAdRewardAmount() const { return _currencyRewardVideoAdRewardAmount; }
+  const engine::Color& RewardColor() const { return _rewardColor; }
+  const engine::Color& WarningColor() const { return _warningColor; }
+  BuildType Build() const { return _buildType; }
+  void SetBuild(BuildType build) { _buildType = build; }
+  int AppleID() const { return _appleID; }
+  const std::string& AndroidURL() const { return _androidURL; }
+  void SetAndroidURL(std::string url) { _androidURL = std::move(url); }
+  const std::string& IOSURL() const { return _iOSURL; }
+  void SetIOSURL(std::string url) { _iOSURL = std::move(url); }
+
+ private:
+  void ApplyTargetFrameRate() const;
+  void SaveGame() const;
+
+  TargetFrameRateType _targetFrameRate = TargetFrameRateType::SixtyFramesPerSecond;
+  bool _multiTouchEnabled = true;
+  int _gamePlayCounter = 0;
+  int _gameOverCounter = 0;
+  std::string _currencyName;
+  CurrencyColorType _currencyColorType = CurrencyColorType::MatchCurrencyTextColor;
+  engine::Color _currencyColor = engine::Color::White();
+  CurrencyRewardVideoAdRewardAmountType _currencyRewardVideoAdRewardAmountType =
+      CurrencyRewardVideoAdRewardAmountType::MatchShopItemTypePrice;
+  int _currencyRewardVideoAdShopItemType = 1;
+  int _currencyRewardVideoAdRewardAmount = 25;
+  engine::Color _rewardColor = engine::Color::White();
+  engine::Color _warningColor = engine::Color::White();
+  BuildType _buildType = BuildType::DebugBuild;
+  int _appleID = 0;
+  std::string _androidURL;
+  std::string _iOSURL;
+};
+
+}  // namespace game

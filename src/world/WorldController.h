@@ -1,0 +1,212 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Controller.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Vector3.h"
+
+namespace engine {
+class Animator;
+class Canvas;
+class Image;
+class RectTransform;
+class Slider;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class Acorn;
+class Bee;
+class Hive;
+
+// The spine of a game: the game's state machine, the game timer with its bar and
+// warning animation, the score tick of one point per second, the bee and bee-bomb
+// waves, and the reset of the garden when a game starts. The actors and the flick
+// detector ask it every frame whether a game is being played.
+class WorldController : public engine::Cloneable<WorldController, Controller<WorldController>> {
+ public:
+  enum class GameStateType {
+    GameNotPlaying,
+    GameStartAnimation,
+    GameStart,
+    GamePlaying,
+    GameContinueAnimation,
+    GameContinue,
+    GameContinuePlaying,
+    GameOverAnimation,
+    GameOver,
+  };
+
+  // Stages of the in-game tutorial; the value is the tutorial screen's page index.
+  enum class TutorialStateType {
+    TutorialControls,
+    TutorialTimer,
+    TutorialAcorn,
+    TutorialBomb,
+    TutorialCurrency,
+  };
+
+  // The game scene's tunables.
+  struct Settings {
+    float gameStartAnimationTime = 3.0f;
+    float gameContinueAnimationTime = 3.0f;
+    float gameOverAnimationTime = 2.0f;
+    float totalGameTime = 100.0f;     // full value of the timer; above 0
+    float gameTimeDecrement = 2.0f;   // timer units drained per second
+    float beeSpawnTime = 3.0f;        // seconds between bee waves
+    float beeBombSpawnTime = 9.0f;    // seconds between bee-bomb waves
+    int minBeeSpawnCount = 3;
+    int maxBeeSpawnCount = 5;         // not below minBeeSpawnCount
+  };
+
+  // The game scene's objects the controller works with. Everything but the spawn
+  // points may be absent (null) in a stripped-down scene.
+  struct SceneReferences {
+    engine::Transform* worldTransform = nullptr;
+    engine::RectTransform* worldCanvasRectTransform = nullptr;
+    engine::Transform* beeContainer = nullptr;
+    engine::Transform* honeyContainer = nullptr;
+    engine::Transform* coinContainer = nullptr;
+    std::vector<engine::Transform*> initialSpawnPoints;  // at least one
+    std::vector<engine::Transform*> spawnPoints;         // at least one
+    engine::Slider* gameTimerSlider = nullptr;
+    engine::Image* timerImage = nullptr;
+    engine::Animator* timerAnimator = nullptr;
+    std::vector<engine::Text*> tutorialActiveInfoTexts;
+  };
+
+  void Configure(const Settings& settings, SceneReferences references);
+
+  void Update() override;
+
+  // Asked for by the game screen when it is shown. Ignored during the start countdown.
+  void StartGame();
+  // A touched bee bomb. Ignored while the game is already ending.
+  void GameOver();
+  // Back to no game (the main menu).
+  void ClearGame();
+  void UIGameContinuePassed();
+  void UIGameContinueFailed();
+  // Honey (+) and acorns (-) in the basket. Capped at the full timer; a result below 0
+  // ends the game on the next playing frame.
+  void AddGameTime(float time);
+  void AddHiveBreakCount() { ++_hiveBreakCount; }
+  void AddHoneyCount() { ++_honeyCount; }
+  void AddAcornFlickCount() { ++_acornFlickCount; }
+
+  // The game screen is in front and a game is in one of its playing states.
+  bool GamePlaying() const;
+
+  engine::Transform* WorldTransform() const { return _worldTransform; }
+  engine::RectTransform* WorldCanvasRectTransform() const { return _worldCanvasRectTransform; }
+  engine::Canvas* WorldCanvas() const { return _worldCanvas; }
+  engine::RectTransform* PoolWorldUIContainerRectTransform() const { return _poolWorldUIContainerRectTransform; }
+  GameStateType CurrentGameState() const { return _currentGameState; }
+  GameStateType PreviousGameState() const { return _previousGameState; }
+  engine::Transform* HoneyContainer() const { return _honeyContainer; }
+  engine::Transform* CoinContainer() const { return _coinContainer; }
+  bool ShowRedBeeInfo() const { return _showRedBeeInfo; }
+
+  // Read access for the state snapshot and for tests.
+  float GameTimer() const { return _gameTimer; }
+  float TotalGameTime() const { return _totalGameTime; }
+  float ScoreFraction() const { return _score; }
+  float BeeSpawnTimer() const { return _beeSpawnTimer; }
+  float BeeBombSpawnTimer() const { return _beeBombSpawnTimer; }
+  float CurrentGameStartAnimationTime() const { return _currentGameStartAnimationTime; }
+  float CurrentGameContinueAnimationTime() const { return _currentGameContinueAnimationTime; }
+  float CurrentGameOverAnimationTime() const { return _currentGameOverAnimationTime; }
+  bool BeeWaveRunning() const;
+  bool BeeBombWaveRunning() const;
+  bool TimerDrainRunning() const;
+  const std::vector<Hive*>& Hives() const { return _hives; }
+  const std::vector<Acorn*>& Acorns() const { return _acorns; }
+  int HiveBreakCount() const { return _hiveBreakCount; }
+  int HoneyCount() const { return _honeyCount; }
+  int AcornFlickCount() const { return _acornFlickCount; }
+  TutorialStateType CurrentTutorialState() const { return _currentTutorialState; }
+
+ protected:
+  void OnControllerAwake() override;
+
+ private:
+  void MakePoolWorldUIContainer();
+  void SetGameState(GameStateType newGameState);
+  void EnterState(GameStateType state);
+  void StepCountdowns(float dt);
+  void StepPlaying(float dt);
+  void StepTimer(float dt);
+  void TimerRanOut();
+  void Reset();
+  void SpawnInitialBees();
+  void SpawnBee(const engine::Vector3& position);
+  void SpawnBeeBomb(const engine::Vector3& position);
+  void SpawnFromPool(int poolType, const engine::Vector3& position);
+  engine::Routine SpawnBeeLogicCoroutine();
+  engine::Routine SpawnBeeBombLogicCoroutine();
+  engine::Routine TimerDownCoroutine();
+  void RunTutorial();
+  void StartGameOverCountdown();
+  void SetPauseAllowed(bool allowed) const;
+  void ReturnEveryPooledThing() const;
+  void DestroyActiveBees();
+  bool GameScreenInFront() const;
+
+  // Timer visuals.
+  void SetTimerFill(float fill);
+  float TimerFill() const;
+  void SetTimerWarning(bool warning);
+  engine::GameObject* TimerVisual() const;
+
+  engine::Transform* _worldTransform = nullptr;
+  engine::RectTransform* _worldCanvasRectTransform = nullptr;
+  engine::Canvas* _worldCanvas = nullptr;
+  engine::RectTransform* _poolWorldUIContainerRectTransform = nullptr;
+  float _gameStartAnimationTime = 3.0f;
+  float _currentGameStartAnimationTime = 0.0f;
+  float _gameContinueAnimationTime = 3.0f;
+  float _currentGameContinueAnimationTime = 0.0f;
+  float _gameOverAnimationTime = 2.0f;
+  float _currentGameOverAnimationTime = 0.0f;
+  GameStateType _currentGameState = GameStateType::GameNotPlaying;
+  GameStateType _previousGameState = GameStateType::GameNotPlaying;
+  engine::Transform* _beeContainer = nullptr;
+  engine::Transform* _honeyContainer = nullptr;
+  engine::Transform* _coinContainer = nullptr;
+  float _totalGameTime = 100.0f;
+  float _gameTimeDecrement = 2.0f;
+  float _beeSpawnTime = 3.0f;
+  float _beeBombSpawnTime = 9.0f;
+  int _minBeeSpawnCount = 3;
+  int _maxBeeSpawnCount = 5;
+  std::vector<engine::Transform*> _initialSpawnPoints;
+  std::vector<engine::Transform*> _spawnPoints;
+  float _score = 0.0f;
+  float _gameTimer = 0.0f;
+  float _beeSpawnTimer = 0.0f;
+  float _beeBombSpawnTimer = 0.0f;
+  engine::RoutineHandle _beeSpawnCoroutine;
+  engine::RoutineHandle _beeBombSpawnCoroutine;
+  std::vector<Hive*> _hives;
+  std::vector<Acorn*> _acorns;
+  engine::Slider* _gameTimerSlider = nullptr;
+  engine::Image* _timerImage = nullptr;
+  engine::Animator* _timerAnimator = nullptr;
+  engine::RoutineHandle _timerDownCoroutine;
+  std::vector<engine::Text*> _tutorialActiveInfoTexts;
+  TutorialStateType _currentTutorialState = TutorialStateType::TutorialControls;
+  float _tutorialBeeSpawnTimer = 0.0f;
+  int _hiveBreakCount = 0;
+  int _honeyCount = 0;
+  int _acornFlickCount = 0;
+  float _tutorialProgressTimer = 0.0f;
+  bool _tutorialProgressEnded = false;
+  bool _showRedBeeInfo = false;
+
+  std::vector<Bee*> _activeBeeScratch;  // reused by Reset, never shrunk
+};
+
+}  // namespace game
