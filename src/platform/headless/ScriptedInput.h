@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Vector2.h"
+#include "platform/input/KeyCode.h"
+#include "platform/input/RawInputEvent.h"
+
+namespace engine {
+
+class InputModule;
+
+// Input for headless runs and tests: events planned for given frames, handed to the
+// input module through the same raw events the SDL backend produces. Positions are
+// screen pixels with the origin at the bottom-left corner; `finger` tells fingers of
+// a multi-touch script apart.
+//
+//   ScriptedInput script;
+//   script.TouchDown(10, {200, 300});
+//   script.TouchMove(12, {260, 340});
+//   script.TouchUp(14, {260, 340});
+//   ... before each engine frame N: script.DeliverUpTo(N, input);
+class ScriptedInput {
+ public:
+  void TouchDown(int64_t frame, Vector2 screenPixels, int finger = 0);
+  void TouchMove(int64_t frame, Vector2 screenPixels, int finger = 0);
+  void TouchUp(int64_t frame, Vector2 screenPixels, int finger = 0);
+  void TouchCancel(int64_t frame, int finger = 0);
+  void KeyDown(int64_t frame, KeyCode key);
+  void KeyUp(int64_t frame, KeyCode key);
+  // Down in `frame`, up in the next one: a press of the key, such as the back key.
+  void KeyPress(int64_t frame, KeyCode key);
+  void TypeText(int64_t frame, std::string utf8);
+
+  // Hands every event planned for `frame` or earlier to the module, in the order they
+  // were planned within a frame, and forgets them.
+  void DeliverUpTo(int64_t frame, InputModule& input);
+  size_t PendingCount() const { return _entries.size() - _delivered; }
+
+ private:
+  struct Entry {
+    int64_t frame = 0;
+    RawInputEvent event;
+    std::string text;  // a TypeText entry when not empty
+  };
+  void Plan(Entry entry);
+  static int64_t PointerIdOf(int finger) { return finger; }
+
+  // Sorted by frame, planning order kept within a frame; [0, _delivered) are done.
+  std::vector<Entry> _entries;
+  size_t _delivered = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/TriggerContactListener.h"
+
+namespace engine {
+
+namespace {
+
+// Nothing moves inside a step, so the solver's iterations have nothing to do.
+constexpr int32 kVelocityIterations = 1;
+constexpr int32 kPositionIterations = 1;
+
+bool OnLayers(const Collider2D& collider, int layerMask) {
+  const int layer = collider.Layer();
+  return layer >= 0 && layer < 32 && ((static_cast<unsigned>(layerMask) >> layer) & 1u) != 0;
+}
+
+// Collects the colliders whose shapes really overlap a circle, from the candidates of
+// the broad phase (whose boxes overlap the circle's box).
+class CircleQuery final : public b2QueryCallback {
+ public:
+  CircleQuery(const b2CircleShape& circle, int layerMask, std::vector<Collider2D*>& results)
+      : _circle(circle), _layerMask(layerMask), _results(results), _first(results.size()) {}
+
+  bool ReportFixture(b2Fixture* fixture) override {
+    auto* collider = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+    if (!OnLayers(*collider, _layerMask)) return true;
+    if (std::find(_results.begin() + static_cast<std::ptrdiff_t>(_first), _results.end(), collider) != _results.end())
+      return true;
+    const b2Shape* shape = fixture->GetShape();
+    const b2Transform& xf = fixture->GetBody()->GetTransform();
+    for (int32 child = 0; child < shape->GetChildCount(); ++child)
+      if (b2TestOverlap(&_circle, 0, shape, child, _identity, xf)) {
+        _results.push_back(collider);
+        break;
+      }
+    return true;
+  }
+
+ private:
+  const b2CircleShape& _circle;
+  int _layerMask;
+  std::vector<Collider2D*>& _results;
+  size_t _first;
+  b2Transform _identity{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
+  _started.reserve(256);
+  _colliders.reserve(1024);
+  _listener = std::make_unique<TriggerContactListener>(_started);
+  _world = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
+  _world->SetContactListener(_listener.get());
+  _world->SetContactFilter(_listener.get());
+  _world->SetContinuousPhysics(false);
+  // Bodies that stay put fall asleep and cost nothing; moving or switching one on wakes it.
+  _world->SetAllowSleeping(true);
+  _engine.AddSystem(FrameStage::Physics, this);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  _engine.RemoveSystem(this);
+  for (Collider2D* collider : _colliders) {
+    collider->_body = nullptr;
+    collider->_world = nullptr;
+    collider->_worldIndex = -1;
+  }
+}
+
+void PhysicsWorld::RunStage(FrameStage stage) {
+  if (stage == FrameStage::Physics) Step(Time::DeltaTime());
+}
+
+void PhysicsWorld::Adopt(Collider2D& collider) {
+  b2BodyDef def;
+  def.type = b2_dynamicBody;
+  def.enabled = false;
+  def.fixedRotation = true;
+  def.gravityScale = 0.0f;
+  collider._body = _world->CreateBody(&def);
+  collider._worldIndex = static_cast<int>(_colliders.size());
+  _colliders.push_back(&collider);
+}
+
+void PhysicsWorld::Forget(Collider2D& collider) {
+  if (collider._body != nullptr) _world->DestroyBody(collider._body);
+  collider._body = nullptr;
+  const auto index = static_cast<size_t>(collider._worldIndex);
+  if (index < _colliders.size() && _colliders[index] == &collider) {
+    _colliders[index] = _colliders.back();
+    _colliders[index]->_worldIndex = static_cast<int>(index);
+    _colliders.pop_back();
+  }
+  collider._worldIndex = -1;
+  collider._world = nullptr;
+}
+
+void PhysicsWorld::SyncTransforms() {
+  for (Collider2D* collider : _colliders)
+    if (collider->IsActiveAndEnabled()) collider->SyncWithTransform();
+}
+
+void PhysicsWorld::Step(float seconds) {
+  if (seconds <= 0.0f) return;
+  SyncTransforms();
+  _listener->BeginStep();
+  _world->Step(seconds, kVelocityIterations, kPositionIterations);
+  _listener->EndStep();
+  DeliverStartedContacts();
+}
+
+void PhysicsWorld::DeliverStartedContacts() {
+  // Indexes: a behaviour may switch colliders off or destroy objects as it reacts.
+  for (size_t i = 0; i < _started.size(); ++i) {
+    const TriggerContact& contact = _started[i];
+    if (StillTouching(contact)) Deliver(contact, *contact.a.Get(), *contact.b.Get());
+    if (StillTouching(contact)) Deliver(contact, *contact.b.Get(), *contact.a.Get());
+  }
+  _started.clear();
+}
+
+bool PhysicsWorld::StillTouching(const TriggerContact& contact) {
+  const Collider2D* a = contact.a.Get();
+  const Collider2D* b = contact.b.Get();
+  return a != nullptr && b != nullptr && a->_generation == contact.generationA &&
+         b->_generation == contact.generationB && a->IsTouchable() && b->IsTouchable() &&
+         !a->GetGameObject()->IsDestroyPending() && !b->GetGameObject()->IsDestroyPending();
+}
+
+void PhysicsWorld::Deliver(const TriggerContact& contact, Collider2D& receiver, Collider2D& other) {
+  GameObject* object = receiver.GetGameObject();
+  // Re-checked before every behaviour: an earlier one may have ended the overlap, and
+  // then neither object hears of it any more.
+  for (size_t i = 0; i < object->Components().size() && StillTouching(contact); ++i) {
+    auto* behaviour = dynamic_cast<Behaviour*>(object->Components()[i].get());
+    if (behaviour != nullptr && behaviour != &receiver && behaviour->IsActiveAndEnabled())
+      behaviour->OnTriggerEnter2D(&other);
+  }
+}
+
+int PhysicsWorld::OverlapCircle(const Vector2& center, float radius, int layerMask, std::vector<Collider2D*>& results) {
+  SyncTransforms();
+  b2CircleShape circle;
+  circle.m_p.Set(center.x, center.y);
+  circle.m_radius = std::max(0.0f, radius);
+  b2AABB box;
+  box.lowerBound.Set(center.x - circle.m_radius, center.y - circle.m_radius);
+  box.upperBound.Set(center.x + circle.m_radius, center.y + circle.m_radius);
+  const size_t before = results.size();
+  CircleQuery query(circle, layerMask, results);
+  _world->QueryAABB(&query, box);
+  return static_cast<int>(results.size() - before);
+}
+
+}  // namespace engine

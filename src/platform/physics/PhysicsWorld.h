@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/EngineModule.h"
+#include "platform/core/FrameStage.h"
+#include "platform/core/Vector2.h"
+#include "platform/physics/TriggerContact.h"
+
+class b2World;
+
+namespace engine {
+
+class Collider2D;
+class Engine;
+class TriggerContactListener;
+
+// The engine's 2D physics (Box2D inside), made when the first collider becomes active.
+// At FrameStage::Physics it moves every collider's body to its Transform, steps, and
+// then delivers the trigger contacts that started, as OnTriggerEnter2D to the enabled
+// behaviours of both objects. While game time stands still (time scale 0) it does not
+// step: overlaps that start then are reported when time runs again.
+//
+// There is no gravity and nothing is pushed: objects move only by their Transforms,
+// and every body is a dynamic Box2D body made of sensor fixtures, so sensor contacts
+// form between any two of them.
+class PhysicsWorld final : public EngineModule, public FrameSystem {
+ public:
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  void RunStage(FrameStage stage) override;
+
+  // Moves and reshapes every active collider's body to match its Transform.
+  void SyncTransforms();
+  // One step of `seconds` with the contacts it starts delivered (what the frame does).
+  void Step(float seconds);
+
+  // Appends to `results` every touchable collider on a layer of `layerMask` (bit n for
+  // layer n) that overlaps the circle; each once. Returns how many were added.
+  int OverlapCircle(const Vector2& center, float radius, int layerMask, std::vector<Collider2D*>& results);
+
+  // Colliders that have a body (active now or before).
+  int ColliderCount() const { return static_cast<int>(_colliders.size()); }
+
+ private:
+  friend class Collider2D;
+  void Adopt(Collider2D& collider);
+  void Forget(Collider2D& collider);
+
+  void DeliverStartedContacts();
+  static bool StillTouching(const TriggerContact& contact);
+  static void Deliver(const TriggerContact& contact, Collider2D& receiver, Collider2D& other);
+
+  Engine& _engine;
+  std::vector<TriggerContact> _started;
+  std::unique_ptr<TriggerContactListener> _listener;
+  std::unique_ptr<b2World> _world;
+  std::vector<Collider2D*> _colliders;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <box2d/b2_world_callbacks.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/physics/TriggerContact.h"
+
+class b2Body;
+
+namespace engine {
+
+// Box2D's side of trigger contacts. Decides which fixture pairs may touch (a trigger
+// on at least one side, different objects) and, during a step only, writes down the
+// overlaps that start; nothing of the game runs inside Box2D's callbacks.
+class TriggerContactListener final : public b2ContactListener, public b2ContactFilter {
+ public:
+  explicit TriggerContactListener(std::vector<TriggerContact>& started);
+
+  void BeginStep();
+  // Drops overlaps that only moved from one part of a collider to another in this step.
+  void EndStep();
+
+  bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
+  void BeginContact(b2Contact* contact) override;
+  void EndContact(b2Contact* contact) override;
+
+ private:
+  static bool OtherPartTouches(const b2Contact* contact, b2Body* body, const b2Body* other);
+
+  std::vector<TriggerContact>& _started;
+  // Pairs of bodies of colliders with several parts whose contact ended during the step.
+  std::vector<std::pair<const b2Body*, const b2Body*>> _endedPairs;
+  size_t _firstOfStep = 0;
+  bool _stepping = false;
+};
+
+}  // namespace engine
