@@ -90,15 +90,23 @@ void ParticleSystem::ForEachInHierarchy(bool withChildren, Fn&& fn) {
 }
 
 void ParticleSystem::Play(bool withChildren) {
-  ForEachInHierarchy(withChildren, [](ParticleSystem& system) {
-    system._playing = true;
-    system._emitting = true;
-    system._time = 0.0f;
-    system._rateCarry = 0.0f;
-    system._nextBurst = 0;
-    // Bursts at the start come out at once, so a hit shows in the frame it happens.
-    system.Emitting(0.0f);
-  });
+  ForEachInHierarchy(withChildren, [](ParticleSystem& system) { system.Restart(); });
+}
+
+void ParticleSystem::Restart() {
+  _playing = true;
+  _emitting = true;
+  _time = 0.0f;
+  _rateCarry = 0.0f;
+  _nextBurst = 0;
+  if (_settings.prewarm && _settings.looping) {
+    // One whole cycle in small steps, so the stream is already spread out.
+    constexpr float step = 1.0f / 30.0f;
+    for (float t = 0; t < _settings.duration; t += step) Simulate(step);
+    return;
+  }
+  // Bursts at the start come out at once, so a hit shows in the frame it happens.
+  Emitting(0.0f);
 }
 
 void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {

@@ -48,6 +48,7 @@ class ParticleSystem : public Cloneable<ParticleSystem, Behaviour>, public World
     // main
     float duration = 1.0f;  // one emission cycle, seconds
     bool looping = false;
+    bool prewarm = false;  // looping: start as if one cycle had already played
     bool playOnAwake = true;
     bool useUnscaledTime = false;  // keep playing while the game is paused
     Range startLifetime{1.0f};
@@ -130,6 +131,7 @@ class ParticleSystem : public Cloneable<ParticleSystem, Behaviour>, public World
   template <class Fn>
   void ForEachInHierarchy(bool withChildren, Fn&& fn);
   void Reserve();
+  void Restart();
   void AdvanceParticles(float deltaTime);
   void Emitting(float deltaTime);
   void SpawnOne(const Vector2& origin, float upDegrees);

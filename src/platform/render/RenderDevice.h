@@ -65,7 +65,8 @@ class RenderDevice {
   // Refresh rate of the display in Hz (a fixed 60 offscreen).
   virtual int RefreshRate() const = 0;
   virtual bool IsOffscreen() const = 0;
-  // Changes the window size (window points); offscreen it resizes the picture.
+  // Changes the window size (window points). An offscreen picture keeps the size it
+  // was opened with (open another device for another size).
   virtual void SetWindowSize(int width, int height) = 0;
 
   // ---- textures ---------------------------------------------------------------

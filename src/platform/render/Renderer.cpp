@@ -129,6 +129,17 @@ void Renderer::DrawLayers() {
   for (size_t i = 0; i < _layers.size(); ++i) _layers[i].layer->Draw(*_device);
 }
 
+bool Renderer::CaptureNow(const std::string& path) {
+  if (!_device) {
+    LogStream::Emit(LogType::Error, "Screenshot \"" + path + "\" not written: the game runs without a picture");
+    return false;
+  }
+  DrawFrame();
+  const bool saved = _device->SaveScreenshot(path);
+  _device->Present();
+  return saved;
+}
+
 void Renderer::WriteScreenshots() {
   for (const std::string& path : _screenshotRequests)
     if (_device->SaveScreenshot(path)) LogStream::Emit(LogType::Log, "Screenshot written to " + path);

@@ -53,6 +53,9 @@ class Renderer final : public EngineModule, public FrameSystem {
   // Writes the picture drawn at the next Render stage to a PNG file (this frame's, when
   // asked before it is drawn). Requests of one frame all get the same picture.
   void RequestScreenshot(std::string path);
+  // Draws the frame as things stand and writes it to a PNG file at once (the picture
+  // after a run's last frame). False, with a log line, without a device.
+  bool CaptureNow(const std::string& path);
   // Draws the frame now (clear, world, layers) without presenting it.
   void DrawFrame();
   int FramesDrawn() const { return _framesDrawn; }

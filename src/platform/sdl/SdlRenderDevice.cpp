@@ -144,15 +144,11 @@ void SdlRenderDevice::SetWindowSize(int width, int height) {
     return;
   }
   if (_offscreenSurface->w == width && _offscreenSurface->h == height) return;
-  // The software renderer draws into one surface for life: a new size needs a new
-  // renderer, and textures of the old one become invalid.
-  LogStream::Emit(LogType::Warning, "Render device: resizing the offscreen picture drops its textures");
-  _renderer.reset();
-  SDL_FreeSurface(_offscreenSurface);
-  Settings settings;
-  settings.width = width;
-  settings.height = height;
-  if (OpenOffscreen(settings)) SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
+  // The software renderer draws into one surface for its whole life, and every texture
+  // belongs to that renderer: an offscreen picture of another size is a new device.
+  LogStream::Emit(LogType::Warning, "Render device: the offscreen picture keeps its size of " +
+                                        std::to_string(_offscreenSurface->w) + " x " +
+                                        std::to_string(_offscreenSurface->h));
 }
 
 // ---- textures -----------------------------------------------------------------
