@@ -191,12 +191,14 @@ void SdlRenderDevice::Clear(const Color& color) {
 void SdlRenderDevice::DrawQuad(const Texture* texture, const Quad& quad) {
   const SDL_Color color = ToSdlColor(quad.tint);
   if (color.a == 0) return;
+  SDL_Texture* handle = texture ? HandleOf(texture) : nullptr;
+  if (texture != nullptr && handle == nullptr) return;  // a texture of a device that is gone
   const float u0 = quad.uv.x, v0 = quad.uv.y, u1 = quad.uv.XMax(), v1 = quad.uv.YMax();
   const SDL_Vertex vertices[4] = {
       ToSdlVertex(quad.corners[0], {u0, v0}, color), ToSdlVertex(quad.corners[1], {u1, v0}, color),
       ToSdlVertex(quad.corners[2], {u1, v1}, color), ToSdlVertex(quad.corners[3], {u0, v1}, color)};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(_renderer.get(), texture ? HandleOf(texture) : nullptr, vertices, 4, kIndices, 6);
+  SDL_RenderGeometry(_renderer.get(), handle, vertices, 4, kIndices, 6);
 }
 
 void SdlRenderDevice::FillRect(const Rect& pixels, const Color& color) {
@@ -210,9 +212,11 @@ void SdlRenderDevice::FillRect(const Rect& pixels, const Color& color) {
 void SdlRenderDevice::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                                    std::span<const int> indices) {
   if (vertices.empty()) return;
+  SDL_Texture* handle = texture ? HandleOf(texture) : nullptr;
+  if (texture != nullptr && handle == nullptr) return;  // a texture of a device that is gone
   _vertexScratch.clear();
   for (const Vertex& v : vertices) _vertexScratch.push_back(ToSdlVertex(v.position, v.uv, ToSdlColor(v.color)));
-  SDL_RenderGeometry(_renderer.get(), texture ? HandleOf(texture) : nullptr, _vertexScratch.data(),
+  SDL_RenderGeometry(_renderer.get(), handle, _vertexScratch.data(),
                      static_cast<int>(_vertexScratch.size()), indices.empty() ? nullptr : indices.data(),
                      static_cast<int>(indices.size()));
 }
