@@ -19,9 +19,11 @@ Collider2D::~Collider2D() {
 void Collider2D::SetIsTrigger(bool isTrigger) {
   if (_isTrigger == isTrigger) return;
   _isTrigger = isTrigger;
-  // Contacts are made only where a trigger is involved: let Box2D look at the pairs again.
+  // Contacts are made only where a trigger is involved: let Box2D look at the pairs
+  // again, and sync the body at the next step so that it looks for new ones.
   if (_body != nullptr)
     for (b2Fixture* f = _body->GetFixtureList(); f != nullptr; f = f->GetNext()) f->Refilter();
+  MarkShapeChanged();
 }
 
 void Collider2D::SetOffset(const Vector2& offset) {
@@ -68,7 +70,6 @@ void Collider2D::SyncWithTransform() {
   if (reshaped || position != _syncedPosition || angle != _syncedAngle) {
     // Also refreshes the broad-phase boxes of reshaped fixtures.
     _body->SetTransform({position.x, position.y}, angle);
-    _body->SetAwake(true);
     _syncedPosition = position;
     _syncedAngle = angle;
   }
@@ -80,8 +81,6 @@ void Collider2D::UpdateBodyEnabled() {
   if (_body->IsEnabled() == touchable) return;
   ++_generation;
   _body->SetEnabled(touchable);
-  // A sleeping pair of bodies is not looked at; the one that comes back must be.
-  if (touchable) _body->SetAwake(true);
 }
 
 void Collider2D::RebuildFixtures(const Vector2& scale) {

@@ -15,7 +15,10 @@ namespace engine {
 
 namespace {
 
-// Nothing moves inside a step, so the solver's iterations have nothing to do.
+// Bodies move only by their Transforms, so the world steps with no time: Box2D then
+// finds the new pairs and updates every contact (reporting those that begin) but
+// skips the solver, islands and sleeping, which would only cost time here.
+constexpr float kNoTime = 0.0f;
 constexpr int32 kVelocityIterations = 1;
 constexpr int32 kPositionIterations = 1;
 
@@ -64,8 +67,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
   _world->SetContactListener(_listener.get());
   _world->SetContactFilter(_listener.get());
   _world->SetContinuousPhysics(false);
-  // Bodies that stay put fall asleep and cost nothing; moving or switching one on wakes it.
-  _world->SetAllowSleeping(true);
+  // A sleeping pair is never looked at; nothing may sleep.
+  _world->SetAllowSleeping(false);
   _engine.AddSystem(FrameStage::Physics, this);
 }
 
@@ -88,6 +91,7 @@ void PhysicsWorld::Adopt(Collider2D& collider) {
   def.enabled = false;
   def.fixedRotation = true;
   def.gravityScale = 0.0f;
+  def.allowSleep = false;
   collider._body = _world->CreateBody(&def);
   collider._worldIndex = static_cast<int>(_colliders.size());
   _colliders.push_back(&collider);
@@ -115,7 +119,7 @@ void PhysicsWorld::Step(float seconds) {
   if (seconds <= 0.0f) return;
   SyncTransforms();
   _listener->BeginStep();
-  _world->Step(seconds, kVelocityIterations, kPositionIterations);
+  _world->Step(kNoTime, kVelocityIterations, kPositionIterations);
   _listener->EndStep();
   DeliverStartedContacts();
 }

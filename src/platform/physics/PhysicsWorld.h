@@ -24,7 +24,7 @@ class TriggerContactListener;
 //
 // There is no gravity and nothing is pushed: objects move only by their Transforms,
 // and every body is a dynamic Box2D body made of sensor fixtures, so sensor contacts
-// form between any two of them.
+// form between any two of them (Box2D pairs no two bodies unless one is dynamic).
 class PhysicsWorld final : public EngineModule, public FrameSystem {
  public:
   explicit PhysicsWorld(Engine& engine);
@@ -36,7 +36,8 @@ class PhysicsWorld final : public EngineModule, public FrameSystem {
 
   // Moves and reshapes every active collider's body to match its Transform.
   void SyncTransforms();
-  // One step of `seconds` with the contacts it starts delivered (what the frame does).
+  // One step over `seconds` of game time with the contacts it starts delivered (what
+  // the frame does). With no time passing it does nothing.
   void Step(float seconds);
 
   // Appends to `results` every touchable collider on a layer of `layerMask` (bit n for
