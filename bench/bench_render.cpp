@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SvgImage.h"
@@ -180,6 +181,44 @@ void BM_EngineOverPlainRatio(benchmark::State& state) {
   state.counters["ratio"] = static_cast<double>(engineTime.count()) / static_cast<double>(plainTime.count());
 }
 BENCHMARK(BM_EngineOverPlainRatio)->Unit(benchmark::kMicrosecond);
+
+// Twelve looping effects (bursts and streams, about 1,000 live particles) advanced and
+// drawn every frame: the pools must keep steady play free of heap allocations.
+void BM_EngineFrameParticles(benchmark::State& state) {
+  EngineScene scene;
+  scene.engine.Scenes().Register("Particles", {nullptr, [](Scene&) {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->GetTransform()->SetPosition({0, 0, -10});
+    camera->AddComponent<Camera>();
+    for (int i = 0; i < 12; ++i) {
+      ParticleSystem::Settings s;
+      s.looping = true;
+      s.duration = 1.0f;
+      s.bursts = {{0.0f, 40}};
+      s.rateOverTime = 40.0f;
+      s.startSize = {0.1f, 0.3f};
+      s.startLifetime = {0.8f, 1.2f};
+      s.gravityModifier = 0.2f;
+      s.colorOverLifetime = {{Color::White(), 0}, {Color::White().WithAlpha(0), 1}};
+      s.sprite = i % 2 ? Sprite("demo/star.svg", 64) : Sprite();
+      s.maxParticles = 120;
+      GameObject* effect = GameObject::Create("Effect");
+      effect->GetTransform()->SetPosition({-2.0f + 0.35f * i, -3.0f + 0.5f * i, 0});
+      effect->AddComponent<ParticleSystem>(s);
+    }
+  }});
+  scene.engine.Scenes().LoadScene("Particles");
+  for (int i = 0; i < 90; ++i) scene.engine.Frame(1.0 / 60.0);  // pools filled, steady state
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    bench::AllocationCounter::Start();
+    scene.engine.Frame(1.0 / 60.0);
+    allocations += bench::AllocationCounter::Stop();
+  }
+  state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EngineFrameParticles)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -21,10 +21,19 @@ int RasterScaleStep(float scale) {
   return step;
 }
 
+// Parsing the file when a sprite is first given names a missing or broken file in the
+// log while the scene is being built, even for pooled objects that start inactive.
+void CheckFile(const Sprite& sprite) {
+  if (!sprite.IsSet()) return;
+  if (Renderer* renderer = Renderer::Find()) renderer->Sprites().Check(sprite.file);
+}
+
 }  // namespace
 
 SpriteRenderer::SpriteRenderer(Sprite sprite, int sortingOrder)
-    : _sprite(std::move(sprite)), _sortingOrder(sortingOrder) {}
+    : _sprite(std::move(sprite)), _sortingOrder(sortingOrder) {
+  CheckFile(_sprite);
+}
 
 SpriteRenderer::SpriteRenderer(const SpriteRenderer& other)
     : Cloneable(other),
@@ -43,8 +52,7 @@ SpriteRenderer::~SpriteRenderer() {
 void SpriteRenderer::SetSprite(const Sprite& sprite) {
   if (sprite == _sprite) return;
   _sprite = sprite;
-  if (_sprite.IsSet() && IsActiveAndEnabled())
-    if (Renderer* renderer = Renderer::Find()) renderer->Sprites().Check(_sprite.file);
+  CheckFile(_sprite);
 }
 
 Vector2 SpriteRenderer::Size() const {
@@ -53,12 +61,6 @@ Vector2 SpriteRenderer::Size() const {
   const Vector2 natural = renderer ? renderer->Sprites().NaturalSize(_sprite.file) : Vector2{100, 100};
   const float ppu = _sprite.pixelsPerUnit > 0 ? _sprite.pixelsPerUnit : 100.0f;
   return natural / ppu;
-}
-
-void SpriteRenderer::Awake() {
-  // Parsing here names a missing or broken file in the log as the scene starts.
-  if (_sprite.IsSet())
-    if (Renderer* renderer = Renderer::Find()) renderer->Sprites().Check(_sprite.file);
 }
 
 void SpriteRenderer::OnEnable() {

@@ -33,7 +33,6 @@ class SpriteRenderer : public Cloneable<SpriteRenderer, Behaviour>, public World
   // The sprite's size in world units before the object's scale.
   Vector2 Size() const;
 
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void DrawWorld(RenderDevice& device, const Camera& camera) override;

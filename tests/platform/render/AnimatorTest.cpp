@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/LogStream.h"
+#include "platform/core/Time.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/EngineFixture.h"
@@ -120,6 +121,33 @@ TEST_F(AnimatorTest, SpriteKeysSwapTheChildsPicture) {
   EXPECT_EQ("demo/ladybird-step.svg", body->GetSprite().file);
   animator->SetEnabled(false);
   EXPECT_EQ("demo/ladybird.svg", body->GetSprite().file);
+}
+
+TEST_F(AnimatorTest, AGameOverPoseHoldsOnRealTimeUntilItsEnd) {
+  // The game-over screen stops game time; the character's animator runs on real time.
+  GameObject* character = GameObject::Create("Character");
+  auto* animator = character->AddComponent<Animator>();
+  animator->SetUpdateMode(Animator::UpdateMode::UnscaledTime);
+  animator->AddParameter("GameOver", Animator::ParameterType::Trigger);
+  animator->AddParameter("End", Animator::ParameterType::Trigger);
+  animator->AddState(AnimationClip("Idle", 1.0f, true));
+  AnimationClip pose("GameOver", 0.5f);  // slumps and stays slumped
+  pose.Track("").rotation = {{0, 0}, {0.5f, -20}};
+  animator->AddState(pose);
+  animator->AddTransition({"", "GameOver", {{"GameOver", Mode::If}}});
+  animator->AddTransition({"GameOver", "Idle", {{"End", Mode::If}}});
+
+  engine::Time::SetTimeScale(0.0f);
+  Step();
+  animator->SetTrigger("GameOver");
+  Step(60);
+  EXPECT_TRUE(animator->IsInState("GameOver"));
+  EXPECT_FLOAT_EQ(-20.0f, character->GetTransform()->LocalEulerAngles().z) << "the pose holds at the clip's end";
+  animator->SetTrigger("End");
+  Step();
+  engine::Time::SetTimeScale(1.0f);
+  EXPECT_TRUE(animator->IsInState("Idle"));
+  EXPECT_FLOAT_EQ(0.0f, character->GetTransform()->LocalEulerAngles().z);
 }
 
 TEST_F(AnimatorTest, UnknownParametersAreLoggedAndIgnored) {
