@@ -143,15 +143,20 @@ struct PlainScene {
   }
 };
 
-void BM_EngineFrame200Sprites(benchmark::State& state) {
-  EngineScene scene;
+// Engine frames, with the heap allocations they make counted.
+void TimeFrames(benchmark::State& state, Engine& engine) {
   uint64_t allocations = 0;
   for (auto _ : state) {
     bench::AllocationCounter::Start();
-    scene.engine.Frame(1.0 / 60.0);
+    engine.Frame(1.0 / 60.0);
     allocations += bench::AllocationCounter::Stop();
   }
   state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+void BM_EngineFrame200Sprites(benchmark::State& state) {
+  EngineScene scene;
+  TimeFrames(state, scene.engine);
 }
 BENCHMARK(BM_EngineFrame200Sprites)->Unit(benchmark::kMicrosecond);
 
@@ -210,13 +215,7 @@ void BM_EngineFrameParticles(benchmark::State& state) {
   }});
   scene.engine.Scenes().LoadScene("Particles");
   for (int i = 0; i < 90; ++i) scene.engine.Frame(1.0 / 60.0);  // pools filled, steady state
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationCounter::Start();
-    scene.engine.Frame(1.0 / 60.0);
-    allocations += bench::AllocationCounter::Stop();
-  }
-  state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  TimeFrames(state, scene.engine);
 }
 BENCHMARK(BM_EngineFrameParticles)->Unit(benchmark::kMicrosecond);
 
