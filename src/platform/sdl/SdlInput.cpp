@@ -56,6 +56,8 @@ std::optional<KeyCode> KeyCodeOf(const SDL_Keysym& keysym) {
 
 }  // namespace
 
+void SdlInput::ConfigureHints() { SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1"); }
+
 bool SdlInput::HandleEvent(const SDL_Event& event) { return HandleEvent(event, Engine::Current().Module<InputModule>()); }
 
 bool SdlInput::HandleEvent(const SDL_Event& event, InputModule& input) {

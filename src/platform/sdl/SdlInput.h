@@ -14,6 +14,9 @@ class InputModule;
 // Positions become screen pixels with the origin at the bottom-left corner.
 class SdlInput {
  public:
+  // Call before SDL_Init: keeps the Android back button for the game (as the back key)
+  // instead of letting the system close the app.
+  static void ConfigureHints();
   // Feeds the engine's input module. Returns true when the event was input.
   static bool HandleEvent(const SDL_Event& event);
   static bool HandleEvent(const SDL_Event& event, InputModule& input);

@@ -161,6 +161,21 @@ TEST_F(TriggerContactTest, ACopiedObjectHasAColliderOfItsOwn) {
   MoveTo(copy, {5, 0});
   Step();
   EXPECT_EQ(copyEars->Count(), 2u);
+
+  // A pooled template never touches anything; each copy of it does.
+  MoveTo(copy, {-5, 0});
+  GameObject* honeyTemplate = Engine().Scenes().BuildTemplate([&] {
+    GameObject* honey = Object("Honey", {5, 0});
+    Circle(honey, 0.2f, true);
+    honey->AddComponent<ContactRecorder>();
+    return honey;
+  });
+  Step();
+  EXPECT_EQ(basketEars->Count(), 2u);
+  GameObject* drop = GameObject::Instantiate(*honeyTemplate);
+  Step();
+  EXPECT_EQ(drop->GetComponent<ContactRecorder>()->Count(), 1u);
+  EXPECT_EQ(basketEars->Count(), 3u);
 }
 
 }  // namespace
