@@ -1,0 +1,209 @@
+#include "platform/services/Application.h"
+
+#include <SDL.h>
+#include <cxxabi.h>
+
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <typeinfo>
+
+#if __has_include(<ifaddrs.h>)
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#define HF_HAS_IFADDRS 1
+#endif
+
+#include "platform/core/LogStream.h"
+#include "platform/services/StackTrace.h"
+
+namespace engine {
+
+namespace {
+
+std::string PlatformPrefPath() {
+  std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", std::string(Application::kProductName).c_str()),
+                                                  &SDL_free);
+  if (!path) {
+    LogStream::Emit(LogType::Error, std::string("The private data folder cannot be made: ") + SDL_GetError() +
+                                        "; using the working folder");
+    return ".";
+  }
+  std::string text = path.get();
+  while (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.pop_back();
+  return text;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  return true;
+}
+
+#ifdef HF_HAS_IFADDRS
+// An address a packet could leave the machine from: not loopback, not IPv6 link-local.
+bool IsRoutableAddress(const sockaddr* address) {
+  if (address == nullptr) return false;
+  if (address->sa_family == AF_INET) {
+    const auto* v4 = reinterpret_cast<const sockaddr_in*>(address);
+    return (ntohl(v4->sin_addr.s_addr) >> 24) != 127;
+  }
+  if (address->sa_family == AF_INET6) {
+    const auto* v6 = reinterpret_cast<const sockaddr_in6*>(address);
+    return !IN6_IS_ADDR_LOOPBACK(&v6->sin6_addr) && !IN6_IS_ADDR_LINKLOCAL(&v6->sin6_addr);
+  }
+  return false;
+}
+#endif
+
+std::string DescribeCurrentException() {
+  const std::exception_ptr current = std::current_exception();
+  if (!current) return "The program was ended without an exception in flight";
+  const std::type_info* type = abi::__cxa_current_exception_type();
+  std::string typeName = "unknown exception";
+  if (type != nullptr) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type->name(), nullptr, nullptr, &status),
+                                                          &std::free);
+    typeName = status == 0 && demangled ? demangled.get() : type->name();
+  }
+  try {
+    std::rethrow_exception(current);
+  } catch (const std::exception& e) {
+    return typeName + ": " + e.what();
+  } catch (...) {
+    return typeName;
+  }
+}
+
+std::terminate_handler gPreviousTerminate = nullptr;
+bool gHookInstalled = false;
+
+[[noreturn]] __attribute__((noinline)) void ReportUnhandledException() {
+  static bool reporting = false;
+  if (!reporting) {
+    reporting = true;
+    LogStream::Emit(LogType::Exception, DescribeCurrentException(), StackTrace::Capture(1));
+  }
+  if (gPreviousTerminate != nullptr) gPreviousTerminate();
+  std::abort();
+}
+
+}  // namespace
+
+const std::string& Application::PersistentDataPath() {
+  if (_persistentDataPath.empty()) _persistentDataPath = PlatformPrefPath();
+  return _persistentDataPath;
+}
+
+void Application::SetPersistentDataPath(std::string path) {
+  while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
+  if (!path.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) LogStream::Emit(LogType::Error, "The data folder \"" + path + "\" cannot be made: " + error.message());
+  }
+  _persistentDataPath = std::move(path);
+}
+
+std::string_view Application::Version() { return HF_VERSION; }
+
+Application::RuntimePlatform Application::Platform() {
+#if defined(__ANDROID__)
+  return RuntimePlatform::Android;
+#elif defined(__APPLE__)
+  const std::string_view name = SDL_GetPlatform();
+  return name == "iOS" ? RuntimePlatform::IPhonePlayer : RuntimePlatform::OSXPlayer;
+#elif defined(_WIN32)
+  return RuntimePlatform::WindowsPlayer;
+#elif defined(__linux__)
+  return RuntimePlatform::LinuxPlayer;
+#else
+  return RuntimePlatform::Unknown;
+#endif
+}
+
+std::string_view Application::PlatformName(RuntimePlatform platform) {
+  switch (platform) {
+    case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
+    case RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
+    case RuntimePlatform::OSXPlayer: return "OSXPlayer";
+    case RuntimePlatform::Android: return "Android";
+    case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
+    case RuntimePlatform::Unknown: break;
+  }
+  return "Unknown";
+}
+
+bool Application::IsOpenableScheme(std::string_view url) {
+  constexpr std::array<std::string_view, 5> kSchemes{"https://", "http://", "mailto:", "market://", "itms-apps://"};
+  for (std::string_view scheme : kSchemes)
+    if (StartsWithIgnoringCase(url, scheme) && url.size() > scheme.size()) return true;
+  return false;
+}
+
+bool Application::OpenURL(std::string_view url) {
+  const std::string text(url);
+  if (!IsOpenableScheme(url) || text.find_first_of("\r\n") != std::string::npos) {
+    LogStream::Emit(LogType::Warning, "Not opening \"" + text + "\": only web, mail and store addresses are opened");
+    return false;
+  }
+  _openedURLs.push_back(text);
+  if (IsHeadless()) return true;
+  if (SDL_OpenURL(text.c_str()) != 0) {
+    LogStream::Emit(LogType::Error, "\"" + text + "\" could not be opened: " + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void Application::Quit() {
+  _quitRequested = true;
+  if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+  }
+}
+
+Application::NetworkReachability Application::InternetReachability() {
+  if (_reachabilityOverride) return *_reachabilityOverride;
+#ifdef HF_HAS_IFADDRS
+  ifaddrs* interfaces = nullptr;
+  if (getifaddrs(&interfaces) != 0) return NetworkReachability::NotReachable;
+  bool reachable = false;
+  for (const ifaddrs* i = interfaces; i != nullptr && !reachable; i = i->ifa_next) {
+    const bool up = (i->ifa_flags & IFF_UP) != 0 && (i->ifa_flags & IFF_RUNNING) != 0;
+    reachable = up && (i->ifa_flags & IFF_LOOPBACK) == 0 && IsRoutableAddress(i->ifa_addr);
+  }
+  freeifaddrs(interfaces);
+  // A desktop's network counts as the local-area one, as on a phone on Wi-Fi.
+  return reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+#else
+  return NetworkReachability::ReachableViaLocalAreaNetwork;
+#endif
+}
+
+void Application::Vibrate() { ++_vibrationCount; }
+
+bool Application::IsHeadless() {
+  if (_headless) return *_headless;
+  const char* driver = SDL_WasInit(SDL_INIT_VIDEO) != 0 ? SDL_GetCurrentVideoDriver() : SDL_getenv("SDL_VIDEODRIVER");
+  if (driver == nullptr) return false;
+  return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+void Application::InstallUnhandledExceptionHook() {
+  if (gHookInstalled) return;
+  gHookInstalled = true;
+  gPreviousTerminate = std::set_terminate(&ReportUnhandledException);
+}
+
+}  // namespace engine

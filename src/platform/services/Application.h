@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// What the game asks of the application it runs in: where its private files go, who
+// and what it is, the browser, quitting, the network and vibration.
+//
+// Headless runs (offscreen or dummy video driver, or SetHeadless(true)) open no
+// browser: every URL the game asks to open is recorded in OpenedURLs(), in any run.
+// Vibration is recorded on desktop, where there is nothing to vibrate.
+class Application {
+ public:
+  enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, Unknown };
+  enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+  static constexpr std::string_view kProductName = "Honey Flick";
+
+  // The private data folder, without a trailing separator ("/GameData.dat" is appended
+  // to it). The platform's own folder for the game unless one was set (--data-dir).
+  static const std::string& PersistentDataPath();
+  // Uses `path` from now on (made if missing); an empty path goes back to the
+  // platform's folder.
+  static void SetPersistentDataPath(std::string path);
+
+  // The version the game was built as ("0.1.0").
+  static std::string_view Version();
+  static std::string_view ProductName() { return kProductName; }
+  static RuntimePlatform Platform();
+  static std::string_view PlatformName(RuntimePlatform platform);
+  static bool IsMobilePlatform() {
+    return Platform() == RuntimePlatform::Android || Platform() == RuntimePlatform::IPhonePlayer;
+  }
+
+  // Opens a web or store address in the system's browser. Only http, https, mailto and
+  // the two stores' schemes are opened; anything else is refused with a log line, so a
+  // link from outside can never start a program or open a local file. False when refused
+  // or when the platform could not open it.
+  static bool OpenURL(std::string_view url);
+  static const std::vector<std::string>& OpenedURLs() { return _openedURLs; }
+  static void ClearOpenedURLs() { _openedURLs.clear(); }
+
+  // Asks the run loop to end after the current frame (a window also gets a quit event).
+  static void Quit();
+  static bool QuitRequested() { return _quitRequested; }
+  static void ClearQuitRequest() { _quitRequested = false; }
+
+  // Whether the device has a network it could reach the internet through: on desktop,
+  // an interface that is up and has an address other than loopback or link-local.
+  static NetworkReachability InternetReachability();
+  // Fixes the answer (tests, or a headless run that must not depend on the machine);
+  // nullopt asks the system again.
+  static void SetInternetReachabilityOverride(std::optional<NetworkReachability> reachability) {
+    _reachabilityOverride = reachability;
+  }
+
+  // Vibrates the device for a moment; counted on desktop.
+  static void Vibrate();
+  static int VibrationCount() { return _vibrationCount; }
+
+  // Headless runs record URLs instead of opening them. Detected from the video driver
+  // unless set.
+  static bool IsHeadless();
+  static void SetHeadless(std::optional<bool> headless) { _headless = headless; }
+
+  // Reports an exception that nothing caught through the engine's log stream (as an
+  // exception message with the stack trace of where the program was ended), then lets
+  // the program end as it would have. Safe to call more than once.
+  static void InstallUnhandledExceptionHook();
+
+ private:
+  static bool IsOpenableScheme(std::string_view url);
+
+  static inline std::string _persistentDataPath;
+  static inline std::vector<std::string> _openedURLs;
+  static inline bool _quitRequested = false;
+  static inline int _vibrationCount = 0;
+  static inline std::optional<NetworkReachability> _reachabilityOverride;
+  static inline std::optional<bool> _headless;
+};
+
+}  // namespace engine

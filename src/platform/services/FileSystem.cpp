@@ -1,0 +1,148 @@
+#include "platform/services/FileSystem.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+#include "platform/core/LogStream.h"
+
+namespace engine {
+
+namespace {
+
+void Complain(std::string_view what, const std::filesystem::path& path) {
+  LogStream::Emit(LogType::Error, std::string(what) + " \"" + path.string() + "\": " + std::strerror(errno));
+}
+
+// Writes all of `data` to an open descriptor, through short writes and interruptions.
+bool WriteFully(int fd, std::string_view data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t written = ::write(fd, data.data() + done, data.size() - done);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// Makes a finished rename survive a power cut: the folder's entry must reach the disk too.
+void SyncFolder(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+template <class Container>
+std::optional<Container> ReadWhole(const std::filesystem::path& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    if (errno != ENOENT) Complain("Cannot read", path);
+    return std::nullopt;
+  }
+  Container content;
+  char buffer[16384];
+  size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.insert(content.end(), buffer, buffer + got);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) {
+    Complain("Cannot read", path);
+    return std::nullopt;
+  }
+  return content;
+}
+
+}  // namespace
+
+bool FileSystem::Exists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+std::optional<std::string> FileSystem::ReadAllText(const std::filesystem::path& path) {
+  return ReadWhole<std::string>(path);
+}
+
+std::optional<std::vector<uint8_t>> FileSystem::ReadAllBytes(const std::filesystem::path& path) {
+  return ReadWhole<std::vector<uint8_t>>(path);
+}
+
+std::vector<std::string> FileSystem::ReadAllLines(const std::filesystem::path& path) {
+  std::vector<std::string> lines;
+  const std::optional<std::string> text = ReadAllText(path);
+  if (!text) return lines;
+  size_t start = 0;
+  for (size_t i = 0; i < text->size(); ++i) {
+    const char c = (*text)[i];
+    if (c != '\n' && c != '\r') continue;
+    lines.emplace_back(*text, start, i - start);
+    if (c == '\r' && i + 1 < text->size() && (*text)[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text->size()) lines.emplace_back(*text, start, text->size() - start);
+  return lines;
+}
+
+std::filesystem::path FileSystem::TemporaryPathFor(const std::filesystem::path& path) {
+  std::filesystem::path temporary = path;
+  temporary += ".tmp";
+  return temporary;
+}
+
+bool FileSystem::WriteAllText(const std::filesystem::path& path, std::string_view text) {
+  const std::filesystem::path temporary = TemporaryPathFor(path);
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Complain("Cannot write", temporary);
+    return false;
+  }
+  const bool written = WriteFully(fd, text) && ::fsync(fd) == 0;
+  if (!written) Complain("Cannot write", temporary);
+  if (::close(fd) != 0 && written) {
+    Complain("Cannot write", temporary);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (!written) {
+    // The target keeps its old text; the broken temporary file goes.
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (_beforeReplace) _beforeReplace(temporary);
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    Complain("Cannot replace", path);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  SyncFolder(path);
+  return true;
+}
+
+bool FileSystem::AppendAllText(const std::filesystem::path& path, std::string_view text) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Complain("Cannot append to", path);
+    return false;
+  }
+  const bool written = WriteFully(fd, text);
+  if (!written) Complain("Cannot append to", path);
+  return ::close(fd) == 0 && written;
+}
+
+bool FileSystem::Delete(const std::filesystem::path& path) {
+  std::error_code error;
+  const bool removed = std::filesystem::remove(path, error);
+  if (error) LogStream::Emit(LogType::Error, "Cannot delete \"" + path.string() + "\": " + error.message());
+  return removed;
+}
+
+}  // namespace engine

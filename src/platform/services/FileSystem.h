@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Whole-file helpers for the save file, the log file and the assets. Failures give a
+// log line and a false or empty result; nothing throws.
+//
+// WriteAllText never leaves half a file: it writes a temporary file beside the target,
+// flushes it to the disk and renames it over the target, so after a crash or a power
+// cut the target holds either its old text or the new one, whole.
+class FileSystem {
+ public:
+  static bool Exists(const std::filesystem::path& path);
+  static std::optional<std::string> ReadAllText(const std::filesystem::path& path);
+  static std::optional<std::vector<uint8_t>> ReadAllBytes(const std::filesystem::path& path);
+  // The file's lines without their line breaks ("\n", "\r\n" or "\r"); a break at the
+  // end does not start another line. Empty when the file is missing or unreadable.
+  static std::vector<std::string> ReadAllLines(const std::filesystem::path& path);
+  // Replaces the file whole (see above); makes it if missing.
+  static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
+  // Adds text to the end of the file; makes it if missing.
+  static bool AppendAllText(const std::filesystem::path& path, std::string_view text);
+  static bool Delete(const std::filesystem::path& path);
+
+  // Called by WriteAllText after the temporary file is complete and on the disk, just
+  // before it replaces the target. Tests use it to stop the program at the worst moment;
+  // an empty function removes it.
+  using BeforeReplaceHook = std::function<void(const std::filesystem::path& temporaryPath)>;
+  static void SetBeforeReplaceHook(BeforeReplaceHook hook) { _beforeReplace = std::move(hook); }
+
+  // The temporary file WriteAllText uses for `path`.
+  static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
+
+ private:
+  static inline BeforeReplaceHook _beforeReplace;
+};
+
+}  // namespace engine
