@@ -156,8 +156,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (microsecondsPerFrame.count(50) != 0 && microsecondsPerFrame.count(1000) != 0)
-    std::printf("Physics step at the garden's density, 1,000 colliders against 50: %.1f us / %.1f us per frame = %.1f times\n",
-                microsecondsPerFrame[1000], microsecondsPerFrame[50],
-                microsecondsPerFrame[1000] / microsecondsPerFrame[50]);
+    std::printf(
+        "Physics step at the garden's density, 1,000 colliders against 50: %.1f us / %.1f us per frame = %.1f times\n",
+        microsecondsPerFrame[1000], microsecondsPerFrame[50], microsecondsPerFrame[1000] / microsecondsPerFrame[50]);
   return 0;
 }

@@ -97,8 +97,10 @@ bool InputModule::Conflicts(const RawInputEvent& event) const {
     case Kind::CancelAll:
       return std::any_of(_fingers.begin(), _fingers.end(),
                          [](const Finger& f) { return IsOneFramePhase(f.touch.phase); });
-    case Kind::KeyDown: return _keys[Index(event.key)].wentDown;
-    case Kind::KeyUp: return _keys[Index(event.key)].wentUp;
+    case Kind::KeyDown:
+      return _keys[Index(event.key)].wentDown;
+    case Kind::KeyUp:
+      return _keys[Index(event.key)].wentUp;
   }
   return false;
 }
@@ -106,7 +108,9 @@ bool InputModule::Conflicts(const RawInputEvent& event) const {
 void InputModule::Apply(const RawInputEvent& event) {
   using Kind = RawInputEvent::Kind;
   switch (event.kind) {
-    case Kind::PointerDown: PressPointer(event); break;
+    case Kind::PointerDown:
+      PressPointer(event);
+      break;
     case Kind::PointerMove:
       if (Finger* finger = FindFinger(event.pointerId)) MovePointer(*finger, event.position);
       break;

@@ -85,7 +85,8 @@ bool PolygonCollider2D::ReshapeFixtures(b2Body& body, const Vector2& scale) cons
   for (; fixture != nullptr && piece > 0; fixture = fixture->GetNext()) {
     if (fixture->GetType() != b2Shape::e_polygon) return false;
     const int n = ScaledPiece(--piece, scale, corners.data());
-    for (int i = 0; i < n; ++i) vertices[static_cast<size_t>(i)].Set(corners[static_cast<size_t>(i)].x, corners[static_cast<size_t>(i)].y);
+    for (int i = 0; i < n; ++i)
+      vertices[static_cast<size_t>(i)].Set(corners[static_cast<size_t>(i)].x, corners[static_cast<size_t>(i)].y);
     static_cast<b2PolygonShape*>(fixture->GetShape())->Set(vertices.data(), n);
   }
   return fixture == nullptr && piece == 0;

@@ -11,9 +11,7 @@ namespace engine {
 
 namespace {
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
+Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 bool SamePair(const std::pair<const b2Body*, const b2Body*>& p, const b2Body* a, const b2Body* b) {
   return (p.first == a && p.second == b) || (p.first == b && p.second == a);
@@ -37,8 +35,9 @@ void TriggerContactListener::EndStep() {
   const auto ended = [this](const TriggerContact& c) {
     const Collider2D* a = c.a.Get();
     const Collider2D* b = c.b.Get();
-    return a && b && std::any_of(_endedPairs.begin(), _endedPairs.end(),
-                                 [&](const auto& p) { return SamePair(p, a->_body, b->_body); });
+    return a && b && std::any_of(_endedPairs.begin(), _endedPairs.end(), [&](const auto& p) {
+             return SamePair(p, a->_body, b->_body);
+           });
   };
   _started.erase(std::remove_if(_started.begin() + static_cast<std::ptrdiff_t>(_firstOfStep), _started.end(), ended),
                  _started.end());

@@ -29,7 +29,8 @@ WindowMetrics MetricsOf(Uint32 windowId, const InputModule& input) {
   SDL_GetWindowSize(window, &m.pointWidth, &m.pointHeight);
   m.pixelWidth = m.pointWidth;
   m.pixelHeight = m.pointHeight;
-  if (SDL_Renderer* renderer = SDL_GetRenderer(window)) SDL_GetRendererOutputSize(renderer, &m.pixelWidth, &m.pixelHeight);
+  if (SDL_Renderer* renderer = SDL_GetRenderer(window))
+    SDL_GetRendererOutputSize(renderer, &m.pixelWidth, &m.pixelHeight);
   return m;
 }
 
@@ -37,20 +38,33 @@ std::optional<KeyCode> KeyCodeOf(const SDL_Keysym& keysym) {
   if (keysym.scancode == SDL_SCANCODE_AC_BACK) return KeyCode::Escape;
   switch (keysym.sym) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Return;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_HOME: return KeyCode::Home;
-    case SDLK_END: return KeyCode::End;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+      return KeyCode::Return;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_DELETE:
+      return KeyCode::Delete;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_HOME:
+      return KeyCode::Home;
+    case SDLK_END:
+      return KeyCode::End;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -58,25 +72,35 @@ std::optional<KeyCode> KeyCodeOf(const SDL_Keysym& keysym) {
 
 void SdlInput::ConfigureHints() { SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1"); }
 
-bool SdlInput::HandleEvent(const SDL_Event& event) { return HandleEvent(event, Engine::Current().Module<InputModule>()); }
+bool SdlInput::HandleEvent(const SDL_Event& event) {
+  return HandleEvent(event, Engine::Current().Module<InputModule>());
+}
 
 bool SdlInput::HandleEvent(const SDL_Event& event, InputModule& input) {
   switch (event.type) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: return HandleFinger(event.tfinger, event.type, input);
+    case SDL_FINGERUP:
+      return HandleFinger(event.tfinger, event.type, input);
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return HandleMouseButton(event.button, input);
-    case SDL_MOUSEMOTION: return HandleMouseMotion(event.motion, input);
+    case SDL_MOUSEBUTTONUP:
+      return HandleMouseButton(event.button, input);
+    case SDL_MOUSEMOTION:
+      return HandleMouseMotion(event.motion, input);
     case SDL_KEYDOWN:
-    case SDL_KEYUP: return HandleKey(event.key, input);
-    case SDL_TEXTINPUT: input.PushText(event.text.text); return true;
-    case SDL_WINDOWEVENT: return HandleWindow(event.window, input);
+    case SDL_KEYUP:
+      return HandleKey(event.key, input);
+    case SDL_TEXTINPUT:
+      input.PushText(event.text.text);
+      return true;
+    case SDL_WINDOWEVENT:
+      return HandleWindow(event.window, input);
     case SDL_APP_WILLENTERBACKGROUND:
       // A finger held while the app leaves the screen is never lifted for us.
       input.Push(RawInputEvent::Cancel());
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -84,7 +108,9 @@ bool SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type, Inp
   // Touches that SDL makes up from the mouse would press the first finger twice.
   if (finger.touchId == SDL_MOUSE_TOUCHID) return false;
   using Kind = RawInputEvent::Kind;
-  const Kind kind = type == SDL_FINGERDOWN ? Kind::PointerDown : type == SDL_FINGERUP ? Kind::PointerUp : Kind::PointerMove;
+  const Kind kind = type == SDL_FINGERDOWN ? Kind::PointerDown
+                    : type == SDL_FINGERUP ? Kind::PointerUp
+                                           : Kind::PointerMove;
   // A finger id is unique only on its touch device; fold the device in.
   const int64_t pointerId = static_cast<int64_t>(finger.fingerId) ^ (static_cast<int64_t>(finger.touchId) << 32);
   input.Push(RawInputEvent::Pointer(kind, pointerId, FingerToScreen(finger.windowID, finger.x, finger.y, input)));
@@ -94,7 +120,8 @@ bool SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type, Inp
 bool SdlInput::HandleMouseButton(const SDL_MouseButtonEvent& button, InputModule& input) {
   // Mouse events that SDL makes up from touches: the finger is already reported.
   if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return false;
-  const auto kind = button.type == SDL_MOUSEBUTTONDOWN ? RawInputEvent::Kind::PointerDown : RawInputEvent::Kind::PointerUp;
+  const auto kind =
+      button.type == SDL_MOUSEBUTTONDOWN ? RawInputEvent::Kind::PointerDown : RawInputEvent::Kind::PointerUp;
   input.Push(RawInputEvent::Pointer(kind, RawInputEvent::MousePointerId,
                                     MouseToScreen(button.windowID, button.x, button.y, input)));
   return true;
@@ -112,7 +139,8 @@ bool SdlInput::HandleKey(const SDL_KeyboardEvent& key, InputModule& input) {
   if (!code) return false;
   // Auto-repeat is not a new press.
   if (key.repeat != 0) return true;
-  input.Push(RawInputEvent::Key(key.type == SDL_KEYDOWN ? RawInputEvent::Kind::KeyDown : RawInputEvent::Kind::KeyUp, *code));
+  input.Push(
+      RawInputEvent::Key(key.type == SDL_KEYDOWN ? RawInputEvent::Kind::KeyDown : RawInputEvent::Kind::KeyUp, *code));
   return true;
 }
 
@@ -127,7 +155,8 @@ bool SdlInput::HandleWindow(const SDL_WindowEvent& window, InputModule& input) {
       input.SetScreenSize(m.pixelWidth, m.pixelHeight);
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

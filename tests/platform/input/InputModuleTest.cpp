@@ -91,7 +91,7 @@ TEST_F(InputModuleTest, TouchesKeepTheOrderTheirFingersWentDownAndReuseLowFinger
   Step();
   Step();
   ASSERT_EQ(Input::TouchCount(), 1);
-  EXPECT_EQ(Input::GetTouch(0).fingerId, 1);  // the second finger is now the first touch
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 1);   // the second finger is now the first touch
   EXPECT_FALSE(Input::Pointer().has_value());  // but it never was the interface's pointer
 
   Down(70, {3, 3});

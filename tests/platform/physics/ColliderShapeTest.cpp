@@ -32,8 +32,8 @@ TEST_F(ColliderShapeTest, ShapesFollowPositionRotationAndScaleOfTheTransform) {
   CircleCollider2D* circle = Circle(circleObject, 0.5f, true);
   circle->SetOffset({1, 0});
   EXPECT_FLOAT_EQ(circle->WorldRadius(), 1.5f);
-  for (const Probe& p : {Probe{{12, 1.4f}, true}, Probe{{12, 1.6f}, false}, Probe{{10.6f, 0}, true},
-                         Probe{{10.4f, 0}, false}}) {
+  for (const Probe& p :
+       {Probe{{12, 1.4f}, true}, Probe{{12, 1.6f}, false}, Probe{{10.6f, 0}, true}, Probe{{10.4f, 0}, false}}) {
     SCOPED_TRACE(testing::Message() << p.point.x << ", " << p.point.y);
     EXPECT_EQ(Finds(p.point, 0.0f, circle), p.inside);
   }
@@ -42,8 +42,8 @@ TEST_F(ColliderShapeTest, ShapesFollowPositionRotationAndScaleOfTheTransform) {
   GameObject* boxObject = Object("Box", {-10, 0});
   boxObject->GetTransform()->SetLocalEulerAngles({0, 0, 90});
   BoxCollider2D* box = Box(boxObject, {4, 1}, false);
-  for (const Probe& p : {Probe{{-10, 1.9f}, true}, Probe{{-10, -1.9f}, true}, Probe{{-8.5f, 0}, false},
-                         Probe{{-10.4f, 0}, true}}) {
+  for (const Probe& p :
+       {Probe{{-10, 1.9f}, true}, Probe{{-10, -1.9f}, true}, Probe{{-8.5f, 0}, false}, Probe{{-10.4f, 0}, true}}) {
     SCOPED_TRACE(testing::Message() << p.point.x << ", " << p.point.y);
     EXPECT_EQ(Finds(p.point, 0.0f, box), p.inside);
   }
@@ -51,7 +51,8 @@ TEST_F(ColliderShapeTest, ShapesFollowPositionRotationAndScaleOfTheTransform) {
 
 TEST_F(ColliderShapeTest, AConcavePolygonLeavesItsNotchEmpty) {
   // A basket's bowl: a U of width 4 and height 2 with walls 0.5 thick.
-  const std::array<Vector2, 8> bowl{Vector2{-2, 0}, {2, 0}, {2, 2}, {1.5f, 2}, {1.5f, 0.5f}, {-1.5f, 0.5f}, {-1.5f, 2}, {-2, 2}};
+  const std::array<Vector2, 8> bowl{Vector2{-2, 0}, {2, 0},        {2, 2},     {1.5f, 2},
+                                    {1.5f, 0.5f},   {-1.5f, 0.5f}, {-1.5f, 2}, {-2, 2}};
   GameObject* basket = Object("Basket", {0, 0}, "Basket");
   auto* polygon = basket->AddComponent<PolygonCollider2D>();
   ASSERT_TRUE(polygon->SetPoints(bowl));
@@ -74,9 +75,8 @@ TEST_F(ColliderShapeTest, AConcavePolygonLeavesItsNotchEmpty) {
   EXPECT_EQ(ears->heard[0].tag, "Basket");
 
   int errors = 0;
-  const int token = LogStream::Subscribe([&](LogType type, std::string_view, std::string_view) {
-    errors += type == LogType::Error ? 1 : 0;
-  });
+  const int token = LogStream::Subscribe(
+      [&](LogType type, std::string_view, std::string_view) { errors += type == LogType::Error ? 1 : 0; });
   const std::array<Vector2, 4> bowTie{Vector2{0, 0}, {1, 1}, {1, 0}, {0, 1}};
   EXPECT_FALSE(polygon->SetPoints(bowTie));
   LogStream::Unsubscribe(token);

@@ -39,7 +39,9 @@ TEST(ConvexPiecesTest, PiecesAreCounterClockwiseAndCoverTheOutlineExactly) {
   const Case cases[] = {
       {"square", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, 1, 4.0f},
       {"clockwise square with a repeated and a collinear corner",
-       {{0, 0}, {0, 2}, {0, 2}, {2, 2}, {2, 1}, {2, 0}}, 1, 4.0f},
+       {{0, 0}, {0, 2}, {0, 2}, {2, 2}, {2, 1}, {2, 0}},
+       1,
+       4.0f},
       {"octagon", RegularPolygon(8, false), 1, 2.0f * std::sqrt(2.0f)},
       {"twelve corners, more than a piece can hold", RegularPolygon(12, true), 0, 3.0f},
       {"L shape", {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}, 0, 5.0f},

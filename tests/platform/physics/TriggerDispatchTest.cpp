@@ -15,9 +15,15 @@ class SpentOnFirstStrike : public Cloneable<SpentOnFirstStrike, Behaviour> {
   void OnTriggerEnter2D(Collider2D*) override {
     ++*strikes;
     switch (how) {
-      case How::Deactivate: GetGameObject()->SetActive(false); break;
-      case How::Destroy: GameObject::Destroy(GetGameObject()); break;
-      case How::SwitchColliderOff: GetComponent<Collider2D>()->SetEnabled(false); break;
+      case How::Deactivate:
+        GetGameObject()->SetActive(false);
+        break;
+      case How::Destroy:
+        GameObject::Destroy(GetGameObject());
+        break;
+      case How::SwitchColliderOff:
+        GetComponent<Collider2D>()->SetEnabled(false);
+        break;
     }
   }
 };
@@ -35,8 +41,7 @@ class Relauncher : public Cloneable<Relauncher, Behaviour> {
   }
 };
 
-class TriggerDispatchTest : public PhysicsTestFixture,
-                            public ::testing::WithParamInterface<SpentOnFirstStrike::How> {};
+class TriggerDispatchTest : public PhysicsTestFixture, public ::testing::WithParamInterface<SpentOnFirstStrike::How> {};
 
 TEST_P(TriggerDispatchTest, ABeeSpentByItsFirstStrikeNeverReachesASecondHive) {
   // Two hives that the bee overlaps in the same step.
