@@ -88,6 +88,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     LogStream::Emit(LogType::Error, "'" + GetGameObject()->Name() + "' cannot become a child of its own descendant");
     return;
   }
+  Transform* const previousParent = _parent;
   const Vector3 worldPosition = Position();
   const Vector3 worldAngles = EulerAngles();
   const Vector3 worldScale = LossyScale();
@@ -121,7 +122,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   go->RefreshActiveInHierarchy();
   if (Engine::Exists()) Engine::Current().ReconcileHierarchy(*go);
-  OnParentChanged();
+  OnParentChanged(previousParent, worldPositionStays);
 }
 
 Affine2D Transform::LocalToWorld() const {

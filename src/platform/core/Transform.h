@@ -58,8 +58,9 @@ class Transform : public Cloneable<Transform, Component> {
   void RemapReferences(const ReferenceMap&) override {}
 
  protected:
-  // Lets subclasses such as the UI rectangle react when they move under a new parent.
-  virtual void OnParentChanged() {}
+  // Lets subclasses such as the UI rectangle react when they move under a new parent
+  // (the UI rectangle keeps its anchored position unless the world position stays).
+  virtual void OnParentChanged(Transform* /*previousParent*/, bool /*worldPositionStays*/) {}
 
  private:
   friend class GameObject;

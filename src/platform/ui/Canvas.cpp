@@ -1,0 +1,98 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiModule.h"
+
+namespace engine {
+
+Canvas::Canvas() : _creationIndex(_nextCreationIndex++) {}
+
+Canvas::Canvas(const Canvas& other)
+    : Cloneable(other),
+      _renderMode(other._renderMode),
+      _worldCamera(other._worldCamera),
+      _scaleFactor(other._scaleFactor),
+      _sortingOrder(other._sortingOrder),
+      _blocksRaycasts(other._blocksRaycasts),
+      _creationIndex(_nextCreationIndex++) {}
+
+Canvas::~Canvas() {
+  if (UiModule* ui = UiModule::Find()) ui->RemoveCanvas(this);
+}
+
+void Canvas::OnEnable() { Engine::Current().Module<UiModule>().AddCanvas(this); }
+
+void Canvas::OnDisable() {
+  if (UiModule* ui = UiModule::Find()) ui->RemoveCanvas(this);
+}
+
+bool Canvas::IsRootCanvas() const {
+  for (const Transform* t = GetTransform()->Parent(); t; t = t->Parent())
+    if (const auto* canvas = t->GetGameObject()->GetComponent<Canvas>(); canvas && canvas->Enabled()) return false;
+  return true;
+}
+
+RectTransform* Canvas::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+
+Camera* Canvas::CameraForScreen() const {
+  return _renderMode == RenderMode::ScreenSpaceCamera ? _worldCamera.Get() : nullptr;
+}
+
+Rect Canvas::ScreenArea() const {
+  if (const Camera* camera = CameraForScreen()) return camera->PixelRect();
+  return {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
+
+void Canvas::FitToScreen() {
+  if (!IsScreenSpace()) return;
+  RectTransform* rect = GetRectTransform();
+  if (!rect) return;
+  const Rect area = ScreenArea();
+  if (const auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
+    scaler->UpdateCanvas(*this, area.Size());
+  rect->SetLocalEulerAngles({0, 0, 0});
+  rect->SetLocalScale({_scaleFactor, _scaleFactor, 1.0f});
+  if (rect->Parent() == nullptr) {
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetPivot({0.5f, 0.5f});
+  }
+  rect->SetSizeDelta(area.Size() / _scaleFactor);
+  const Vector2 centre = area.Center();
+  rect->SetPosition({centre.x, centre.y, 0.0f});
+}
+
+Vector2 Canvas::WorldToScreenPoint(const Vector3& world) const {
+  if (IsScreenSpace()) return Vector2(world);
+  const Camera* camera = _worldCamera ? _worldCamera.Get() : Camera::Main();
+  return camera ? Vector2(camera->WorldToScreenPoint(world)) : Vector2(world);
+}
+
+Vector3 Canvas::ScreenToWorldPoint(const Vector2& screen) const {
+  if (IsScreenSpace()) return {screen.x, screen.y, 0.0f};
+  const Camera* camera = _worldCamera ? _worldCamera.Get() : Camera::Main();
+  if (!camera) return {screen.x, screen.y, 0.0f};
+  // A depth of minus the camera's z lands on the plane z = 0, where the canvas stands.
+  return camera->ScreenToWorldPoint({screen.x, screen.y, -camera->GetTransform()->Position().z});
+}
+
+Affine2D Canvas::WorldToPictureMatrix() const {
+  if (!IsScreenSpace()) {
+    const Camera* camera = _worldCamera ? _worldCamera.Get() : Camera::Main();
+    if (camera) return camera->WorldToPictureMatrix();
+  }
+  Affine2D flip;  // screen pixels, y up -> picture pixels, y down
+  flip.d = -1.0f;
+  flip.ty = static_cast<float>(Screen::Height());
+  return flip;
+}
+
+void Canvas::ForceUpdateCanvases() {
+  if (UiModule* ui = UiModule::Find()) ui->UpdateCanvases();
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Affine2D.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+#include "platform/core/Rect.h"
+#include "platform/core/Vector2.h"
+#include "platform/core/Vector3.h"
+#include "platform/render/Camera.h"
+
+namespace engine {
+
+class RectTransform;
+
+// The root of an interface: its object's rectangle and everything under it are drawn
+// after the world, in hierarchy order (parents before children, siblings in order).
+// Canvases are drawn by sorting order, then in the order they were made.
+//
+// A screen-space canvas covers the screen (with a camera: the camera's rectangle) and
+// measures its children in canvas units; ScaleFactor() pixels make one unit. Its world
+// space is screen pixels from the bottom-left corner, so a child's world position is
+// where it is on the screen. A world-space canvas is placed in the garden like any
+// object (its rectangle in world units) and drawn through the camera.
+// A canvas under another canvas is part of its parent's drawing.
+class Canvas : public Cloneable<Canvas, Behaviour> {
+ public:
+  enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+  Canvas();
+  Canvas(const Canvas& other);
+  ~Canvas() override;
+
+  RenderMode GetRenderMode() const { return _renderMode; }
+  void SetRenderMode(RenderMode mode) { _renderMode = mode; }
+  Camera* WorldCamera() const { return _worldCamera.Get(); }
+  void SetWorldCamera(Camera* camera) { _worldCamera = Ref<Camera>(camera); }
+  float ScaleFactor() const { return _scaleFactor; }
+  void SetScaleFactor(float factor) { _scaleFactor = factor > 0.0001f ? factor : 0.0001f; }
+  int SortingOrder() const { return _sortingOrder; }
+  void SetSortingOrder(int order) { _sortingOrder = order; }
+  // Whether the canvas answers pointer raycasts (its graphics can be pressed).
+  bool BlocksRaycasts() const { return _blocksRaycasts; }
+  void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+  std::uint64_t CreationIndex() const { return _creationIndex; }
+
+  bool IsRootCanvas() const;
+  bool IsScreenSpace() const { return _renderMode != RenderMode::WorldSpace; }
+  RectTransform* GetRectTransform() const;
+
+  // The screen area a screen-space canvas covers, in pixels (bottom-left origin).
+  Rect ScreenArea() const;
+  // Fits a screen-space root canvas's rectangle to its screen area and scale factor
+  // (the canvas scaler, when there is one, sets the factor first).
+  void FitToScreen();
+
+  // World space of this canvas <-> screen pixels (bottom-left origin).
+  Vector2 WorldToScreenPoint(const Vector3& world) const;
+  Vector3 ScreenToWorldPoint(const Vector2& screen) const;
+  // World space of this canvas -> pixels of the drawn picture (top-left origin).
+  Affine2D WorldToPictureMatrix() const;
+
+  // Brings every canvas's size, scale and layout groups up to date now (the engine
+  // does it before it handles pointers and before it draws).
+  static void ForceUpdateCanvases();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Camera* CameraForScreen() const;
+
+  RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
+  Ref<Camera> _worldCamera;
+  float _scaleFactor = 1.0f;
+  int _sortingOrder = 0;
+  bool _blocksRaycasts = true;
+  std::uint64_t _creationIndex;
+  static inline std::uint64_t _nextCreationIndex = 0;
+};
+
+}  // namespace engine

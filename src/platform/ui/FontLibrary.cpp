@@ -1,0 +1,65 @@
+#include "platform/ui/FontLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/core/LogStream.h"
+#include "platform/services/AssetPaths.h"
+
+namespace engine {
+
+FontLibrary::FontLibrary() {
+  _ready = TTF_Init() == 0;  // counted: every TTF_Init is paired with a TTF_Quit
+  if (!_ready) LogStream::Emit(LogType::Error, std::string("Text cannot be drawn: ") + TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+  for (auto& [key, font] : _fonts)
+    if (font) TTF_CloseFont(font);
+  _fonts.clear();
+  if (_ready) TTF_Quit();
+}
+
+int FontLibrary::QuantizePixelSize(float pixels) {
+  if (!(pixels > 1.0f)) return 1;
+  if (pixels <= 32.0f) return static_cast<int>(std::lround(pixels));
+  const float steps = std::round(std::log(pixels / 32.0f) / std::log(1.06f));
+  return std::min(1024, static_cast<int>(std::lround(32.0f * std::pow(1.06f, steps))));
+}
+
+TTF_Font* FontLibrary::Get(std::string_view file, bool bold, int pixelSize) {
+  if (!_ready) return nullptr;
+  pixelSize = std::clamp(pixelSize, 1, 1024);
+  const auto key = std::make_tuple(std::string(file.empty() ? kDefaultFont : file), bold, pixelSize);
+  if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
+  TTF_Font* font = Open(std::get<0>(key), bold, pixelSize);
+  if (!font && std::get<0>(key) != kDefaultFont) font = Get(kDefaultFont, bold, pixelSize);
+  _fonts.emplace(key, font);
+  return font;
+}
+
+TTF_Font* FontLibrary::Open(const std::string& file, bool bold, int pixelSize) {
+  const std::filesystem::path regular = AssetPaths::Resolve(file);
+  std::filesystem::path path = regular;
+  bool embolden = false;
+  if (bold) {
+    std::filesystem::path boldPath = regular;
+    boldPath.replace_filename(regular.stem().string() + "-Bold" + regular.extension().string());
+    if (std::filesystem::exists(boldPath))
+      path = boldPath;
+    else
+      embolden = true;
+  }
+  TTF_Font* font = TTF_OpenFont(path.string().c_str(), pixelSize);
+  if (!font) {
+    if (_reported.insert(path.string()).second)
+      LogStream::Emit(LogType::Error, "Font \"" + path.string() + "\" cannot be opened: " + TTF_GetError());
+    return nullptr;
+  }
+  if (embolden) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  return font;
+}
+
+}  // namespace engine

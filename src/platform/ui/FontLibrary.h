@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include <SDL_ttf.h>
+
+namespace engine {
+
+// The fonts of labels, opened once per file, weight and pixel size. Files are under
+// assets/ ("fonts/DejaVuSans.ttf"); the bold face of "X.ttf" is "X-Bold.ttf" beside it
+// (or the regular face emboldened when there is none). A font that cannot be opened
+// is reported once, and the default font stands in for it.
+class FontLibrary {
+ public:
+  static constexpr std::string_view kDefaultFont = "fonts/DejaVuSans.ttf";
+
+  FontLibrary();
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  // Null when not even the default font can be opened (labels then draw nothing).
+  TTF_Font* Get(std::string_view file, bool bold, int pixelSize);
+  // Pixel sizes labels are rasterised at: whole pixels up to 32, then steps of about
+  // 6%, so a label growing in an animation is drawn again only a few times.
+  static int QuantizePixelSize(float pixels);
+  int OpenFontCount() const { return static_cast<int>(_fonts.size()); }
+
+ private:
+  TTF_Font* Open(const std::string& file, bool bold, int pixelSize);
+
+  bool _ready = false;
+  std::map<std::tuple<std::string, bool, int>, TTF_Font*, std::less<>> _fonts;
+  std::set<std::string, std::less<>> _reported;
+};
+
+}  // namespace engine

@@ -1,0 +1,281 @@
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <SDL_surface.h>
+
+#include "platform/render/RenderDevice.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/FontLibrary.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/UiModule.h"
+#include "platform/ui/UiPainter.h"
+
+namespace engine {
+
+namespace {
+int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+}  // namespace
+
+Text::Text() = default;
+
+Text::Text(const Text& other)
+    : Cloneable(other),
+      _text(other._text),
+      _font(other._font),
+      _fontSize(other._fontSize),
+      _bold(other._bold),
+      _alignment(other._alignment),
+      _wordWrapping(other._wordWrapping),
+      _richText(other._richText),
+      _lineSpacing(other._lineSpacing),
+      _overlay(other._overlay) {}
+
+Text::~Text() = default;
+
+void Text::SetText(std::string_view text) {
+  if (text == _text) return;
+  _text.assign(text);
+  Changed();
+}
+
+void Text::SetFontSize(float size) {
+  size = std::max(size, 0.01f);
+  if (size == _fontSize) return;
+  _fontSize = size;
+  Changed();
+}
+
+void Text::SetFont(std::string file) {
+  if (file == _font) return;
+  _font = std::move(file);
+  Changed();
+}
+
+void Text::SetBold(bool bold) {
+  if (bold == _bold) return;
+  _bold = bold;
+  Changed();
+}
+
+void Text::SetAlignment(TextAnchor alignment) {
+  if (alignment == _alignment) return;
+  _alignment = alignment;
+  Changed();
+}
+
+void Text::SetWordWrapping(bool wrap) {
+  if (wrap == _wordWrapping) return;
+  _wordWrapping = wrap;
+  Changed();
+}
+
+void Text::SetRichText(bool rich) {
+  if (rich == _richText) return;
+  _richText = rich;
+  Changed();
+}
+
+void Text::SetLineSpacing(float spacing) {
+  if (spacing == _lineSpacing) return;
+  _lineSpacing = spacing;
+  Changed();
+}
+
+const std::vector<RichTextRun>& Text::Runs() const {
+  if (_runsVersion != _version) {
+    RichText::Parse(_text, _fontSize, _runs, _richText);
+    _runsVersion = _version;
+  }
+  return _runs;
+}
+
+bool Text::HasColorTags() const {
+  for (const RichTextRun& run : Runs())
+    if (run.hasColor) return true;
+  return false;
+}
+
+FontLibrary* Text::Fonts() {
+  UiModule* ui = UiModule::Find();
+  return ui ? &ui->Fonts() : nullptr;
+}
+
+// ---- measuring -----------------------------------------------------------------------
+
+float Text::MeasureScale() const {
+  const RectTransform* rect = GetRectTransform();
+  const Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+  const float canvasScale = canvas && canvas->IsScreenSpace() ? canvas->ScaleFactor() : 1.0f;
+  // Tiny fonts (a world-space label) are measured larger: metrics of a 2-pixel font
+  // are mostly rounding.
+  const float wanted = std::max(canvasScale, 24.0f / _fontSize);
+  return static_cast<float>(FontLibrary::QuantizePixelSize(_fontSize * wanted)) / _fontSize;
+}
+
+void Text::Measure(float maxWidthUnits, float& width, float& height) const {
+  width = height = 0;
+  FontLibrary* fonts = Fonts();
+  if (!fonts) return;
+  const float scale = MeasureScale();
+  TextLayout::Settings settings{_font, _bold, _fontSize, scale, maxWidthUnits * scale, _lineSpacing};
+  _measureLayout.Build(Runs(), *fonts, settings);
+  width = _measureLayout.Width() / scale;
+  height = _measureLayout.Height() / scale;
+}
+
+float Text::PreferredSize(int axis) const {
+  float width = 0, height = 0;
+  const RectTransform* rect = GetRectTransform();
+  const float wrapWidth = axis == 1 && _wordWrapping && rect ? std::max(rect->Size().x, 0.0f) : 0.0f;
+  Measure(wrapWidth, width, height);
+  return axis == 0 ? width : height;
+}
+
+Vector2 Text::EndOfTextPosition() const {
+  const RectTransform* rect = GetRectTransform();
+  if (!rect) return {};
+  const Rect local = rect->GetRect();
+  float width = 0, height = 0;
+  Measure(_wordWrapping ? local.width : 0.0f, width, height);
+  const float scale = MeasureScale();
+  const float hf = HorizontalFraction(_alignment), vf = VerticalFraction(_alignment);
+  const float top = local.YMax() - (local.height - height) * (1.0f - vf);
+  if (_measureLayout.Lines().empty()) return {local.x + local.width * hf, top - height * 0.5f};
+  const TextLayout::Line& last = _measureLayout.Lines().back();
+  const float blockLeft = local.x + (local.width - width) * hf;
+  const float lineLeft = blockLeft + (width - last.width / scale) * hf;
+  return {lineLeft + last.width / scale, top - (last.top + last.height * 0.5f) / scale};
+}
+
+// ---- drawing -------------------------------------------------------------------------
+
+void Text::Paint(UiPainter& painter, const Affine2D& localToPicture) {
+  const RectTransform* rect = GetRectTransform();
+  if (!rect || _text.empty()) return;
+  const Color tint = DrawColor();
+  if (tint.a <= 0.0f) return;
+  if (_overlay && !painter.DrawingOverlays()) {
+    painter.DeferOverlay(this, localToPicture);
+    return;
+  }
+  const Rect local = rect->GetRect();
+  // Text may run past its rectangle: cull on a generous box around it.
+  const float margin = std::max({local.width, local.height, _fontSize * 8.0f});
+  if (!painter.IsVisible({local.x - margin, local.y - margin, local.width + 2 * margin, local.height + 2 * margin},
+                         localToPicture))
+    return;
+  const float pixelsPerUnit = UiPainter::PixelScale(localToPicture).y;
+  if (pixelsPerUnit <= 0.0f) return;
+  const int pixelSize = FontLibrary::QuantizePixelSize(_fontSize * pixelsPerUnit);
+  const float rasterScale = static_cast<float>(pixelSize) / _fontSize;
+  const int maxWidth = _wordWrapping ? static_cast<int>(std::lround(local.width * rasterScale)) : 0;
+  const bool colorTags = HasColorTags();
+  const Color baked = colorTags ? Color{tint.r, tint.g, tint.b, 1.0f} : Color::White();
+  const Color quadTint = colorTags ? Color{1, 1, 1, tint.a} : tint;
+
+  const RasterKey key{_version, pixelSize, maxWidth, baked};
+  if (!(key == _rasterKey) || _textureDevice != &painter.Device()) {
+    Rasterise(painter.Fonts(), pixelSize, static_cast<float>(maxWidth), baked);
+    _rasterKey = key;
+  }
+  if (_pixelWidth == 0 || _pixelHeight == 0) return;
+  UploadTexture(painter);
+  if (!_texture) return;
+
+  const float blockWidth = static_cast<float>(_pixelWidth) / rasterScale;
+  const float blockHeight = static_cast<float>(_pixelHeight) / rasterScale;
+  const float hf = HorizontalFraction(_alignment), vf = VerticalFraction(_alignment);
+  const float left = local.x + (local.width - blockWidth) * hf;
+  const float top = local.YMax() - (local.height - blockHeight) * (1.0f - vf);
+  const Rect uv{0, 0, static_cast<float>(_pixelWidth) / static_cast<float>(_textureWidth),
+                static_cast<float>(_pixelHeight) / static_cast<float>(_textureHeight)};
+  painter.DrawRect(_texture.get(), {left, top - blockHeight, blockWidth, blockHeight}, uv, quadTint, localToPicture);
+}
+
+void Text::Rasterise(FontLibrary& fonts, int pixelSize, float maxWidthPixels, const Color& baked) {
+  ++_rasterCount;
+  const TextLayout::Settings settings{_font, _bold, _fontSize, static_cast<float>(pixelSize) / _fontSize,
+                                      maxWidthPixels, _lineSpacing};
+  _rasterLayout.Build(Runs(), fonts, settings);
+  _pixelWidth = static_cast<int>(std::ceil(_rasterLayout.Width()));
+  _pixelHeight = static_cast<int>(std::ceil(_rasterLayout.Height()));
+  _pixelsUploaded = false;
+  if (_pixelWidth <= 0 || _pixelHeight <= 0) return;
+  if (_pixelWidth > _textureWidth || _pixelHeight > _textureHeight) {
+    // Room to grow, so a counter that gains a digit keeps its texture.
+    _textureWidth = RoundUp(_pixelWidth + _pixelWidth / 4, 32);
+    _textureHeight = RoundUp(_pixelHeight, 16);
+    _textureTooSmall = true;
+  }
+  _pixels.assign(static_cast<size_t>(_textureWidth) * static_cast<size_t>(_textureHeight) * 4, 0);
+  Composite(_rasterLayout, baked);
+}
+
+void Text::Composite(const TextLayout& layout, const Color& baked) {
+  const auto& runs = Runs();
+  const float hf = HorizontalFraction(_alignment);
+  for (const TextLayout::Piece& piece : layout.Pieces()) {
+    TTF_Font* font = layout.FontOf(piece.run);
+    const RichTextRun& run = runs[static_cast<size_t>(piece.run)];
+    if (!font || piece.end <= piece.begin) continue;
+    _pieceScratch.assign(run.text, piece.begin, piece.end - piece.begin);
+    if (_pieceScratch.find_first_not_of(" \t") == std::string::npos) continue;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, _pieceScratch.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!rendered) continue;
+    SDL_Surface* surface = rendered;
+    if (rendered->format->format != SDL_PIXELFORMAT_ARGB8888) {
+      surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(rendered);
+      if (!surface) continue;
+    }
+    const Color color = run.hasColor ? run.color : baked;
+    const float r = color.r, g = color.g, b = color.b;
+    const TextLayout::Line& line = layout.Lines()[static_cast<size_t>(piece.line)];
+    const int x0 = static_cast<int>(std::lround((layout.Width() - line.width) * hf + piece.x));
+    const int y0 = static_cast<int>(std::lround(line.top + line.ascent - static_cast<float>(TTF_FontAscent(font))));
+    for (int y = 0; y < surface->h; ++y) {
+      const int ty = y0 + y;
+      if (ty < 0 || ty >= _pixelHeight) continue;
+      const auto* source = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                                  static_cast<size_t>(y) * static_cast<size_t>(surface->pitch));
+      std::uint8_t* target = _pixels.data() + (static_cast<size_t>(ty) * static_cast<size_t>(_textureWidth)) * 4;
+      for (int x = 0; x < surface->w; ++x) {
+        const int tx = x0 + x;
+        if (tx < 0 || tx >= _pixelWidth) continue;
+        const float coverage = static_cast<float>((source[x] >> 24) & 0xFF) / 255.0f * color.a;
+        if (coverage <= 0.0f) continue;
+        std::uint8_t* p = target + static_cast<size_t>(tx) * 4;
+        const float da = static_cast<float>(p[3]) / 255.0f;
+        const float outA = coverage + da * (1.0f - coverage);
+        auto mix = [&](std::uint8_t dest, float src) {
+          return ToByte((src * coverage + static_cast<float>(dest) / 255.0f * da * (1.0f - coverage)) / outA);
+        };
+        p[0] = mix(p[0], r);
+        p[1] = mix(p[1], g);
+        p[2] = mix(p[2], b);
+        p[3] = ToByte(outA);
+      }
+    }
+    SDL_FreeSurface(surface);
+  }
+}
+
+void Text::UploadTexture(UiPainter& painter) {
+  RenderDevice& device = painter.Device();
+  if (_pixelsUploaded && _textureDevice == &device) return;
+  if (!_texture || _textureTooSmall || _textureDevice != &device) {
+    _texture = device.CreateTexture(_textureWidth, _textureHeight, _pixels.data(), _textureWidth * 4);
+    _textureDevice = &device;
+    _textureTooSmall = false;
+  } else {
+    device.UpdateTexture(*_texture, _pixels.data(), _textureWidth * 4);
+  }
+  _pixelsUploaded = true;
+}
+
+}  // namespace engine

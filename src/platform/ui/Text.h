@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Vector2.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutSource.h"
+#include "platform/ui/RichTextRun.h"
+#include "platform/ui/TextAnchor.h"
+#include "platform/ui/TextLayout.h"
+
+namespace engine {
+
+class FontLibrary;
+class Texture;
+
+// A label: text in its object's rectangle, with the rich-text tags of RichText (colour,
+// bold, size), aligned by Alignment() and wrapped at spaces unless word wrapping is off
+// (text that does not fit runs past the rectangle). The font size is in canvas units.
+//
+// The whole label is rasterised once into a texture of its own and drawn as one quad;
+// it is rasterised again only when its text, size, font, wrapping width, alignment,
+// or (for labels with colour tags) colour changes. An opacity change never rasterises,
+// and neither does a colour change of a label without colour tags.
+// An overlay label is drawn after everything else of the frame, on top of every canvas.
+class Text : public Cloneable<Text, Graphic>, public LayoutSource {
+ public:
+  Text();
+  Text(const Text& other);
+  ~Text() override;
+
+  const std::string& GetText() const { return _text; }
+  void SetText(std::string_view text);
+  float FontSize() const { return _fontSize; }
+  void SetFontSize(float size);
+  // A font file under assets/ (empty: the game's default font).
+  const std::string& Font() const { return _font; }
+  void SetFont(std::string file);
+  bool Bold() const { return _bold; }
+  void SetBold(bool bold);
+  TextAnchor Alignment() const { return _alignment; }
+  void SetAlignment(TextAnchor alignment);
+  bool WordWrapping() const { return _wordWrapping; }
+  void SetWordWrapping(bool wrap);
+  bool RichTextEnabled() const { return _richText; }
+  void SetRichText(bool rich);
+  float LineSpacing() const { return _lineSpacing; }
+  void SetLineSpacing(float spacing);
+  bool IsOverlay() const { return _overlay; }
+  void SetOverlay(bool overlay) { _overlay = overlay; }
+
+  // The text as parsed into runs of one style.
+  const std::vector<RichTextRun>& Runs() const;
+  // Preferred width: the text on one line; preferred height: the text wrapped at the
+  // rectangle's width. Canvas units.
+  float PreferredSize(int axis) const override;
+  // Where a caret after the last character stands, in local units (its vertical middle).
+  Vector2 EndOfTextPosition() const;
+  // How often the label has been rasterised (for tests and benchmarks).
+  int RasterCount() const { return _rasterCount; }
+
+  void Paint(UiPainter& painter, const Affine2D& localToPicture) override;
+
+ private:
+  struct RasterKey {
+    std::uint64_t version = 0;
+    int pixelSize = 0;
+    int maxWidth = 0;
+    Color bakedColor;
+    bool operator==(const RasterKey&) const = default;
+  };
+  void Changed() { ++_version; }
+  static FontLibrary* Fonts();
+  // Pixels per canvas unit used for measuring (not drawing).
+  float MeasureScale() const;
+  void Measure(float maxWidthUnits, float& width, float& height) const;
+  bool HasColorTags() const;
+  void Rasterise(FontLibrary& fonts, int pixelSize, float maxWidthPixels, const Color& baked);
+  void Composite(const TextLayout& layout, const Color& baked);
+  void UploadTexture(UiPainter& painter);
+
+  std::string _text;
+  std::string _font;
+  float _fontSize = 14.0f;
+  bool _bold = false;
+  TextAnchor _alignment = TextAnchor::UpperLeft;
+  bool _wordWrapping = true;
+  bool _richText = true;
+  float _lineSpacing = 1.0f;
+  bool _overlay = false;
+
+  std::uint64_t _version = 1;
+  mutable std::uint64_t _runsVersion = 0;
+  mutable std::vector<RichTextRun> _runs;
+  mutable TextLayout _measureLayout;
+
+  RasterKey _rasterKey;
+  TextLayout _rasterLayout;
+  std::vector<std::uint8_t> _pixels;
+  int _pixelWidth = 0, _pixelHeight = 0;      // the text's pixels
+  int _textureWidth = 0, _textureHeight = 0;  // the texture's (at least as large)
+  bool _pixelsUploaded = false;
+  bool _textureTooSmall = true;
+  std::shared_ptr<Texture> _texture;
+  const void* _textureDevice = nullptr;
+  int _rasterCount = 0;
+  std::string _pieceScratch;
+};
+
+}  // namespace engine

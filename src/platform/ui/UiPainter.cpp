@@ -1,0 +1,148 @@
+#include "platform/ui/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.XMin(), b.XMin()), y0 = std::max(a.YMin(), b.YMin());
+  const float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.XMax() > b.XMin() && a.XMin() < b.XMax() && a.YMax() > b.YMin() && a.YMin() < b.YMax();
+}
+}  // namespace
+
+UiPainter::UiPainter() {
+  _clips.reserve(8);
+  _overlays.reserve(32);
+}
+
+void UiPainter::Begin(RenderDevice& device, SpriteCache& sprites, FontLibrary& fonts) {
+  _device = &device;
+  _sprites = &sprites;
+  _fonts = &fonts;
+  _picture = {0, 0, static_cast<float>(device.PixelWidth()), static_cast<float>(device.PixelHeight())};
+  _clips.clear();
+  _overlays.clear();
+  _graphicsDrawn = 0;
+}
+
+void UiPainter::DrawCanvas(const Canvas& canvas) {
+  const Transform* root = canvas.GetTransform();
+  const Affine2D parentToWorld = root->Parent() ? root->Parent()->LocalToWorld() : Affine2D{};
+  DrawNode(*root, canvas.WorldToPictureMatrix() * parentToWorld);
+}
+
+void UiPainter::End() {
+  _drawingOverlays = true;
+  for (auto& [graphic, matrix] : _overlays) graphic->Paint(*this, matrix);
+  _drawingOverlays = false;
+  _overlays.clear();
+  if (!_clips.empty()) _device->SetClipRect(std::nullopt);
+  _clips.clear();
+}
+
+void UiPainter::DrawNode(const Transform& node, const Affine2D& parentToPicture) {
+  const GameObject* object = node.GetGameObject();
+  if (!object->ActiveInHierarchy() || object->IsDestroyPending()) return;
+  const Affine2D toPicture = parentToPicture * node.LocalMatrix();
+  // A parked screen scaled to nothing costs one check, not a walk of its content.
+  if (std::fabs(toPicture.a * toPicture.d - toPicture.b * toPicture.c) < 1e-10f) return;
+
+  for (const auto& component : object->Components()) {
+    auto* graphic = dynamic_cast<Graphic*>(component.get());
+    if (graphic && graphic->IsActiveAndEnabled()) graphic->Paint(*this, toPicture);
+  }
+  bool clipped = false;
+  if (const auto* mask = object->GetComponent<RectMask2D>(); mask && mask->Enabled()) {
+    if (const auto* rect = dynamic_cast<const RectTransform*>(&node)) {
+      const Rect local = rect->GetRect();
+      const std::array<Vector2, 4> corners{
+          Vector2(toPicture.MultiplyPoint({local.XMin(), local.YMin(), 0})),
+          Vector2(toPicture.MultiplyPoint({local.XMin(), local.YMax(), 0})),
+          Vector2(toPicture.MultiplyPoint({local.XMax(), local.YMax(), 0})),
+          Vector2(toPicture.MultiplyPoint({local.XMax(), local.YMin(), 0}))};
+      PushClip(Bounds(corners));
+      clipped = true;
+    }
+  }
+  for (const Transform* child : node.Children()) DrawNode(*child, toPicture);
+  if (clipped) PopClip();
+}
+
+Rect UiPainter::Bounds(const std::array<Vector2, 4>& points) {
+  float x0 = points[0].x, x1 = points[0].x, y0 = points[0].y, y1 = points[0].y;
+  for (const Vector2& p : points) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void UiPainter::PushClip(const Rect& pixels) {
+  const Rect clip = _clips.empty() ? Intersect(pixels, _picture) : Intersect(pixels, _clips.back());
+  _clips.push_back(clip);
+  _device->SetClipRect(clip);
+}
+
+void UiPainter::PopClip() {
+  _clips.pop_back();
+  if (_clips.empty())
+    _device->SetClipRect(std::nullopt);
+  else
+    _device->SetClipRect(_clips.back());
+}
+
+Vector2 UiPainter::PixelScale(const Affine2D& m) {
+  return {std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)};
+}
+
+bool UiPainter::IsVisible(const Rect& local, const Affine2D& localToPicture) const {
+  const std::array<Vector2, 4> corners{Vector2(localToPicture.MultiplyPoint({local.XMin(), local.YMin(), 0})),
+                                       Vector2(localToPicture.MultiplyPoint({local.XMin(), local.YMax(), 0})),
+                                       Vector2(localToPicture.MultiplyPoint({local.XMax(), local.YMax(), 0})),
+                                       Vector2(localToPicture.MultiplyPoint({local.XMax(), local.YMin(), 0}))};
+  const Rect bounds = Bounds(corners);
+  const Rect& area = (_clips.empty() || _drawingOverlays) ? _picture : _clips.back();
+  return Overlaps(bounds, area);
+}
+
+bool UiPainter::DrawRect(const Texture* texture, const Rect& local, const Rect& uv, const Color& tint,
+                         const Affine2D& localToPicture) {
+  if (tint.a <= 0.0f || local.width == 0.0f || local.height == 0.0f) return false;
+  if (!IsVisible(local, localToPicture)) return false;
+  RenderDevice::Quad quad;
+  quad.corners = {Vector2(localToPicture.MultiplyPoint({local.XMin(), local.YMax(), 0})),
+                  Vector2(localToPicture.MultiplyPoint({local.XMax(), local.YMax(), 0})),
+                  Vector2(localToPicture.MultiplyPoint({local.XMax(), local.YMin(), 0})),
+                  Vector2(localToPicture.MultiplyPoint({local.XMin(), local.YMin(), 0}))};
+  quad.uv = uv;
+  quad.tint = tint;
+  _device->DrawQuad(texture, quad);
+  ++_graphicsDrawn;
+  return true;
+}
+
+void UiPainter::DrawTriangles(const Texture* texture, std::vector<RenderDevice::Vertex>& vertices,
+                              const Affine2D& localToPicture) {
+  if (vertices.empty()) return;
+  for (RenderDevice::Vertex& v : vertices) v.position = Vector2(localToPicture.MultiplyPoint(Vector3(v.position)));
+  _device->DrawGeometry(texture, vertices);
+  ++_graphicsDrawn;
+}
+
+void UiPainter::DeferOverlay(Graphic* graphic, const Affine2D& localToPicture) {
+  _overlays.emplace_back(graphic, localToPicture);
+}
+
+}  // namespace engine
