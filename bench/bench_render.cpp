@@ -27,8 +27,8 @@ using namespace engine;
 
 constexpr int kSprites = 200;
 constexpr float kPixelsPerUnit = 80.0f;  // the camera's: 800 pixels for 10 world units
-const char* const kFiles[] = {"demo/flower.svg", "demo/sun.svg", "demo/arrow.svg", "demo/ladybird.svg",
-                              "demo/warning.svg", "demo/bubble.svg", "demo/star.svg", "demo/ladybird-step.svg"};
+const char* const kFiles[] = {"demo/flower.svg",  "demo/sun.svg",    "demo/arrow.svg", "demo/ladybird.svg",
+                              "demo/warning.svg", "demo/bubble.svg", "demo/star.svg",  "demo/ladybird-step.svg"};
 constexpr int kFileCount = sizeof(kFiles) / sizeof(kFiles[0]);
 
 // Where sprite i sits: spread over the screen, turned a little, some mirrored.
@@ -191,28 +191,29 @@ BENCHMARK(BM_EngineOverPlainRatio)->Unit(benchmark::kMicrosecond);
 // drawn every frame: the pools must keep steady play free of heap allocations.
 void BM_EngineFrameParticles(benchmark::State& state) {
   EngineScene scene;
-  scene.engine.Scenes().Register("Particles", {nullptr, [](Scene&) {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->GetTransform()->SetPosition({0, 0, -10});
-    camera->AddComponent<Camera>();
-    for (int i = 0; i < 12; ++i) {
-      ParticleSystem::Settings s;
-      s.looping = true;
-      s.duration = 1.0f;
-      s.bursts = {{0.0f, 40}};
-      s.rateOverTime = 40.0f;
-      s.startSize = {0.1f, 0.3f};
-      s.startLifetime = {0.8f, 1.2f};
-      s.gravityModifier = 0.2f;
-      s.colorOverLifetime = {{Color::White(), 0}, {Color::White().WithAlpha(0), 1}};
-      s.sprite = i % 2 ? Sprite("demo/star.svg", 64) : Sprite();
-      s.maxParticles = 120;
-      GameObject* effect = GameObject::Create("Effect");
-      effect->GetTransform()->SetPosition({-2.0f + 0.35f * i, -3.0f + 0.5f * i, 0});
-      effect->AddComponent<ParticleSystem>(s);
-    }
-  }});
+  scene.engine.Scenes().Register("Particles",
+                                 {nullptr, [](Scene&) {
+                                    GameObject* camera = GameObject::Create("Main Camera");
+                                    camera->SetTag("MainCamera");
+                                    camera->GetTransform()->SetPosition({0, 0, -10});
+                                    camera->AddComponent<Camera>();
+                                    for (int i = 0; i < 12; ++i) {
+                                      ParticleSystem::Settings s;
+                                      s.looping = true;
+                                      s.duration = 1.0f;
+                                      s.bursts = {{0.0f, 40}};
+                                      s.rateOverTime = 40.0f;
+                                      s.startSize = {0.1f, 0.3f};
+                                      s.startLifetime = {0.8f, 1.2f};
+                                      s.gravityModifier = 0.2f;
+                                      s.colorOverLifetime = {{Color::White(), 0}, {Color::White().WithAlpha(0), 1}};
+                                      s.sprite = i % 2 ? Sprite("demo/star.svg", 64) : Sprite();
+                                      s.maxParticles = 120;
+                                      GameObject* effect = GameObject::Create("Effect");
+                                      effect->GetTransform()->SetPosition({-2.0f + 0.35f * i, -3.0f + 0.5f * i, 0});
+                                      effect->AddComponent<ParticleSystem>(s);
+                                    }
+                                  }});
   scene.engine.Scenes().LoadScene("Particles");
   for (int i = 0; i < 90; ++i) scene.engine.Frame(1.0 / 60.0);  // pools filled, steady state
   TimeFrames(state, scene.engine);

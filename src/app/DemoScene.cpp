@@ -65,8 +65,9 @@ Animator* MakeSun() {
   AnimationClip idle("Idle", 6.0f, true);
   idle.Track("").rotation = {{0, 0}, {6, -60}};  // a slow turn
   AnimationClip shake("Shake", 0.4f);
-  shake.Track("").position = {{0, {}}, {0.05f, {0.12f, 0, 0}}, {0.15f, {-0.12f, 0, 0}},
-                              {0.25f, {0.08f, 0, 0}}, {0.35f, {-0.04f, 0, 0}}, {0.4f, {}}};
+  shake.Track("").position = {
+      {0, {}},   {0.05f, {0.12f, 0, 0}}, {0.15f, {-0.12f, 0, 0}}, {0.25f, {0.08f, 0, 0}}, {0.35f, {-0.04f, 0, 0}},
+      {0.4f, {}}};
   shake.Track("").scale = {{0, {1, 1, 1}}, {0.1f, {1.15f, 0.9f, 1}}, {0.4f, {1, 1, 1}}};
   animator->AddState(idle);
   animator->AddState(shake);
@@ -150,7 +151,8 @@ void MakeBubbles() {
   s.shape = ParticleSystem::ShapeType::Cone;
   s.coneAngle = 12.0f;
   s.radius = 0.3f;
-  s.colorOverLifetime = {{Color::White().WithAlpha(0), 0.0f}, {Color::White(), 0.15f}, {Color::White().WithAlpha(0), 1.0f}};
+  s.colorOverLifetime = {
+      {Color::White().WithAlpha(0), 0.0f}, {Color::White(), 0.15f}, {Color::White().WithAlpha(0), 1.0f}};
   s.sizeOverLifetime = engine::Curve::Linear(0.6f, 1.3f);
   s.sortingOrder = 7;
   GameObject* bubbles = GameObject::Create("Bubbles");

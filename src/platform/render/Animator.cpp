@@ -197,8 +197,8 @@ void Animator::Bind() {
   Transform* root = GetTransform();
   for (const State& state : _states)
     for (const AnimationClip::Channel& channel : state.clip.channels) {
-      auto it = std::find_if(_bindings.begin(), _bindings.end(),
-                             [&](const Binding& b) { return b.path == channel.path; });
+      auto it =
+          std::find_if(_bindings.begin(), _bindings.end(), [&](const Binding& b) { return b.path == channel.path; });
       if (it == _bindings.end()) {
         Transform* target = channel.path.empty() ? root : root->Find(channel.path);
         if (target == nullptr) {

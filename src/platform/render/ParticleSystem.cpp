@@ -130,9 +130,7 @@ void ParticleSystem::Emit(int count) {
 
 // ---- simulation ---------------------------------------------------------------
 
-void ParticleSystem::Simulate() {
-  Simulate(_settings.useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
-}
+void ParticleSystem::Simulate() { Simulate(_settings.useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
 
 void ParticleSystem::Simulate(float deltaTime) {
   if (deltaTime < 0) deltaTime = 0;
@@ -228,7 +226,8 @@ const Texture* ParticleSystem::ParticleTexture(float pixelsPerUnit) {
     return _texture.get();
   }
   // Rasterised once at the largest size a particle reaches.
-  const float largest = std::max(_settings.startSize.min, _settings.startSize.max) * _settings.sizeOverLifetime.MaxValue();
+  const float largest =
+      std::max(_settings.startSize.min, _settings.startSize.max) * _settings.sizeOverLifetime.MaxValue();
   const int pixels = std::clamp(static_cast<int>(std::ceil(largest * pixelsPerUnit)), 4, 1024);
   if (!_texture || pixels != _texturePixels) {
     _texture = renderer->Sprites().Get(_settings.sprite.file, pixels, pixels);
@@ -242,8 +241,8 @@ void ParticleSystem::DrawWorld(RenderDevice& device, const Camera& camera) {
   const Texture* texture = ParticleTexture(camera.PixelsPerUnit());
   if (texture == nullptr) return;
   const Affine2D toPicture = camera.WorldToPictureMatrix();
-  const Vector2 base = _settings.simulationSpace == SimulationSpace::Local ? Vector2(GetTransform()->Position())
-                                                                           : Vector2::Zero();
+  const Vector2 base =
+      _settings.simulationSpace == SimulationSpace::Local ? Vector2(GetTransform()->Position()) : Vector2::Zero();
   const bool fades = !_settings.colorOverLifetime.Keys().empty();
   _vertices.clear();
   for (const Particle& p : _particles) {
@@ -254,8 +253,7 @@ void ParticleSystem::DrawWorld(RenderDevice& device, const Camera& camera) {
     const Vector2 right = Rotated({half, 0}, p.rotation), up = Rotated({0, half}, p.rotation);
     const Vector2 corners[4] = {centre - right + up, centre + right + up, centre + right - up, centre - right - up};
     const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int k = 0; k < 4; ++k)
-      _vertices.push_back({Vector2(toPicture.MultiplyPoint(corners[k])), uvs[k], color});
+    for (int k = 0; k < 4; ++k) _vertices.push_back({Vector2(toPicture.MultiplyPoint(corners[k])), uvs[k], color});
   }
   device.DrawGeometry(texture, _vertices, std::span<const int>(_indices.data(), _particles.size() * 6));
 }

@@ -81,9 +81,7 @@ void Renderer::RunStage(FrameStage stage) {
   _device->Present();
 }
 
-bool Renderer::ShouldDraw() const {
-  return !_device->IsOffscreen() || _drawEveryFrame || !_screenshotRequests.empty();
-}
+bool Renderer::ShouldDraw() const { return !_device->IsOffscreen() || _drawEveryFrame || !_screenshotRequests.empty(); }
 
 void Renderer::StepParticles() {
   for (size_t i = 0; i < _particleSystems.size(); ++i) _particleSystems[i]->Simulate();

@@ -97,7 +97,8 @@ void SpriteRenderer::DrawWorld(RenderDevice& device, const Camera& camera) {
   const Vector3 scale = GetTransform()->LossyScale();
   const int step = RasterScaleStep(std::max(std::fabs(scale.x), std::fabs(scale.y)));
   const float ppu = camera.PixelsPerUnit() * static_cast<float>(step);
-  const Texture* texture = TextureFor(static_cast<int>(std::ceil(size.x * ppu)), static_cast<int>(std::ceil(size.y * ppu)));
+  const Texture* texture =
+      TextureFor(static_cast<int>(std::ceil(size.x * ppu)), static_cast<int>(std::ceil(size.y * ppu)));
   if (texture == nullptr) return;
 
   const float left = -_sprite.pivot.x * size.x, right = left + size.x;

@@ -64,8 +64,7 @@ std::unique_ptr<SvgImage> SvgImage::Load(const std::filesystem::path& file, std:
       return nullptr;
     }
   }
-  return std::unique_ptr<SvgImage>(
-      new SvgImage(handle, {static_cast<float>(width), static_cast<float>(height)}));
+  return std::unique_ptr<SvgImage>(new SvgImage(handle, {static_cast<float>(width), static_cast<float>(height)}));
 }
 
 SvgImage::~SvgImage() { g_object_unref(AsHandle(_handle)); }

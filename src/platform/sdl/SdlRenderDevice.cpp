@@ -33,8 +33,8 @@ SDL_Vertex ToSdlVertex(const Vector2& position, const Vector2& uv, SDL_Color col
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Open(const Settings& settings) {
   std::unique_ptr<SdlRenderDevice> device(new SdlRenderDevice());
-  const bool opened = settings.mode == Settings::Mode::Offscreen ? device->OpenOffscreen(settings)
-                                                                 : device->OpenWindow(settings);
+  const bool opened =
+      settings.mode == Settings::Mode::Offscreen ? device->OpenOffscreen(settings) : device->OpenWindow(settings);
   if (!opened) return nullptr;
   SDL_SetRenderDrawBlendMode(device->Renderer(), SDL_BLENDMODE_BLEND);
   device->_vertexScratch.reserve(1024);
@@ -49,8 +49,8 @@ bool SdlRenderDevice::OpenWindow(const Settings& settings) {
   _videoInitialised = true;
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             settings.width, settings.height, flags);
+  _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                             settings.height, flags);
   if (_window == nullptr) {
     LogSdlError("cannot open the window");
     return false;
@@ -68,8 +68,8 @@ bool SdlRenderDevice::OpenWindow(const Settings& settings) {
 }
 
 bool SdlRenderDevice::OpenOffscreen(const Settings& settings) {
-  _offscreenSurface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, settings.width), std::max(1, settings.height),
-                                                     32, SDL_PIXELFORMAT_ARGB8888);
+  _offscreenSurface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, settings.width), std::max(1, settings.height), 32,
+                                                     SDL_PIXELFORMAT_ARGB8888);
   if (_offscreenSurface == nullptr) {
     LogSdlError("cannot make the offscreen picture");
     return false;
@@ -216,9 +216,8 @@ void SdlRenderDevice::DrawGeometry(const Texture* texture, std::span<const Verte
   if (texture != nullptr && handle == nullptr) return;  // a texture of a device that is gone
   _vertexScratch.clear();
   for (const Vertex& v : vertices) _vertexScratch.push_back(ToSdlVertex(v.position, v.uv, ToSdlColor(v.color)));
-  SDL_RenderGeometry(_renderer.get(), handle, _vertexScratch.data(),
-                     static_cast<int>(_vertexScratch.size()), indices.empty() ? nullptr : indices.data(),
-                     static_cast<int>(indices.size()));
+  SDL_RenderGeometry(_renderer.get(), handle, _vertexScratch.data(), static_cast<int>(_vertexScratch.size()),
+                     indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 
 void SdlRenderDevice::SetClipRect(const std::optional<Rect>& pixels) {

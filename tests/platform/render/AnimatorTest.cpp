@@ -111,7 +111,8 @@ TEST_F(AnimatorTest, SpriteKeysSwapTheChildsPicture) {
                    ->AddComponent<engine::SpriteRenderer>(engine::Sprite("demo/ladybird.svg"));
   auto* animator = walker->AddComponent<Animator>();
   AnimationClip steps("Steps", 0.4f, true);
-  steps.Track("Body").sprite = {{0, engine::Sprite("demo/ladybird-step.svg")}, {0.2f, engine::Sprite("demo/bubble.svg")}};
+  steps.Track("Body").sprite = {{0, engine::Sprite("demo/ladybird-step.svg")},
+                                {0.2f, engine::Sprite("demo/bubble.svg")}};
   animator->AddState(steps);
   Step();
   EXPECT_EQ("demo/ladybird-step.svg", body->GetSprite().file);

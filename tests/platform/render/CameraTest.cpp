@@ -43,8 +43,8 @@ TEST_F(CameraTest, ScreenPointsMapToTheWorldPlaneAndBack) {
   ExpectNear({1 + 2.8125f, 2 + 5, 0.3f - 10}, _camera->ScreenToWorldPoint({450, 800, 0.3f}));
   EXPECT_NEAR(80.0f, _camera->PixelsPerUnit(), 1e-4f);
 
-  for (const Vector3& screen : {Vector3{0, 0, 10}, Vector3{450, 800, 10}, Vector3{12.5f, 777, 3},
-                                Vector3{-40, 900, 10}, Vector3{225, 400, 0.3f}}) {
+  for (const Vector3& screen : {Vector3{0, 0, 10}, Vector3{450, 800, 10}, Vector3{12.5f, 777, 3}, Vector3{-40, 900, 10},
+                                Vector3{225, 400, 0.3f}}) {
     ExpectNear(screen, _camera->WorldToScreenPoint(_camera->ScreenToWorldPoint(screen)));
   }
   for (const Vector3& world : {Vector3{0, 0, 0}, Vector3{-3.5f, 6.25f, 0}, Vector3{10, -10, 2}})
@@ -54,7 +54,8 @@ TEST_F(CameraTest, ScreenPointsMapToTheWorldPlaneAndBack) {
 TEST_F(CameraTest, ViewportPointsMapToTheWorldAndBack) {
   ExpectNear({1 - 2.8125f, 7, 0.3f - 10}, _camera->ViewportToWorldPoint({0, 1, _camera->NearClipPlane()}));
   ExpectNear({1 + 2.8125f, 2, 0}, _camera->ViewportToWorldPoint({1, 0.5f, 10}));
-  for (const Vector3& viewport : {Vector3{0, 0, 10}, Vector3{1, 1, 0.3f}, Vector3{0.25f, 0.8f, 4}, Vector3{1.5f, -0.5f, 10}})
+  for (const Vector3& viewport :
+       {Vector3{0, 0, 10}, Vector3{1, 1, 0.3f}, Vector3{0.25f, 0.8f, 4}, Vector3{1.5f, -0.5f, 10}})
     ExpectNear(viewport, _camera->WorldToViewportPoint(_camera->ViewportToWorldPoint(viewport)));
   ExpectNear({0.5f, 0.5f, 10}, _camera->ScreenToViewportPoint({225, 400, 10}));
 }
@@ -64,9 +65,9 @@ TEST_F(CameraTest, KeepsTheWorldsAspectOnAnyWindowShape) {
     int width, height;
     engine::Rect expectedPixels;
   };
-  for (const Case& c : {Case{900, 800, {225, 0, 450, 800}},    // wide: bars left and right
-                        Case{450, 1000, {0, 100, 450, 800}},   // tall: bars above and below
-                        Case{225, 400, {0, 0, 225, 400}}}) {   // same shape, smaller
+  for (const Case& c : {Case{900, 800, {225, 0, 450, 800}},   // wide: bars left and right
+                        Case{450, 1000, {0, 100, 450, 800}},  // tall: bars above and below
+                        Case{225, 400, {0, 0, 225, 400}}}) {  // same shape, smaller
     Screen::Set(c.width, c.height, 160, 60);
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     EXPECT_EQ(c.expectedPixels, _camera->PixelRect());

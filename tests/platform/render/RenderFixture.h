@@ -30,7 +30,8 @@ class RenderFixture : public testing_support::EngineFixture {
     EngineFixture::SetUp();
     _previousRoot = engine::AssetPaths::Root();
     _root = std::filesystem::temp_directory_path() /
-            ("hf-render-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("hf-render-" + std::to_string(::getpid()) + "-" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(_root / "sprites");
     engine::AssetPaths::SetRoot(_root);
     WriteSprite("square.svg", R"(<rect width="100" height="100" fill="#ffffff"/>)");
@@ -83,8 +84,8 @@ class RenderFixture : public testing_support::EngineFixture {
         std::abs(expected.b - actual.b) < tolerance)
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "expected (" << expected.r << ", " << expected.g << ", " << expected.b
-                                         << ") but the pixel is (" << actual.r << ", " << actual.g << ", "
-                                         << actual.b << ")";
+                                         << ") but the pixel is (" << actual.r << ", " << actual.g << ", " << actual.b
+                                         << ")";
   }
 
   engine::Renderer* _renderer = nullptr;

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "RenderFixture.h"
 #include "platform/core/LogStream.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderLayer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "RenderFixture.h"
 
 namespace {
 
@@ -40,9 +40,9 @@ class FillLayer : public engine::RenderLayer {
 
 TEST_F(RendererTest, DrawsInSortingOrderThenCreationOrderWithTints) {
   Square({-1, 0, 0}, Color::Red(), 2);
-  Square({-1, 0, 0}, Color::Blue(), 1);   // made later, but a lower order: underneath
+  Square({-1, 0, 0}, Color::Blue(), 1);  // made later, but a lower order: underneath
   Square({1, 0, 0}, Color::Green(), 5);
-  Square({1, 0, 0}, {1, 1, 0, 1}, 5);     // same order, made later: on top
+  Square({1, 0, 0}, {1, 1, 0, 1}, 5);      // same order, made later: on top
   Square({0, -3, 0}, {1, 1, 1, 0.5f}, 0);  // half transparent over the sky
 
   SDL_Surface* picture = Capture();
@@ -85,7 +85,10 @@ TEST_F(RendererTest, AMissingSpriteIsNamedInTheLogAndDrawnMagenta) {
   });
   WriteSprite("broken.svg", "<rect width=");  // cut off mid-file
   GameObject::Create("Missing")->AddComponent<SpriteRenderer>(Sprite("garden/missing.svg"));
-  GameObject::Create("Broken")->AddComponent<SpriteRenderer>(Sprite("broken.svg"))->GetTransform()->SetPosition({0, 3, 0});
+  GameObject::Create("Broken")
+      ->AddComponent<SpriteRenderer>(Sprite("broken.svg"))
+      ->GetTransform()
+      ->SetPosition({0, 3, 0});
   GameObject::Create("Outside")->AddComponent<SpriteRenderer>(Sprite("../secret.svg"));
   SDL_Surface* picture = Capture();
   engine::LogStream::Unsubscribe(token);
