@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "debug/DebugFile.h"
+
+namespace engine {
+class Object;
+}
+
+namespace game {
+
+// The game's one way to log. A message goes to the rolling log file kept by the
+// DebugFile on the debug scene object, and nowhere else: a build without that object
+// logs nothing. The writer is looked up once per run, at the first message; if there
+// is none then, the rest of the run stays silent. The context is accepted for the
+// caller's convenience and not used.
+class Debug {
+ public:
+  static void Log(std::string_view message) { Write(message, DebugFile::LogType::Log); }
+  static void Log(std::string_view message, const engine::Object* /*context*/) { Log(message); }
+  static void LogWarning(std::string_view message) { Write(message, DebugFile::LogType::LogWarning); }
+  static void LogWarning(std::string_view message, const engine::Object* /*context*/) { LogWarning(message); }
+  static void LogError(std::string_view message) { Write(message, DebugFile::LogType::LogError); }
+  static void LogError(std::string_view message, const engine::Object* /*context*/) { LogError(message); }
+
+ private:
+  static void Write(std::string_view message, DebugFile::LogType level);
+  static DebugFile* ResolveDebugFile();
+};
+
+}  // namespace game

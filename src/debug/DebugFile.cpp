@@ -1,0 +1,85 @@
+#include "debug/DebugFile.h"
+
+#include <ctime>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/core/LogStream.h"
+#include "platform/services/Application.h"
+#include "platform/services/FileSystem.h"
+
+namespace game {
+
+namespace {
+
+// The device's own way of writing a date and a time, in local time.
+std::string CurrentDateAndTime() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::ostringstream text;
+  try {
+    text.imbue(std::locale(""));
+  } catch (const std::runtime_error&) {
+    // An unknown locale in the environment: keep the classic one.
+  }
+  text << std::put_time(&local, "%x %X");
+  return text.str();
+}
+
+}  // namespace
+
+std::string DebugFile::FilePath() { return engine::Application::PersistentDataPath() + std::string(kFileName); }
+
+std::string_view DebugFile::Prefix(LogType log) {
+  switch (log) {
+    case LogType::Log:
+      return " - Log: ";
+    case LogType::LogWarning:
+      return " - LogWarning: ";
+    case LogType::LogError:
+      return " - LogError: ";
+    case LogType::LogException:
+      return " - LogException: ";
+  }
+  return " - Log: ";
+}
+
+void DebugFile::Log(std::string_view message, LogType log) {
+  if (!Enabled()) return;
+  const std::string path = FilePath();
+  if (!engine::FileSystem::Exists(path)) engine::FileSystem::WriteAllText(path, "");
+  if (!engine::FileSystem::Exists(path)) {
+    engine::LogStream::Emit(engine::LogType::Error, "DebugFile - File does not exist!");
+    return;
+  }
+  std::string line = CurrentDateAndTime();
+  line += Prefix(log);
+  line += message;
+  line += '\n';
+  Append(path, line);
+}
+
+void DebugFile::Append(const std::string& path, std::string_view line) const {
+  const std::vector<std::string> lines = engine::FileSystem::ReadAllLines(path);
+  const size_t room = _maxMessages > 1 ? static_cast<size_t>(_maxMessages - 1) : 0;
+  if (lines.size() <= room) {
+    engine::FileSystem::AppendAllText(path, line);
+    return;
+  }
+  // Full: the file is replaced whole by its newest lines and the new one. A file that
+  // grew past the limit (a lowered limit, or lines added by hand) loses its oldest
+  // lines, never its newest.
+  std::string text;
+  for (size_t i = lines.size() - room; i < lines.size(); ++i) {
+    text += lines[i];
+    text += '\n';
+  }
+  text += line;
+  engine::FileSystem::WriteAllText(path, text);
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/Behaviour.h"
+
+namespace game {
+
+// Keeps the rolling log file "/Debug.dat" in the private data folder: one message a
+// line, the newest last, trimmed to the newest `_maxMessages` lines. Sits on the debug
+// scene object; while disabled it writes nothing. A deleted file is made again by the
+// next message.
+class DebugFile : public engine::Cloneable<DebugFile, engine::Behaviour> {
+ public:
+  // The level of a message, written as the line's prefix.
+  enum class LogType { Log, LogWarning, LogError, LogException };
+
+  static constexpr std::string_view kFileName = "/Debug.dat";
+
+  int MaxMessages() const { return _maxMessages; }
+  void SetMaxMessages(int maxMessages) { _maxMessages = maxMessages; }
+
+  // Appends "<local date and time><prefix><message>" to the file.
+  void Log(std::string_view message, LogType log);
+
+  // The log file's full path in the private data folder.
+  static std::string FilePath();
+  static std::string_view Prefix(LogType log);
+
+ private:
+  // Adds the line, dropping the oldest lines so that the file holds `_maxMessages`.
+  void Append(const std::string& path, std::string_view line) const;
+
+  int _maxMessages = 15;
+};
+
+}  // namespace game
