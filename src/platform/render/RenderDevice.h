@@ -64,6 +64,14 @@ class RenderDevice {
   virtual float Dpi() const = 0;
   // Refresh rate of the display in Hz (a fixed 60 offscreen).
   virtual int RefreshRate() const = 0;
+  // The display's current mode in pixels (the desktop's, not the window's); offscreen,
+  // the picture's size.
+  struct DisplayMode {
+    int width = 0;
+    int height = 0;
+    int refreshRate = 0;
+  };
+  virtual DisplayMode CurrentDisplayMode() const { return {PixelWidth(), PixelHeight(), RefreshRate()}; }
   virtual bool IsOffscreen() const = 0;
   // Changes the window size (window points). An offscreen picture keeps the size it
   // was opened with (open another device for another size).

@@ -90,7 +90,8 @@ void Renderer::StepParticles() {
 void Renderer::RefreshScreen() {
   const int width = _device->PixelWidth(), height = _device->PixelHeight();
   if (width != Screen::Width() || height != Screen::Height()) _sprites.Trim();
-  Screen::Set(width, height, _device->Dpi(), _device->RefreshRate());
+  const RenderDevice::DisplayMode display = _device->CurrentDisplayMode();
+  Screen::Set(width, height, _device->Dpi(), Screen::Resolution{display.width, display.height, display.refreshRate});
 }
 
 void Renderer::DrawFrame() {

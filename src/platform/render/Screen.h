@@ -2,10 +2,10 @@
 
 namespace engine {
 
-// The screen the game draws on: size in pixels, dots per inch, the display's current
-// resolution and refresh rate. The renderer keeps it up to date from its device; with
-// no device (headless runs without a picture) it reads as a 450 x 800 phone at 160 dpi
-// and 60 Hz. Screen positions are pixels from the bottom-left corner, y upwards.
+// The screen the game draws on: size in pixels (the window's picture), dots per inch,
+// and the display's current resolution and refresh rate (the whole display's mode). The renderer keeps it up to date
+// from its device; with no device (headless runs without a picture) it reads as a 450 x 800 phone at 160 dpi and 60 Hz.
+// Screen positions are pixels from the bottom-left corner, y upwards.
 class Screen {
  public:
   struct Resolution {
@@ -17,14 +17,18 @@ class Screen {
   static int Width() { return _width; }
   static int Height() { return _height; }
   static float Dpi() { return _dpi; }
-  static Resolution CurrentResolution() { return {_width, _height, _refreshRate}; }
+  static Resolution CurrentResolution() { return _resolution; }
 
   // Renderer side.
-  static void Set(int width, int height, float dpi, int refreshRate) {
+  static void Set(int width, int height, float dpi, Resolution display) {
     _width = width > 0 ? width : 1;
     _height = height > 0 ? height : 1;
     _dpi = dpi;
-    _refreshRate = refreshRate;
+    _resolution = display;
+  }
+  // A screen that fills its display (a phone, an offscreen picture).
+  static void Set(int width, int height, float dpi, int refreshRate) {
+    Set(width, height, dpi, Resolution{width, height, refreshRate});
   }
   static void Reset() { Set(kDefaultWidth, kDefaultHeight, kDefaultDpi, kDefaultRefreshRate); }
 
@@ -37,7 +41,7 @@ class Screen {
   static inline int _width = kDefaultWidth;
   static inline int _height = kDefaultHeight;
   static inline float _dpi = kDefaultDpi;
-  static inline int _refreshRate = kDefaultRefreshRate;
+  static inline Resolution _resolution{kDefaultWidth, kDefaultHeight, kDefaultRefreshRate};
 };
 
 }  // namespace engine

@@ -136,6 +136,14 @@ int SdlRenderDevice::RefreshRate() const {
   return mode.refresh_rate;
 }
 
+RenderDevice::DisplayMode SdlRenderDevice::CurrentDisplayMode() const {
+  SDL_DisplayMode mode{};
+  const int display = _window ? SDL_GetWindowDisplayIndex(_window) : -1;
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.w <= 0)
+    return {PixelWidth(), PixelHeight(), RefreshRate()};
+  return {mode.w, mode.h, mode.refresh_rate > 0 ? mode.refresh_rate : kOffscreenRefreshRate};
+}
+
 void SdlRenderDevice::SetWindowSize(int width, int height) {
   width = std::max(1, width);
   height = std::max(1, height);

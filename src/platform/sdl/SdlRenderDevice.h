@@ -30,6 +30,7 @@ class SdlRenderDevice final : public RenderDevice {
   int WindowHeight() const override;
   float Dpi() const override;
   int RefreshRate() const override;
+  DisplayMode CurrentDisplayMode() const override;
   bool IsOffscreen() const override { return _window == nullptr; }
   void SetWindowSize(int width, int height) override;
 

@@ -7,6 +7,7 @@
 #include "platform/core/LogStream.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderLayer.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace {
@@ -136,6 +137,16 @@ TEST_F(RendererTest, OverlayLayersDrawAfterTheWorldInTheirOrder) {
   SDL_FreeSurface(picture);
   _renderer->RemoveLayer(&top);
   _renderer->RemoveLayer(&bottom);
+}
+
+TEST_F(RendererTest, TheOffscreenScreenReadsAsAPortraitPhone) {
+  EXPECT_EQ(450, engine::Screen::Width());
+  EXPECT_EQ(800, engine::Screen::Height());
+  EXPECT_FLOAT_EQ(160.0f, engine::Screen::Dpi());
+  const engine::Screen::Resolution display = engine::Screen::CurrentResolution();
+  EXPECT_EQ(450, display.width);
+  EXPECT_EQ(800, display.height);
+  EXPECT_EQ(60, display.refreshRate);
 }
 
 TEST_F(RendererTest, OffscreenDrawsOnlyForScreenshots) {
