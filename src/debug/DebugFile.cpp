@@ -15,18 +15,23 @@ namespace game {
 
 namespace {
 
-// The device's own way of writing a date and a time, in local time.
+// The device's own way of writing a date and a time, in local time. Without a language
+// setting (the classic locale) it is the invariant "12/23/2026 10:48:59".
 std::string CurrentDateAndTime() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  std::ostringstream text;
+  std::locale device = std::locale::classic();
   try {
-    text.imbue(std::locale(""));
+    device = std::locale("");
   } catch (const std::runtime_error&) {
     // An unknown locale in the environment: keep the classic one.
   }
-  text << std::put_time(&local, "%x %X");
+  const std::string name = device.name();
+  const bool classic = name == "C" || name.starts_with("C.") || name == "POSIX";
+  std::ostringstream text;
+  text.imbue(device);
+  text << std::put_time(&local, classic ? "%m/%d/%Y %H:%M:%S" : "%x %X");
   return text.str();
 }
 
