@@ -25,11 +25,15 @@ constexpr std::array<std::pair<Ease, std::string_view>, 31> kNames{{
 }};
 
 // The power curves share one shape: In is t^n, Out mirrors it, InOut joins the two halves.
-float PowerIn(float t, int n) { return std::pow(t, static_cast<float>(n)); }
-float PowerOut(float t, int n) { return 1.0f - std::pow(1.0f - t, static_cast<float>(n)); }
+float Power(float t, int n) {
+  float result = t;
+  for (int i = 1; i < n; ++i) result *= t;
+  return result;
+}
+float PowerIn(float t, int n) { return Power(t, n); }
+float PowerOut(float t, int n) { return 1.0f - Power(1.0f - t, n); }
 float PowerInOut(float t, int n) {
-  return t < 0.5f ? std::pow(2.0f, static_cast<float>(n - 1)) * std::pow(t, static_cast<float>(n))
-                  : 1.0f - std::pow(-2.0f * t + 2.0f, static_cast<float>(n)) / 2.0f;
+  return t < 0.5f ? Power(2.0f, n - 1) * Power(t, n) : 1.0f - Power(-2.0f * t + 2.0f, n) / 2.0f;
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ TweenManager* TweenManager::Find() {
 
 void TweenManager::RunStage(FrameStage stage) {
   if (stage != FrameStage::Tweens) return;
+  bool anyOver = false;
   {
     BusyScope busy(*this);
     const float gameDelta = Time::DeltaTime();
@@ -41,11 +42,13 @@ void TweenManager::RunStage(FrameStage stage) {
     const size_t count = _active.size();
     for (size_t i = 0; i < count; ++i) {
       TweenRecord& record = *_records[_active[i]];
-      if (!record.Alive() || record.IsNested() || record.Paused()) continue;
-      record.Step(record.GetSettings().realTime ? realDelta : gameDelta);
+      if (record.Alive() && !record.IsNested() && !record.Paused())
+        record.Step(record.GetSettings().realTime ? realDelta : gameDelta);
+      anyOver = anyOver || !record.Alive();
     }
   }
-  Reap();
+  // Records that end after this pass (killed in LateUpdate, say) are found next frame.
+  if (anyOver) Reap();
 }
 
 TweenRecord& TweenManager::Create(TweenRecord::Kind kind, Object* target) {
