@@ -76,6 +76,7 @@ TEST_F(GraphicTweensTest, ATweenOfARemovedImageStops) {
   GameObject::Destroy(image);  // the component alone; its object stays
   Frames(10);
   EXPECT_FALSE(fade.IsActive());
+  EXPECT_FALSE(move.IsActive());  // the rectangle lived on: its tween played to the end
   EXPECT_EQ(rect->AnchoredPosition(), (Vector2{5, 5}));
 }
 
