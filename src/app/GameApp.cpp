@@ -10,6 +10,11 @@
 #include "platform/core/LogStream.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputModule.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderDevice.h"
 #include "platform/services/AssetPaths.h"
 
 namespace app {
@@ -27,6 +32,7 @@ bool GameApp::SetUp() {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
+  engine::SdlInput::ConfigureHints();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "Honey Flick cannot start SDL: %s\n", SDL_GetError());
     return false;
@@ -43,6 +49,7 @@ bool GameApp::SetUp() {
 
   _engine = std::make_unique<engine::Engine>();
   if (_options.seed) engine::Random::InitState(*_options.seed);
+  if (!OpenScreen()) return false;
   RegisterScenes(_engine->Scenes());
   if (!_engine->Scenes().IsRegistered(_options.startScene)) {
     std::fprintf(stderr, "There is no scene named '%s'\n", _options.startScene.c_str());
@@ -53,16 +60,49 @@ bool GameApp::SetUp() {
   return true;
 }
 
+bool GameApp::OpenScreen() {
+  engine::RenderDevice::Settings settings;
+  settings.mode = _options.headless ? engine::RenderDevice::Settings::Mode::Offscreen
+                                    : engine::RenderDevice::Settings::Mode::Window;
+  std::unique_ptr<engine::SdlRenderDevice> device = engine::SdlRenderDevice::Open(settings);
+  if (!device) {
+    std::fprintf(stderr, "Honey Flick cannot open its %s: %s\n", _options.headless ? "offscreen picture" : "window",
+                 SDL_GetError());
+    return false;
+  }
+  _engine->Module<engine::InputModule>().SetScreenSize(device->PixelWidth(), device->PixelHeight());
+  _engine->Module<engine::Renderer>().SetDevice(std::move(device));
+  return true;
+}
+
+bool GameApp::IsLastFrame() const {
+  return _options.frames && engine::Time::FrameCount() + 1 >= *_options.frames;
+}
+
 int GameApp::Run() {
   if (!SetUp()) return 1;
   while (!_quit) {
     if (_options.frames && engine::Time::FrameCount() >= *_options.frames) break;
     if (!_options.headless && !PumpWindowEvents()) break;
     const double frameTime = _options.headless || _options.fixedDt ? _options.FrameTime() : MeasureFrameTime();
+    if (IsLastFrame() && !_options.screenshotFile.empty())
+      _engine->Module<engine::Renderer>().RequestScreenshot(_options.screenshotFile);
     RunFrame(frameTime);
+    WaitForTargetFrameRate();
   }
   FinishRun();
   return 0;
+}
+
+void GameApp::WaitForTargetFrameRate() {
+  // Headless runs go as fast as they can; a window keeps to the target frame rate when
+  // one is set (vertical sync otherwise paces it).
+  const int target = engine::Time::TargetFrameRate();
+  if (_options.headless || target <= 0) return;
+  const double frameSeconds = 1.0 / target;
+  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - _lastCounter) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+  if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
 }
 
 double GameApp::MeasureFrameTime() {
@@ -82,6 +122,7 @@ bool GameApp::PumpWindowEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) return false;
+    engine::SdlInput::HandleEvent(event);
   }
   return true;
 }
@@ -96,6 +137,15 @@ void GameApp::PlayScriptEvent(const ScriptEvent& event) {
     case ScriptEvent::Kind::Dump:
       StateSnapshot::Write(event.text);
       break;
+    case ScriptEvent::Kind::Screenshot:
+      _engine->Module<engine::Renderer>().RequestScreenshot(event.text);
+      break;
+    case ScriptEvent::Kind::Touch:
+      PlayTouch(event);
+      break;
+    case ScriptEvent::Kind::Key:
+      PlayKey();
+      break;
     default:
       engine::LogStream::Emit(engine::LogType::Warning, "Script event at frame " + std::to_string(event.frame) +
                                                             " is not supported by this build");
@@ -103,10 +153,38 @@ void GameApp::PlayScriptEvent(const ScriptEvent& event) {
   }
 }
 
+void GameApp::PlayTouch(const ScriptEvent& event) {
+  engine::Vector2 pixels{event.x, event.y};
+  if (!event.screenSpace) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) {
+      engine::LogStream::Emit(engine::LogType::Warning, "Script touch at frame " + std::to_string(event.frame) +
+                                                            " is in world units but there is no camera");
+      return;
+    }
+    pixels = engine::Vector2(camera->WorldToScreenPoint({event.x, event.y, 0.0f}));
+  }
+  using Kind = engine::RawInputEvent::Kind;
+  Kind kind = Kind::PointerDown;
+  switch (event.touchPhase) {
+    case ScriptEvent::TouchPhase::Down: kind = Kind::PointerDown; break;
+    case ScriptEvent::TouchPhase::Move: kind = Kind::PointerMove; break;
+    case ScriptEvent::TouchPhase::Up: kind = Kind::PointerUp; break;
+    case ScriptEvent::TouchPhase::Cancel: kind = Kind::PointerCancel; break;
+  }
+  // Scripts play the first finger, as the mouse does on desktop.
+  _engine->Module<engine::InputModule>().Push(engine::RawInputEvent::Pointer(kind, 0, pixels));
+}
+
+void GameApp::PlayKey() {
+  // The back key goes down in this frame and comes up in the next, like a real press.
+  auto& input = _engine->Module<engine::InputModule>();
+  input.Push(engine::RawInputEvent::Key(engine::RawInputEvent::Kind::KeyDown, engine::KeyCode::Escape));
+  input.Push(engine::RawInputEvent::Key(engine::RawInputEvent::Kind::KeyUp, engine::KeyCode::Escape));
+}
+
 void GameApp::FinishRun() {
   if (!_options.dumpFile.empty()) StateSnapshot::Write(_options.dumpFile);
-  if (!_options.screenshotFile.empty())
-    std::fprintf(stderr, "Screenshots are not available yet: rendering has not landed in this build\n");
 }
 
 }  // namespace app

@@ -25,6 +25,11 @@ class GameApp {
 
  private:
   bool SetUp();
+  bool OpenScreen();
+  bool IsLastFrame() const;
+  void WaitForTargetFrameRate();
+  void PlayTouch(const ScriptEvent& event);
+  void PlayKey();
   void RunFrame(double frameTime);
   bool PumpWindowEvents();
   void PlayScriptEvents();

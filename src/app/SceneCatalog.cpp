@@ -1,16 +1,17 @@
 #include "app/SceneCatalog.h"
 
-#include "core/LoadSceneController.h"
+#include "app/DemoScene.h"
+#include "app/GameScene.h"
+#include "app/LoadingScene.h"
 #include "platform/core/SceneManager.h"
 
 namespace app {
 
 void RegisterScenes(engine::SceneManager& scenes) {
-  scenes.Register("Loading", {nullptr, [](engine::Scene&) {
-                                auto* go = engine::GameObject::Create("Load Scene Controller");
-                                go->AddComponent<game::LoadSceneController>();
-                              }});
-  scenes.Register("Game", {nullptr, [](engine::Scene&) {}});
+  scenes.Register("Loading", {nullptr, BuildLoadingScene});
+  scenes.Register("Game", {nullptr, BuildGameScene});
+  // Showcases of the engine's drawing and widgets, reachable with --scene.
+  RegisterDemoScene(scenes);
 }
 
 }  // namespace app

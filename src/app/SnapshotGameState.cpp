@@ -1,23 +1,112 @@
 #include "app/SnapshotGameState.h"
 
+#include "input/InputController.h"
 #include "platform/core/GameObject.h"
+#include "save/SaveGameController.h"
+#include "ui/UIController.h"
+#include "world/GameController.h"
+#include "world/WorldController.h"
 
 namespace app {
 
 using Json = nlohmann::ordered_json;
 
+namespace {
+
+const char* NameOf(game::UIController::UIType type) {
+  using T = game::UIController::UIType;
+  switch (type) {
+    case T::Display: return "Display";
+    case T::Game: return "Game";
+    case T::Privacy: return "Privacy";
+    case T::MainMenu: return "MainMenu";
+    case T::Options: return "Options";
+    case T::Credits: return "Credits";
+    case T::Shop: return "Shop";
+    case T::Mission: return "Mission";
+    case T::Pause: return "Pause";
+    case T::GameContinue: return "GameContinue";
+    case T::GameOver: return "GameOver";
+    case T::Tutorial: return "Tutorial";
+    case T::RateGame: return "RateGame";
+    case T::Confirm: return "Confirm";
+    case T::Info: return "Info";
+  }
+  return "?";
+}
+
+const char* NameOf(game::WorldController::GameStateType state) {
+  using S = game::WorldController::GameStateType;
+  switch (state) {
+    case S::GameNotPlaying: return "GameNotPlaying";
+    case S::GameStartAnimation: return "GameStartAnimation";
+    case S::GameStart: return "GameStart";
+    case S::GamePlaying: return "GamePlaying";
+    case S::GameContinueAnimation: return "GameContinueAnimation";
+    case S::GameContinue: return "GameContinue";
+    case S::GameContinuePlaying: return "GameContinuePlaying";
+    case S::GameOverAnimation: return "GameOverAnimation";
+    case S::GameOver: return "GameOver";
+  }
+  return "?";
+}
+
+const char* NameOf(game::InputController::FlickInputState state) {
+  using F = game::InputController::FlickInputState;
+  switch (state) {
+    case F::None: return "None";
+    case F::FlickStart: return "FlickStart";
+    case F::FlickHeld: return "FlickHeld";
+    case F::FlickRelease: return "FlickRelease";
+    case F::FlickCancelled: return "FlickCancelled";
+  }
+  return "?";
+}
+
+Json VectorJson(const engine::Vector3& v) { return Json::array({v.x, v.y, v.z}); }
+
+void AddScreens(Json& out) {
+  const auto* ui = game::UIController::Instance();
+  out["activeUI"] = ui ? Json(NameOf(ui->ActiveUI())) : Json(nullptr);
+  Json stack = Json::array();
+  if (ui)
+    for (auto type : ui->UIStack()) stack.push_back(NameOf(type));
+  out["uiStack"] = std::move(stack);
+}
+
+void AddWorld(Json& out) {
+  const auto* world = game::WorldController::Instance();
+  out["gameState"] = world ? Json(NameOf(world->CurrentGameState())) : Json(nullptr);
+  out["gameTimer"] = world ? Json(world->GameTimer()) : Json(nullptr);
+  const auto* game = game::GameController::Instance();
+  out["score"] = game ? Json(game->Score()) : Json(nullptr);
+  out["coins"] = game ? Json(game->Coin()) : Json(nullptr);
+  out["highScore"] = game ? Json(game->HighScore()) : Json(nullptr);
+}
+
+void AddFlick(Json& out) {
+  const auto* input = game::InputController::Instance();
+  if (!input) {
+    out["flick"] = nullptr;
+    return;
+  }
+  out["flick"] = {{"state", NameOf(input->FlickState())},
+                  {"start", VectorJson(input->FlickStartPosition())},
+                  {"end", VectorJson(input->FlickEndPosition())},
+                  {"direction", VectorJson(input->FlickDirection())},
+                  {"distance", input->FlickDistance()}};
+}
+
+}  // namespace
+
 void AddGameState(Json& out) {
-  out["activeUI"] = nullptr;
-  out["uiStack"] = Json::array();
-  out["gameState"] = nullptr;
-  out["score"] = nullptr;
-  out["coins"] = nullptr;
-  out["highScore"] = nullptr;
-  out["gameTimer"] = nullptr;
-  out["hacked"] = nullptr;
+  AddScreens(out);
+  AddWorld(out);
+  const auto* save = game::SaveGameController::Instance();
+  out["hacked"] = save ? Json(save->Hacked()) : Json(nullptr);
   out["ageRange"] = nullptr;
   out["tutorial"] = {{"inProgress", nullptr}, {"page", nullptr}};
-  out["flick"] = nullptr;
+  AddFlick(out);
 }
 
 void AddVisualState(Json&, const engine::GameObject&) {}

@@ -1,10 +1,16 @@
 #include "core/LoadSceneController.h"
 
 #include "platform/core/Engine.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
 
 namespace game {
 
-void LoadSceneController::OnControllerAwake() {}
+void LoadSceneController::OnControllerAwake() {
+  if (_corvellLogoImage) _corvellLogoImage->SetAlpha(0.0f);
+}
+
+void LoadSceneController::RemapReferences(const engine::ReferenceMap& map) { map.Remap(_corvellLogoImage); }
 
 void LoadSceneController::Start() {
   StartCoroutine(SetupScene());
@@ -12,6 +18,11 @@ void LoadSceneController::Start() {
 }
 
 engine::Routine LoadSceneController::SetupScene() {
+  if (engine::Image* logo = _corvellLogoImage) {
+    engine::Tweens::To<float>(
+        logo, [logo] { return logo->GetColor().a; }, [logo](float alpha) { logo->SetAlpha(alpha); }, 1.0f,
+        LogoFadeTime);
+  }
   _async = engine::Engine::Current().Scenes().LoadSceneAsync("Game");
   _async->SetAllowSceneActivation(false);
   while (true) {

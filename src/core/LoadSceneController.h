@@ -6,6 +6,10 @@
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/Routine.h"
 
+namespace engine {
+class Image;
+}
+
 namespace game {
 
 // The loading scene: shows the maker's logo, loads "Game" in the background and lets
@@ -15,7 +19,10 @@ class LoadSceneController : public engine::Cloneable<LoadSceneController, Contro
   static constexpr float LogoFadeTime = 1.1f;
   static constexpr float MinimumLogoTime = 4.1f;
 
+  explicit LoadSceneController(engine::Image* corvellLogoImage = nullptr) : _corvellLogoImage(corvellLogoImage) {}
+
   void Start() override;
+  void RemapReferences(const engine::ReferenceMap& map) override;
 
   bool TimerDone() const { return _timerDone; }
   const std::shared_ptr<engine::AsyncOperation>& Async() const { return _async; }
@@ -27,6 +34,7 @@ class LoadSceneController : public engine::Cloneable<LoadSceneController, Contro
   engine::Routine SetupScene();
   engine::Routine TimeScene();
 
+  engine::Image* _corvellLogoImage = nullptr;
   std::shared_ptr<engine::AsyncOperation> _async;
   bool _timerDone = false;
 };
