@@ -15,7 +15,10 @@
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderDevice.h"
+#include "platform/services/Application.h"
 #include "platform/services/AssetPaths.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 
 namespace app {
 
@@ -37,6 +40,9 @@ bool GameApp::SetUp() {
     std::fprintf(stderr, "Honey Flick cannot start SDL: %s\n", SDL_GetError());
     return false;
   }
+  engine::Application::SetHeadless(_options.headless);
+  engine::Application::InstallUnhandledExceptionHook();
+  if (!_options.dataDir.empty()) engine::Application::SetPersistentDataPath(_options.dataDir);
   if (!_options.assetsDir.empty()) engine::AssetPaths::SetRoot(_options.assetsDir);
   if (!_options.scriptFile.empty()) {
     std::string error;
@@ -81,7 +87,7 @@ bool GameApp::IsLastFrame() const {
 
 int GameApp::Run() {
   if (!SetUp()) return 1;
-  while (!_quit) {
+  while (!engine::Application::QuitRequested()) {
     if (_options.frames && engine::Time::FrameCount() >= *_options.frames) break;
     if (!_options.headless && !PumpWindowEvents()) break;
     const double frameTime = _options.headless || _options.fixedDt ? _options.FrameTime() : MeasureFrameTime();
@@ -146,9 +152,15 @@ void GameApp::PlayScriptEvent(const ScriptEvent& event) {
     case ScriptEvent::Kind::Key:
       PlayKey();
       break;
-    default:
-      engine::LogStream::Emit(engine::LogType::Warning, "Script event at frame " + std::to_string(event.frame) +
-                                                            " is not supported by this build");
+    case ScriptEvent::Kind::Click:
+      if (engine::EventSystem* events = engine::EventSystem::Current())
+        events->ClickObject(event.text);
+      else
+        engine::LogStream::Emit(engine::LogType::Warning, "Script click on '" + event.text + "': no interface here");
+      break;
+    case ScriptEvent::Kind::Type:
+      if (!engine::InputField::TypeInto(event.into, event.text))
+        engine::LogStream::Emit(engine::LogType::Warning, "Script typing into '" + event.into + "': no such input field");
       break;
   }
 }

@@ -40,7 +40,6 @@ class GameApp {
   RunOptions _options;
   Script _script;
   std::unique_ptr<engine::Engine> _engine;
-  bool _quit = false;
   uint64_t _lastCounter = 0;
 };
 

@@ -2,6 +2,9 @@
 
 #include "input/InputController.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "save/SaveGameController.h"
 #include "ui/UIController.h"
 #include "world/GameController.h"
@@ -64,6 +67,7 @@ const char* NameOf(game::InputController::FlickInputState state) {
 }
 
 Json VectorJson(const engine::Vector3& v) { return Json::array({v.x, v.y, v.z}); }
+Json ColorJson(const engine::Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
 
 void AddScreens(Json& out) {
   const auto* ui = game::UIController::Instance();
@@ -109,6 +113,20 @@ void AddGameState(Json& out) {
   AddFlick(out);
 }
 
-void AddVisualState(Json&, const engine::GameObject&) {}
+void AddVisualState(Json& entry, const engine::GameObject& object) {
+  if (const auto* text = object.GetComponent<engine::Text>()) {
+    entry["text"] = text->GetText();
+    entry["color"] = ColorJson(text->GetColor());
+  }
+  if (const auto* image = object.GetComponent<engine::Image>()) {
+    entry["sprite"] = image->GetSprite().Name();
+    entry["color"] = ColorJson(image->GetColor());
+    entry["fillAmount"] = image->FillAmount();
+  }
+  if (const auto* sprite = object.GetComponent<engine::SpriteRenderer>()) {
+    entry["sprite"] = sprite->GetSprite().Name();
+    entry["color"] = ColorJson(sprite->GetColor());
+  }
+}
 
 }  // namespace app
