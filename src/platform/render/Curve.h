@@ -21,6 +21,12 @@ class Curve {
   }
   static Curve Linear(float from, float to) { return {{0.0f, from}, {1.0f, to}}; }
 
+  // Adds a key in time order.
+  void AddKey(const Key& key) {
+    _keys.insert(
+        std::upper_bound(_keys.begin(), _keys.end(), key, [](const Key& a, const Key& b) { return a.time < b.time; }),
+        key);
+  }
   const std::vector<Key>& Keys() const { return _keys; }
   bool Empty() const { return _keys.empty(); }
 
