@@ -13,9 +13,8 @@ namespace game {
 // The game's one way to log. A message goes to the rolling log file kept by the
 // DebugFile on the debug scene object, and nowhere else: a build without that object
 // logs nothing. The writer is looked up once per run (an engine's life), at the first
-// message; if there
-// is none then, the rest of the run stays silent. The context is accepted for the
-// caller's convenience and not used.
+// message; if there is none then, the rest of the run stays silent. The context is
+// accepted for the caller's convenience and not used.
 class Debug {
  public:
   static void Log(std::string_view message) { Write(message, DebugFile::LogType::Log); }
