@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
+#include "debug/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/LogStream.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace game {
@@ -28,8 +28,7 @@ std::string NumberedName(std::string_view prefix, std::string_view type, size_t 
 }
 
 void LogMissingPool(std::string_view kind, std::string_view type) {
-  engine::LogStream::Emit(engine::LogType::Error,
-                          "PoolController - no " + std::string(kind) + " pool for " + std::string(type));
+  Debug::LogError("PoolController - no " + std::string(kind) + " pool for " + std::string(type));
 }
 }  // namespace
 
@@ -120,8 +119,7 @@ engine::Transform* PoolController::MakeContainer(std::string name) {
 
 engine::GameObject* PoolController::MakePooledCopy(PoolType type, PoolData& data) {
   if (!data.GameObjectPrefab) {
-    engine::LogStream::Emit(engine::LogType::Error,
-                            "PoolController - the " + std::string(PoolTypeName(type)) + " pool has no template");
+    Debug::LogError("PoolController - the " + std::string(PoolTypeName(type)) + " pool has no template");
     return nullptr;
   }
   engine::GameObject* copy = engine::GameObject::Instantiate(*data.GameObjectPrefab, data.ContainerTransform, false);
@@ -133,7 +131,7 @@ engine::GameObject* PoolController::MakePooledCopy(PoolType type, PoolData& data
 
 void PoolController::MakeParticleCopy(PoolParticleType type, PoolParticleData& data) {
   if (!data.GameObjectPrefab) {
-    engine::LogStream::Emit(engine::LogType::Error, "PoolController - the " +
+    Debug::LogError("PoolController - the " +
                                                         std::string(PoolParticleTypeName(type)) +
                                                         " particle pool has no template");
     return;
@@ -143,7 +141,7 @@ void PoolController::MakeParticleCopy(PoolParticleType type, PoolParticleData& d
   copy->GetTransform()->SetParent(data.ContainerTransform, true);
   auto* effect = copy->GetComponent<engine::ParticleSystem>();
   if (!effect) {
-    engine::LogStream::Emit(engine::LogType::Error, "PoolController - the " +
+    Debug::LogError("PoolController - the " +
                                                         std::string(PoolParticleTypeName(type)) +
                                                         " particle template carries no particle effect");
     return;

@@ -13,6 +13,10 @@ namespace game {
 // One particle-effect pool. The two lists always have the same length; index i of both
 // belongs to the same copy. CanGrow is carried with the record but the pool always grows.
 struct PoolParticleData {
+  PoolParticleData() = default;
+  PoolParticleData(engine::GameObject* prefab, int amount, bool canGrow)
+      : GameObjectPrefab(prefab), Amount(amount), CanGrow(canGrow) {}
+
   engine::GameObject* GameObjectPrefab = nullptr;
   int Amount = 0;
   bool CanGrow = true;

@@ -1,12 +1,11 @@
 #include "save/SaveGameController.h"
 
-#include <openssl/sha.h>
-
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/LogStream.h"
+#include "debug/Debug.h"
+#include "platform/services/Application.h"
+#include "platform/services/Sha256.h"
 
 namespace game {
 
@@ -43,30 +42,27 @@ std::string DigestOf(const std::string& text) {
   static constexpr std::string_view Key = "HashOfContents";
   const size_t at = text.rfind(Key);
   const size_t length = (at == std::string::npos || at == 0) ? text.size() : at + Key.size();
-  unsigned char digest[SHA256_DIGEST_LENGTH];
-  SHA256(reinterpret_cast<const unsigned char*>(text.data()), length, digest);
-  std::string hex;
-  hex.reserve(2 * SHA256_DIGEST_LENGTH);
-  char pair[3];
-  for (unsigned char byte : digest) {
-    std::snprintf(pair, sizeof pair, "%02x", byte);
-    hex.append(pair, 2);
-  }
-  return hex;
+  return engine::Sha256::Hex(std::string_view(text).substr(0, length));
 }
 }  // namespace
 
+std::filesystem::path SaveGameController::SaveFilePath() const {
+  if (!_saveFilePath.empty()) return _saveFilePath;
+  const std::string& folder = engine::Application::PersistentDataPath();
+  return folder.empty() ? std::filesystem::path() : std::filesystem::path(folder + "/GameData.dat");
+}
+
 void SaveGameController::SaveGame() {
   if (_hacked) return;
-  _saveGameData.Version = HF_VERSION;
+  _saveGameData.Version = std::string(engine::Application::Version());
   _saveGameData.HashOfContents = DigestOf(ToJson(_saveGameData).dump(2));
   const std::string text = ToJson(_saveGameData).dump(2);
   ++_saveCount;
-  if (_saveFilePath.empty()) return;
-  std::ofstream file(_saveFilePath, std::ios::binary | std::ios::trunc);
+  const std::filesystem::path path = SaveFilePath();
+  if (path.empty()) return;
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << text;
-  if (!file)
-    engine::LogStream::Emit(engine::LogType::Error, "SaveGameController - could not write " + _saveFilePath.string());
+  if (!file) Debug::LogError("SaveGameController - could not write " + path.string());
 }
 
 }  // namespace game

@@ -18,10 +18,10 @@ class SaveGameController : public engine::Cloneable<SaveGameController, Controll
   // Writes the whole record; does nothing while the loaded save was tampered with.
   void SaveGame();
 
-  // Where the save file lives: the private data folder plus "/GameData.dat". Without a
-  // path the record is kept in memory only.
+  // Where the save file lives: the private data folder plus "/GameData.dat", unless
+  // another path was set.
   void SetSaveFilePath(std::filesystem::path path) { _saveFilePath = std::move(path); }
-  const std::filesystem::path& SaveFilePath() const { return _saveFilePath; }
+  std::filesystem::path SaveFilePath() const;
   // Saves written since start-up.
   int SaveCount() const { return _saveCount; }
 

@@ -1,8 +1,8 @@
 #include "ui/UIController.h"
 
 #include "audio/AudioController.h"
+#include "debug/Debug.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/LogStream.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "ui/UIScreen.h"
@@ -24,7 +24,7 @@ void UIController::PushUI(UIType activeUI) {
 void UIController::PopUI() {
   // The base entry stays: every flow pops only what it pushed.
   if (_uiStack.size() <= 1) {
-    engine::LogStream::Emit(engine::LogType::Warning, "UIController - nothing to pop above the base screen");
+    Debug::LogWarning("UIController - nothing to pop above the base screen");
     return;
   }
   _previouslyUsedUI = _activeUI;
@@ -49,7 +49,7 @@ void UIController::DisplayUIGameOver() {
 }
 
 void UIController::RefuseDisplay() const {
-  engine::LogStream::Emit(engine::LogType::Log, "The display for this UI is not implemented yet...");
+  Debug::Log("The display for this UI is not implemented yet...");
 }
 
 }  // namespace game

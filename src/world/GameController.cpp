@@ -1,11 +1,14 @@
 #include "world/GameController.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "audio/AudioController.h"
 #include "platform/input/Input.h"
+#include "platform/services/Application.h"
+#include "platform/services/TextFormat.h"
 #include "save/SaveGameController.h"
 
 namespace game {
@@ -114,17 +117,35 @@ void GameController::ResetGameCounters() {
 void GameController::PauseGame() { engine::Time::SetTimeScale(0.0f); }
 void GameController::ResumeGame() { engine::Time::SetTimeScale(1.0f); }
 
-std::string GameController::NumberToStringCommaNumber(int number) {
-  const long long value = number;
-  std::string digits = std::to_string(std::llabs(value));
-  std::string grouped;
-  grouped.reserve(digits.size() + digits.size() / 3 + 1);
-  const size_t firstGroup = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i >= firstGroup && (i - firstGroup) % 3 == 0) grouped.push_back(',');
-    grouped.push_back(digits[i]);
+std::string GameController::NumberToStringCommaNumber(int number) { return engine::TextFormat::Number(int64_t{number}); }
+
+void GameController::Vibrate() {
+  const SaveGameData* record = Record();
+  if (record && record->VibrateEnabled) engine::Application::Vibrate();
+}
+
+void GameController::RateGame() {
+  if (AudioController* audio = AudioController::Instance())
+    audio->PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
+  using Platform = engine::Application::RuntimePlatform;
+  switch (engine::Application::Platform()) {
+    case Platform::IPhonePlayer:
+      engine::Application::OpenURL(_iOSURL + "&action=write-review");
+      break;
+    case Platform::Android:
+    // On a desktop the Android store page opens in the browser, as in the editor.
+    case Platform::LinuxPlayer:
+    case Platform::WindowsPlayer:
+    case Platform::OSXPlayer:
+      engine::Application::OpenURL(_androidURL);
+      break;
+    case Platform::Unknown:
+      break;
   }
-  return value < 0 ? "-" + grouped : grouped;
+}
+
+bool GameController::CheckInternetAvailability() const {
+  return engine::Application::InternetReachability() != engine::Application::NetworkReachability::NotReachable;
 }
 
 // ---- world pop-ups ---------------------------------------------------------

@@ -72,8 +72,12 @@ void SceneManager::Activate(const std::string& name) {
   // Awake and OnEnable in creation order, now that every designer field is set.
   _active->_live = true;
   Engine& engine = Engine::Current();
-  for (size_t i = 0; i < _active->_objects.size(); ++i) {
-    GameObject* go = _active->_objects[i].get();
+  // From a list taken first: an Awake can move its object out of the scene (a controller
+  // that survives scene changes), which would shift the scene's own list under the loop.
+  std::vector<GameObject*> built;
+  built.reserve(_active->_objects.size());
+  for (const auto& object : _active->_objects) built.push_back(object.get());
+  for (GameObject* go : built) {
     for (size_t c = 0; c < go->Components().size(); ++c)
       if (auto* b = dynamic_cast<Behaviour*>(go->Components()[c].get())) engine.Reconcile(*b);
   }

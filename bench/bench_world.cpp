@@ -1,0 +1,115 @@
+// One full frame of the garden while a game runs: the world controller's frame step,
+// the flick detector's input step, the pools filled and N active bees cruising, with
+// the counting allocator watching the steady state.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "input/InputController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "pool/PoolController.h"
+#include "save/SaveGameController.h"
+#include "support/AllocationCounter.h"
+#include "ui/UIController.h"
+#include "world/Bee.h"
+#include "world/GameController.h"
+#include "world/WorldController.h"
+
+namespace {
+
+using namespace engine;
+using PoolType = game::PoolController::PoolType;
+
+template <class T>
+T* MakeController(const char* name, const std::function<void(T&)>& configure = nullptr) {
+  GameObject* host = GameObject::Create(name);
+  host->SetActive(false);
+  T* controller = host->AddComponent<T>();
+  if (configure) configure(*controller);
+  host->SetActive(true);
+  return controller;
+}
+
+GameObject* BeeTemplate(Engine& engine, PoolType type) {
+  return engine.Scenes().BuildTemplate([type] {
+    GameObject* go = GameObject::Create(std::string(game::PoolController::PoolTypeName(type)));
+    auto* bee = go->AddComponent<game::Bee>();
+    bee->SetPoolType(type);
+    bee->SetMovementSpeed(1.5f);
+    return go;
+  });
+}
+
+void BuildGarden(Engine& engine, int bees) {
+  MakeController<game::SaveGameController>("Save Game Controller");
+  auto* ui = MakeController<game::UIController>("UI Controller");
+  MakeController<game::GameController>("Game Controller");
+  MakeController<game::InputController>("Input Controller");
+  MakeController<game::PoolController>("Pool Controller", [&](game::PoolController& pools) {
+    for (PoolType type : {PoolType::BeeSmall, PoolType::BeeMedium, PoolType::BeeLarge, PoolType::BeeBomb})
+      pools.AddPool(type, {BeeTemplate(engine, type), bees, true});
+  });
+  Transform* beeContainer = GameObject::Create("Bee Container")->GetTransform();
+  Transform* spawnPoint = GameObject::Create("Spawn Point")->GetTransform();
+  auto* world = MakeController<game::WorldController>("World Controller", [&](game::WorldController& w) {
+    game::WorldController::Settings settings;
+    settings.gameStartAnimationTime = 0.0f;
+    settings.totalGameTime = 1e9f;  // the game never ends while measured
+    settings.beeSpawnTime = 1e9f;
+    settings.beeBombSpawnTime = 1e9f;
+    settings.minBeeSpawnCount = 0;  // the bees below are all there is
+    settings.maxBeeSpawnCount = 0;
+    game::WorldController::SceneReferences refs;
+    refs.beeContainer = beeContainer;
+    refs.initialSpawnPoints = {spawnPoint};
+    refs.spawnPoints = {spawnPoint};
+    w.Configure(settings, refs);
+  });
+  ui->PushUI(game::UIController::UIType::Game);
+  world->StartGame();
+  engine.Frame(1.0 / 60.0);
+
+  auto* pools = game::PoolController::Instance();
+  for (int i = 0; i < bees; ++i) {
+    GameObject* bee = pools->GetPooledObject(i % 5 == 1 ? PoolType::BeeLarge : PoolType::BeeMedium);
+    bee->GetTransform()->SetParent(beeContainer, true);
+    bee->GetTransform()->SetPosition({static_cast<float>(i % 40) * 0.1f - 2.0f, static_cast<float>(i / 40) * 0.1f, 0});
+    bee->GetComponent<game::Bee>()->SetDirection(i % 2 == 0 ? 1 : -1);
+    bee->SetActive(true);
+  }
+}
+
+void BM_WorldFrame(benchmark::State& state) {
+  const int bees = static_cast<int>(state.range(0));
+  Engine engine;
+  engine.Scenes().Register("Game", {nullptr, nullptr});
+  engine.Scenes().ActivateNow("Game");
+  BuildGarden(engine, bees);
+  for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60.0);  // reach the steady state
+
+  uint64_t allocations = 0;
+  int64_t frames = 0;
+  std::chrono::nanoseconds spent{0};
+  for (auto _ : state) {
+    const auto begin = std::chrono::steady_clock::now();
+    bench::AllocationCounter::Start();
+    engine.Frame(1.0 / 60.0);
+    allocations += bench::AllocationCounter::Stop();
+    spent += std::chrono::steady_clock::now() - begin;
+    ++frames;
+  }
+  if (game::WorldController::Instance()->CurrentGameState() != game::WorldController::GameStateType::GamePlaying)
+    state.SkipWithError("the game stopped playing during the measurement");
+  const double frameCount = static_cast<double>(frames);
+  const double nsPerFrame = static_cast<double>(spent.count()) / frameCount;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frameCount;
+  state.counters["us_per_frame"] = nsPerFrame / 1000.0;
+  state.counters["ns_per_bee"] = nsPerFrame / bees;
+}
+
+BENCHMARK(BM_WorldFrame)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,317 @@
+#include "app/GameScene.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/GamePrefabs.h"
+#include "audio/AudioController.h"
+#include "input/InputController.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/services/DesignerData.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "pool/PoolController.h"
+#include "save/SaveGameController.h"
+#include "ui/UIController.h"
+#include "ui/UIPause.h"
+#include "world/Acorn.h"
+#include "world/BubbleHandler.h"
+#include "world/GameController.h"
+#include "world/Hive.h"
+#include "world/WorldController.h"
+
+namespace app {
+
+namespace {
+
+using engine::DesignerData;
+using engine::GameObject;
+using engine::Transform;
+using game::PoolController;
+
+// Reads a value name such as "SixtyFramesPerSecond" into its enumeration value.
+template <class E, size_t N>
+E NamedValue(const DesignerData& data, std::string_view key, const std::array<std::string_view, N>& names) {
+  const std::string name = data.String(key);
+  for (size_t i = 0; i < N; ++i)
+    if (names[i] == name) return static_cast<E>(i);
+  std::string known;
+  for (std::string_view n : names) known.append(known.empty() ? "" : ", ").append(n);
+  throw engine::DesignerDataError(data.FileName() + ": \"" + data.Path() + std::string(key) + "\" is \"" + name +
+                                  "\"; use one of " + known);
+}
+
+// Reads a list of flag names into their bit set.
+template <class E, size_t N>
+E NamedFlags(const DesignerData& data, std::string_view key, const std::array<std::string_view, N>& bitNames) {
+  int bits = 0;
+  for (const DesignerData& item : data.List(key)) {
+    const std::string name = item.Json().is_string() ? item.Json().get<std::string>() : std::string();
+    bool known = false;
+    for (size_t i = 0; i < N; ++i)
+      if (bitNames[i] == name) {
+        bits |= 1 << i;
+        known = true;
+      }
+    if (!known)
+      throw engine::DesignerDataError(data.FileName() + ": \"" + data.Path() + std::string(key) + "\" holds \"" + name +
+                                      "\", which is not a flag of this list");
+  }
+  return static_cast<E>(bits);
+}
+
+Transform* MakePoint(const std::string& name, const engine::Vector2& at, Transform* parent) {
+  Transform* point = GameObject::Create(name, parent)->GetTransform();
+  point->SetPosition({at.x, at.y, 0.0f});
+  return point;
+}
+
+std::vector<Transform*> MakePoints(const DesignerData& data, std::string_view key, const std::string& name,
+                                   Transform* parent) {
+  std::vector<Transform*> points;
+  const auto list = data.List(key);
+  if (list.empty()) throw engine::DesignerDataError(data.FileName() + ": \"" + std::string(key) + "\" needs a point");
+  for (size_t i = 0; i < list.size(); ++i) {
+    const auto& xy = list[i].Json();
+    if (!xy.is_array() || xy.size() < 2 || !xy[0].is_number() || !xy[1].is_number())
+      throw engine::DesignerDataError(data.FileName() + ": \"" + std::string(key) + "[" + std::to_string(i) +
+                                      "]\" must be [x, y]");
+    points.push_back(MakePoint(name + " (" + std::to_string(i) + ")", {xy[0].get<float>(), xy[1].get<float>()}, parent));
+  }
+  return points;
+}
+
+// ---- controllers -------------------------------------------------------------
+
+void BuildCamera() {
+  GameObject* go = GameObject::Create("Main Camera");
+  go->SetTag("MainCamera");
+  go->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
+  auto* camera = go->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(8.0f);
+  camera->SetBackgroundColor({0.55f, 0.80f, 0.45f, 1.0f});
+}
+
+void BuildScreenController() {
+  GameObject* host = GameObject::Create("UI Controller");
+  auto* ui = host->AddComponent<game::UIController>();
+  GameObject* canvasObject = GameObject::CreateWith<engine::RectTransform>("UI Canvas", host->GetTransform());
+  canvasObject->AddComponent<engine::Canvas>();
+  GameObject* pauseScreen = GameObject::CreateWith<engine::RectTransform>("UI Pause", canvasObject->GetTransform());
+  ui->SetScreens(pauseScreen->AddComponent<game::UIPause>(), nullptr, nullptr);
+}
+
+void BuildGameController(const DesignerData& data) {
+  using G = game::GameController;
+  G::Settings s;
+  s.targetFrameRate = NamedValue<G::TargetFrameRateType>(
+      data, "targetFrameRate",
+      std::array<std::string_view, 3>{"Uncapped", "ThirtyFramesPerSecond", "SixtyFramesPerSecond"});
+  s.multiTouchEnabled = data.Bool("multiTouchEnabled");
+  s.currencyName = data.String("currencyName");
+  s.currencyColorType = NamedValue<G::CurrencyColorType>(
+      data, "currencyColorType", std::array<std::string_view, 2>{"MatchCurrencyTextColor", "SetToColor"});
+  s.currencyColor = data.Colour("currencyColor");
+  s.currencyRewardVideoAdRewardAmountType = NamedValue<G::CurrencyRewardVideoAdRewardAmountType>(
+      data, "currencyRewardVideoAdRewardAmountType",
+      std::array<std::string_view, 2>{"MatchShopItemTypePrice", "SetToAmount"});
+  s.currencyRewardVideoAdShopItemType = data.Int("currencyRewardVideoAdShopItemType");
+  s.currencyRewardVideoAdRewardAmount = data.Int("currencyRewardVideoAdRewardAmount");
+  s.rewardColor = data.Colour("rewardColor");
+  s.warningColor = data.Colour("warningColor");
+  s.buildType = NamedValue<G::BuildType>(data, "buildType",
+                                         std::array<std::string_view, 3>{"DebugBuild", "QABuild", "PublishBuild"});
+  s.appleID = data.Int("appleID");
+  s.androidURL = data.String("androidURL");
+  s.iOSURL = data.String("iOSURL");
+  GameObject::Create("Game Controller")->AddComponent<G>()->Configure(s);
+}
+
+void BuildInputController(const DesignerData& data) {
+  using I = game::InputController;
+  I::Settings s;
+  s.flickBehaviourFlags = NamedFlags<I::FlickBehaviourFlags>(
+      data, "flickBehaviourFlags", std::array<std::string_view, 2>{"FireWhenThresholdExceeded", "FireWhenFingerIsReleased"});
+  s.flickDistanceThreshold = data.Float("flickDistanceThreshold");
+  s.flickConfigurationFlags = NamedFlags<I::FlickConfigurationFlags>(
+      data, "flickConfigurationFlags",
+      std::array<std::string_view, 4>{"AllowTouchInputDuringTutorial", "DrawGizmos",
+                                      "IgnoreInputWhenTouchingRectTransforms", "InvokeEvents"});
+  s.tapCheckRadius = data.Float("tapCheckRadius");
+  GameObject::Create("Input Controller")->AddComponent<I>()->Configure(std::move(s));
+}
+
+void BuildPoolController(const DesignerData& data) {
+  auto* pools = GameObject::Create("Pool Controller")->AddComponent<PoolController>();
+  const DesignerData bees = data.Section("bees");
+  for (const auto& [name, _] : bees.Json().items()) {
+    PoolController::PoolType type;
+    if (!PoolController::TryParsePoolType(name, type))
+      throw engine::DesignerDataError(data.FileName() + ": \"bees." + name + "\" is not a pool type");
+    const DesignerData entry = bees.Section(name);
+    pools->AddPool(type, {GamePrefabs::BeeTemplate(type, entry), entry.Int("amount"), entry.Bool("canGrow")});
+  }
+  const DesignerData particles = data.Section("particles");
+  for (const auto& [name, _] : particles.Json().items()) {
+    PoolController::PoolParticleType type;
+    if (!PoolController::TryParsePoolParticleType(name, type))
+      throw engine::DesignerDataError(data.FileName() + ": \"particles." + name + "\" is not a particle pool type");
+    const DesignerData entry = particles.Section(name);
+    pools->AddParticlePool(type, {GamePrefabs::ParticleTemplate(type, entry), entry.Int("amount"), true});
+  }
+  pools->SetExcludeObjectsFromReturnAllPoolMethod(data.Bool("excludeObjectsFromReturnAllPoolMethod"));
+  std::vector<PoolController::PoolType> excluded;
+  for (const DesignerData& item : data.List("excludedObjectsFromPoolList")) {
+    PoolController::PoolType type;
+    const std::string name = item.Json().is_string() ? item.Json().get<std::string>() : std::string();
+    if (!PoolController::TryParsePoolType(name, type))
+      throw engine::DesignerDataError(data.FileName() + ": \"excludedObjectsFromPoolList\" holds \"" + name +
+                                      "\", which is not a pool type");
+    excluded.push_back(type);
+  }
+  pools->SetExcludedObjectsFromPoolList(std::move(excluded));
+}
+
+// ---- the garden ----------------------------------------------------------------
+
+void BuildHivesAndAcorns(const DesignerData& data, Transform* garden) {
+  for (const DesignerData& entry : data.List("hives")) {
+    const engine::Vector2 at = entry.Vec2("position");
+    GameObject* go = GameObject::Create("Hive", garden);
+    go->GetTransform()->SetPosition({at.x, at.y, 0.0f});
+    auto* collider = go->AddComponent<engine::CircleCollider2D>();
+    collider->SetRadius(0.7f);
+    collider->SetIsTrigger(true);
+    go->AddComponent<game::Hive>()->SetHitPointBounds(entry.Int("minHP"), entry.Int("maxHP"));
+  }
+  for (Transform* point : MakePoints(data, "acorns", "Acorn", garden)) {
+    auto* collider = point->GetGameObject()->AddComponent<engine::CircleCollider2D>();
+    collider->SetRadius(0.35f);
+    collider->SetIsTrigger(true);
+    point->GetGameObject()->AddComponent<game::Acorn>();
+  }
+}
+
+struct TimerVisuals {
+  engine::RectTransform* canvas = nullptr;
+  engine::Animator* animator = nullptr;
+  engine::Image* image = nullptr;
+};
+
+// The world-space canvas over the garden and the timer bar on it, with its warning
+// pulse.
+TimerVisuals BuildTimer(const DesignerData& data, Transform* garden) {
+  TimerVisuals visuals;
+  GameObject* canvasObject = GameObject::CreateWith<engine::RectTransform>("World Canvas", garden);
+  visuals.canvas = static_cast<engine::RectTransform*>(canvasObject->GetTransform());
+  visuals.canvas->SetSizeDelta(data.Vec2("canvasSize"));
+  canvasObject->AddComponent<engine::Canvas>()->SetRenderMode(engine::Canvas::RenderMode::WorldSpace);
+
+  const DesignerData timer = data.Section("timer");
+  GameObject* timerObject = GameObject::CreateWith<engine::RectTransform>("Timer", visuals.canvas);
+  auto* timerRect = static_cast<engine::RectTransform*>(timerObject->GetTransform());
+  timerRect->SetAnchoredPosition(timer.Vec2("position"));
+  timerRect->SetSizeDelta(timer.Vec2("size"));
+  timerObject->AddComponent<engine::Image>()->SetColor(timer.Colour("backColor"));
+
+  GameObject* fillObject = GameObject::CreateWith<engine::RectTransform>("Timer Fill", timerRect);
+  static_cast<engine::RectTransform*>(fillObject->GetTransform())->Stretch();
+  visuals.image = fillObject->AddComponent<engine::Image>();
+  visuals.image->SetColor(timer.Colour("color"));
+  visuals.image->SetImageType(engine::Image::Type::Filled);
+  visuals.image->SetFillMethod(engine::Image::FillMethod::Horizontal);
+
+  const float period = timer.Float("warningPeriod");
+  const float pulse = timer.Float("warningScale");
+  engine::AnimationClip warning("Warning", period, true);
+  warning.Track("").scale = {{0.0f, {1, 1, 1}}, {period * 0.5f, {pulse, pulse, 1}}, {period, {1, 1, 1}}};
+  visuals.animator = timerObject->AddComponent<engine::Animator>();
+  visuals.animator->AddState(std::move(warning));
+  visuals.animator->SetEnabled(false);
+  return visuals;
+}
+
+void BuildBubbles(Transform* garden) {
+  engine::ParticleSystem::Settings s;
+  s.looping = true;
+  s.duration = 4.0f;
+  s.playOnAwake = true;
+  s.rateOverTime = 1.5f;
+  s.startLifetime = {5.0f, 8.0f};
+  s.startSpeed = {0.3f, 0.7f};
+  s.startSize = {0.15f, 0.35f};
+  s.startColor = {1.0f, 1.0f, 1.0f, 0.45f};
+  s.startColorAlt = {0.8f, 0.95f, 1.0f, 0.35f};
+  s.shape = engine::ParticleSystem::ShapeType::Cone;
+  s.radius = 4.5f;
+  s.coneAngle = 10.0f;
+  s.maxParticles = 64;
+  GameObject* go = GameObject::Create("Bubbles", garden);
+  go->GetTransform()->SetPosition({0.0f, -8.0f, 0.0f});
+  go->AddComponent<engine::ParticleSystem>(s);
+  go->AddComponent<game::BubbleHandler>();
+}
+
+void BuildWorld(const DesignerData& data) {
+  GameObject* root = GameObject::Create("World");
+  Transform* garden = root->GetTransform();
+  BuildHivesAndAcorns(data, garden);
+  BuildBubbles(garden);
+  const TimerVisuals timer = BuildTimer(data, garden);
+
+  game::WorldController::Settings s;
+  s.gameStartAnimationTime = data.Float("gameStartAnimationTime");
+  s.gameContinueAnimationTime = data.Float("gameContinueAnimationTime");
+  s.gameOverAnimationTime = data.Float("gameOverAnimationTime");
+  s.totalGameTime = data.Float("totalGameTime");
+  if (s.totalGameTime <= 0.0f)
+    throw engine::DesignerDataError(data.FileName() + ": \"totalGameTime\" must be above 0");
+  s.gameTimeDecrement = data.Float("gameTimeDecrement");
+  s.beeSpawnTime = data.Float("beeSpawnTime");
+  s.beeBombSpawnTime = data.Float("beeBombSpawnTime");
+  s.minBeeSpawnCount = data.Int("minBeeSpawnCount");
+  s.maxBeeSpawnCount = data.Int("maxBeeSpawnCount");
+  if (s.maxBeeSpawnCount < s.minBeeSpawnCount)
+    throw engine::DesignerDataError(data.FileName() + ": \"maxBeeSpawnCount\" is below \"minBeeSpawnCount\"");
+
+  game::WorldController::SceneReferences refs;
+  refs.worldTransform = garden;
+  refs.worldCanvasRectTransform = timer.canvas;
+  refs.beeContainer = GameObject::Create("Bee Container", garden)->GetTransform();
+  refs.honeyContainer = GameObject::Create("Honey Container", garden)->GetTransform();
+  refs.coinContainer = GameObject::Create("Coin Container", garden)->GetTransform();
+  refs.initialSpawnPoints = MakePoints(data, "initialSpawnPoints", "Initial Spawn Point", garden);
+  refs.spawnPoints = MakePoints(data, "spawnPoints", "Spawn Point", garden);
+  refs.timerImage = timer.image;
+  refs.timerAnimator = timer.animator;
+  GameObject::Create("World Controller")->AddComponent<game::WorldController>()->Configure(s, std::move(refs));
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene&) {
+  const DesignerData world = DesignerData::Load("data/world.json");
+  const DesignerData pools = DesignerData::Load("data/pools.json");
+  const DesignerData game = DesignerData::Load("data/game.json");
+  const DesignerData input = DesignerData::Load("data/input.json");
+
+  // Creation order matters: the save record is loaded before anyone reads it, and the
+  // garden's hives and acorns exist before the world controller collects them.
+  BuildCamera();
+  GameObject::Create("Save Game Controller")->AddComponent<game::SaveGameController>();
+  BuildScreenController();
+  BuildGameController(game);
+  GameObject::Create("Audio Controller")->AddComponent<game::AudioController>();
+  BuildPoolController(pools);
+  BuildInputController(input);
+  BuildWorld(world);
+}
+
+}  // namespace app

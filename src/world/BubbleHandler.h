@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace engine {
+class GameObject;
+class ParticleSystem;
+}  // namespace engine
+
+namespace game {
+
+// Keeps the garden's floating bubbles under the age gate while it is up and over
+// everything else otherwise.
+class BubbleHandler : public engine::Cloneable<BubbleHandler, engine::Behaviour> {
+ public:
+  static constexpr int SortingOrderUnderPrivacy = 1000;
+  static constexpr int SortingOrderOnTop = 1001;
+
+  void SetPrivacyObject(engine::GameObject* privacyObject) { _privacyObject = privacyObject; }
+
+  void Awake() override;
+  void Update() override;
+  void RemapReferences(const engine::ReferenceMap& map) override;
+
+ private:
+  engine::GameObject* _privacyObject = nullptr;
+  engine::ParticleSystem* _particleRenderer = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/render/Animator.h"
+#include "platform/services/Application.h"
+#include "platform/ui/Image.h"
+#include "pool/PoolController.h"
+#include "save/SaveGameController.h"
+#include "support/EngineFixture.h"
+#include "ui/UIController.h"
+#include "ui/UIPause.h"
+#include "world/Bee.h"
+#include "world/GameController.h"
+#include "world/Hive.h"
+#include "world/WorldController.h"
+
+namespace world_test {
+
+// A small garden: the controllers, one hive, standing bees (speed 0) in pools that
+// grow, initial spawn points far left and wave spawn points far right, so the bees of
+// each kind of spawn can be told apart by where they stand.
+class WorldFixture : public testing_support::EngineFixture {
+ protected:
+  static constexpr float InitialX = -100.0f;
+  static constexpr float WaveX = 100.0f;
+
+  void SetUp() override {
+    EngineFixture::SetUp();
+    engine::Random::InitState(1234);
+    // Saves of these tests go to a folder of their own, never the player's.
+    const std::filesystem::path dataFolder = std::filesystem::path(::testing::TempDir()) / "honeyflick-world-test";
+    std::filesystem::create_directories(dataFolder);
+    engine::Application::SetPersistentDataPath(dataFolder.string());
+    _save = Make<game::SaveGameController>("Save Game Controller");
+    _ui = Make<game::UIController>("UI Controller", [&](game::UIController& ui) {
+      _pause = ui.GetGameObject()->AddComponent<game::UIPause>();
+      ui.SetScreens(_pause, nullptr, nullptr);
+    });
+    _game = Make<game::GameController>("Game Controller");
+    MakePools();
+    _hive = engine::GameObject::Create("Hive")->AddComponent<game::Hive>();
+    _beeContainer = engine::GameObject::Create("Bee Container")->GetTransform();
+    _world = Make<game::WorldController>("World Controller", [&](game::WorldController& world) {
+      world.Configure(_settings, References());
+    });
+    Step();
+  }
+
+  template <class T>
+  T* Make(const std::string& name, const std::function<void(T&)>& configure = nullptr) {
+    engine::GameObject* host = engine::GameObject::Create(name);
+    host->SetActive(false);
+    T* component = host->AddComponent<T>();
+    if (configure) configure(*component);
+    host->SetActive(true);
+    return component;
+  }
+
+  engine::GameObject* BeeTemplate(const std::string& name, game::PoolController::PoolType type) {
+    return Engine().Scenes().BuildTemplate([&] {
+      engine::GameObject* go = engine::GameObject::Create(name);
+      auto* bee = go->AddComponent<game::Bee>();
+      bee->SetPoolType(type);
+      bee->SetMovementSpeed(0.0f);
+      return go;
+    });
+  }
+
+  void MakePools() {
+    using PoolType = game::PoolController::PoolType;
+    _pools = Make<game::PoolController>("Pool Controller", [&](game::PoolController& pools) {
+      for (PoolType type : {PoolType::BeeSmall, PoolType::BeeMedium, PoolType::BeeLarge, PoolType::BeeBomb})
+        pools.AddPool(type, {BeeTemplate(std::string(game::PoolController::PoolTypeName(type)), type), 4, true});
+    });
+  }
+
+  game::WorldController::SceneReferences References() {
+    game::WorldController::SceneReferences refs;
+    refs.beeContainer = _beeContainer;
+    engine::GameObject* timerVisual = engine::GameObject::Create("Timer");
+    _timerAnimator = timerVisual->AddComponent<engine::Animator>();
+    _timerAnimator->SetEnabled(false);
+    _timerImage = engine::GameObject::Create("Timer Fill", timerVisual->GetTransform())->AddComponent<engine::Image>();
+    refs.timerAnimator = _timerAnimator;
+    refs.timerImage = _timerImage;
+    for (float y : {0.0f, 1.0f}) {
+      refs.initialSpawnPoints.push_back(Point("Initial Spawn Point", {InitialX, y, 0}));
+      refs.spawnPoints.push_back(Point("Spawn Point", {WaveX, y, 0}));
+    }
+    return refs;
+  }
+
+  engine::Transform* Point(const std::string& name, const engine::Vector3& at) {
+    engine::Transform* t = engine::GameObject::Create(name)->GetTransform();
+    t->SetPosition(at);
+    return t;
+  }
+
+  void ShowGameScreen() { _ui->PushUI(game::UIController::UIType::Game); }
+
+  // Starts a game with the game screen in front and runs the start countdown out.
+  void PlayGame() {
+    ShowGameScreen();
+    _world->StartGame();
+    Step(static_cast<int>(_settings.gameStartAnimationTime * 60.0f) + 2);
+    ASSERT_EQ(_world->CurrentGameState(), game::WorldController::GameStateType::GamePlaying);
+  }
+
+  // Active bees (not bombs) standing at the given x.
+  int ActiveBeesAt(float x, bool bombs = false) const {
+    int count = 0;
+    for (engine::Transform* child : _beeContainer->Children()) {
+      const game::Bee* bee = child->GetGameObject()->GetComponent<game::Bee>();
+      if (bee && child->GetGameObject()->ActiveSelf() && bee->IsBeeBomb() == bombs && child->Position().x == x)
+        ++count;
+    }
+    return count;
+  }
+
+  int Score() const { return _save->GetSaveGameData().Score; }
+
+  game::WorldController::Settings _settings = [] {
+    game::WorldController::Settings s;
+    s.gameStartAnimationTime = 1.0f;
+    s.gameContinueAnimationTime = 1.0f;
+    s.gameOverAnimationTime = 1.0f;
+    s.totalGameTime = 100.0f;
+    s.gameTimeDecrement = 2.0f;
+    s.beeSpawnTime = 30.0f;
+    s.beeBombSpawnTime = 60.0f;
+    s.minBeeSpawnCount = 3;
+    s.maxBeeSpawnCount = 5;
+    return s;
+  }();
+
+  game::SaveGameController* _save = nullptr;
+  game::UIController* _ui = nullptr;
+  game::UIPause* _pause = nullptr;
+  game::GameController* _game = nullptr;
+  game::PoolController* _pools = nullptr;
+  game::Hive* _hive = nullptr;
+  engine::Transform* _beeContainer = nullptr;
+  game::WorldController* _world = nullptr;
+  engine::Animator* _timerAnimator = nullptr;
+  engine::Image* _timerImage = nullptr;
+};
+
+}  // namespace world_test
