@@ -91,7 +91,7 @@ void BM_TweenChurn(benchmark::State& state) {
           .Append(Tweens::Scale(t, 1.3f, 0.25f))
           .Append(Tweens::Scale(t, 1.0f, 0.25f).SetEase(Ease::InBack))
           .AppendCallback([&calls] { ++calls; })
-          .SetTarget(t);
+          .SetLink(t);
     }
   };
   for (int i = 0; i < 120; ++i) {  // fill the pool to its steady size

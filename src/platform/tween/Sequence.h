@@ -11,7 +11,7 @@ namespace engine {
 //       .Join(GraphicTweens::Fade(image, 0.5f, 0.2f))   // alongside the scale
 //       .AppendInterval(0.5f)
 //       .AppendCallback([this] { Done(); })
-//       .SetTarget(this).SetLoops(-1, LoopType::Yoyo);
+//       .SetLink(this).SetLoops(-1, LoopType::Yoyo);
 // Steps go in before the sequence starts (it starts on the next tween pass). Tweens put
 // in a sequence are driven by it: their own delay and loops play inside their slot
 // (endless loops count once), and their update mode is the sequence's. A step whose

@@ -75,8 +75,8 @@ void TweenHandleBase::ApplyRealTime(bool realTime) {
   if (TweenRecord* record = Record()) record->Configure().realTime = realTime;
 }
 
-void TweenHandleBase::ApplyTarget(Object* target) {
-  if (TweenRecord* record = Record()) record->SetTarget(target);
+void TweenHandleBase::ApplyLink(Object* object) {
+  if (TweenRecord* record = Record()) record->SetLink(object);
 }
 
 void TweenHandleBase::ApplyOnStart(Callback fn) {

@@ -47,7 +47,7 @@ class TweenHandleBase {
   void ApplyDelay(float seconds);
   void ApplyLoops(int loops, LoopType type);
   void ApplyRealTime(bool realTime);
-  void ApplyTarget(Object* target);
+  void ApplyLink(Object* object);
   void ApplyOnStart(Callback fn);
   void ApplyOnStepComplete(Callback fn);
   void ApplyOnComplete(Callback fn);
@@ -93,10 +93,12 @@ class TweenHandle : public TweenHandleBase {
     ApplyRealTime(realTime);
     return Self();
   }
-  // Ties the tween's life to an object: when the object is destroyed the tween is
-  // dropped before any of its callbacks or setters could reach it.
-  Derived& SetTarget(Object* target) {
-    ApplyTarget(target);
+  // Ties the tween's life to one more object (its own target always counts): when that
+  // object is destroyed the tween is dropped before any of its callbacks could reach it.
+  // Give a sequence whose callbacks use a behaviour that behaviour. Tweens::Kill(object)
+  // ends linked tweens too.
+  Derived& SetLink(Object* object) {
+    ApplyLink(object);
     return Self();
   }
   Derived& OnStart(Callback fn) {

@@ -88,7 +88,7 @@ int TweenManager::KillTweensOf(const Object* target, bool complete) {
   // Indexes: completion callbacks may make new tweens.
   for (size_t i = 0; i < _active.size(); ++i) {
     TweenRecord& record = *_records[_active[i]];
-    if (!record.Alive() || record.Target() != target) continue;
+    if (!record.Alive() || !record.BelongsTo(target)) continue;
     if (complete)
       record.Complete();
     else
@@ -115,7 +115,7 @@ bool TweenManager::IsTweening(const Object* target) const {
   if (!target) return false;
   for (uint32_t slot : _active) {
     const TweenRecord& record = *_records[slot];
-    if (record.Alive() && record.Target() == target) return true;
+    if (record.Alive() && record.BelongsTo(target)) return true;
   }
   return false;
 }

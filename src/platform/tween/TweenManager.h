@@ -43,8 +43,8 @@ class TweenManager final : public EngineModule, public FrameSystem {
   TweenRecord* Resolve(uint32_t slot, uint64_t serial) const;
 
   void Kill(TweenRecord& record, bool complete);
-  // Kills every tween and sequence whose target is `target` (and such tweens inside
-  // sequences); returns how many.
+  // Kills every tween and sequence whose target or link is `target` (and such tweens
+  // inside sequences); returns how many.
   int KillTweensOf(const Object* target, bool complete);
   void KillAll(bool complete);
   bool IsTweening(const Object* target) const;

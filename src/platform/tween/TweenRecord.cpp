@@ -32,7 +32,9 @@ void TweenRecord::Open(Kind kind, uint64_t serial, Object* target, Ease ease) {
   _started = false;
   _nestedCompleted = false;
   _parent = nullptr;
-  SetTarget(target);
+  _target = Ref<Object>(target);
+  _hasTarget = target != nullptr;
+  SetLink(nullptr);
   _settings = Settings{};
   _settings.ease = kind == Kind::Sequence ? Ease::Linear : ease;
   _delayElapsed = 0.0f;
@@ -52,15 +54,17 @@ void TweenRecord::Recycle() {
   _accessor.Clear();
   _target.Reset();
   _hasTarget = false;
+  _link.Reset();
+  _hasLink = false;
   _entries.clear();
   _onStart = nullptr;
   _onStepComplete = nullptr;
   _onComplete = nullptr;
 }
 
-void TweenRecord::SetTarget(Object* target) {
-  _target = Ref<Object>(target);
-  _hasTarget = target != nullptr;
+void TweenRecord::SetLink(Object* link) {
+  _link = Ref<Object>(link);
+  _hasLink = link != nullptr;
 }
 
 void TweenRecord::SetStartValue(const TweenValue& value) {

@@ -56,8 +56,11 @@ class TweenRecord {
   Settings& Configure() { return _settings; }
   const Settings& GetSettings() const { return _settings; }
   Object* Target() const { return _target.Get(); }
-  void SetTarget(Object* target);
-  bool TargetGone() const { return _hasTarget && !_target; }
+  // A further object the record dies with (a sequence's owner, say).
+  Object* Link() const { return _link.Get(); }
+  void SetLink(Object* link);
+  bool TargetGone() const { return (_hasTarget && !_target) || (_hasLink && !_link); }
+  bool BelongsTo(const Object* object) const { return object && (Target() == object || Link() == object); }
 
   // ---- what a tweener animates -------------------------------------------------
   TweenAccessor& Accessor() { return _accessor; }
@@ -132,6 +135,8 @@ class TweenRecord {
   TweenRecord* _parent = nullptr;
   Ref<Object> _target;
   bool _hasTarget = false;
+  Ref<Object> _link;
+  bool _hasLink = false;
   Settings _settings;
 
   // Play state of a top-level record.

@@ -63,8 +63,9 @@ Tween PunchRotation(Transform* transform, const Vector3& punch, float duration, 
                     float elasticity = 1.0f);  // local rotation
 
 // ---- killing -------------------------------------------------------------------
-// Ends every tween and sequence of `target` (with `complete`, each first jumps to its
-// end and runs its completion callback); tweens of it inside sequences drop out of them.
+// Ends every tween and sequence of `target`, or linked to it (with `complete`, each first
+// jumps to its end and runs its completion callback); tweens of it inside sequences drop
+// out of them.
 // Returns how many were ended.
 int Kill(const Object* target, bool complete = false);
 void KillAll(bool complete = false);

@@ -167,6 +167,33 @@ TEST_F(SequenceTest, AZeroLengthTweenSetsAValueThenTheNextOneStartsFromIt) {
   EXPECT_NEAR(flash->value, 0.75f, 1e-5f);
 }
 
+TEST_F(SequenceTest, AStepsOwnCompletionCallbackRunsWhenTheTimelineReachesItsEnd) {
+  // A waypoint pass: wait, swap the picture as the move begins, move.
+  Transform* t = NewTransform();
+  std::vector<int64_t> swaps;
+  Sequence pass = Tweens::NewSequence()
+                      .AppendInterval(0.25f)
+                      .Append(Tweens::Scale(t, t->LocalScale(), 0.0f).OnComplete([&] { swaps.push_back(Time::FrameCount()); }))
+                      .Append(Tweens::LocalMove(t, {4, 0, 0}, 0.25f).SetEase(Ease::Linear))
+                      .SetLoops(2);
+  Frames(4);
+  EXPECT_EQ(swaps, (std::vector<int64_t>{4}));
+  EXPECT_EQ(t->LocalPosition().x, 0.0f);
+  Frames(12);
+  EXPECT_EQ(swaps, (std::vector<int64_t>{4, 12}));
+  EXPECT_EQ(t->LocalPosition().x, 4.0f);
+  EXPECT_FALSE(pass.IsActive());
+}
+
+TEST_F(SequenceTest, KillingAnObjectEndsTheSequencesLinkedToIt) {
+  Probe* owner = NewProbe("Owner");
+  Probe* p = NewProbe();
+  Sequence sequence = Tweens::NewSequence().Append(p->TweenValue(1.0f, 1.0f)).SetLink(owner);
+  EXPECT_TRUE(Tweens::IsTweening(owner));
+  EXPECT_EQ(Tweens::Kill(owner), 1);
+  EXPECT_FALSE(sequence.IsActive());
+}
+
 TEST_F(SequenceTest, KillStopsTheSequenceAndItsStepsWhereTheyStand) {
   Probe* p = NewProbe();
   int completions = 0;

@@ -342,7 +342,7 @@ TEST_F(TweenTest, ATargetDestroyedWhileTweensRunIsNeverTouchedAgain) {
   Sequence chained = Tweens::NewSequence()
                          .Append(victim->TweenValue(2.0f, 0.25f))
                          .AppendCallback([&] { ++victimCompletions; })
-                         .SetTarget(victim);
+                         .SetLink(victim);
   Frames(12);
   EXPECT_FALSE(late.IsActive());
   EXPECT_FALSE(chained.IsActive());
