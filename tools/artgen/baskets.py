@@ -13,11 +13,14 @@ All baskets share one frame: 100 x 72 SVG units, the rim's top edge at y = 20, s
 basket can replace any other at the beekeeper's hands without moving.
 
 Python 3 standard library only.
-Usage: python3 tools/artgen/baskets.py [output folder, default assets/sprites/actors/baskets]
+Usage: python3 tools/artgen/baskets.py [output folder, default the one in this repository]
 """
 import math
 import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from paths import SPRITES  # noqa: E402
 
 OUTLINE = "#5a3a1e"
 W, H = 100, 72
@@ -213,9 +216,10 @@ def handle(kind, rim):
         return (f'<path d="{d}" fill="none" stroke="{OUTLINE}" stroke-width="9" stroke-linecap="round"/>'
                 f'<path d="{d}" fill="none" stroke="{rim}" stroke-width="4.5" stroke-linecap="round"/>')
     if kind == "ears":
-        return "".join(f'<path d="M{x} 26 c{s * 14} -2 {s * 14} 18 0 16" fill="none" stroke="{OUTLINE}" stroke-width="8" stroke-linecap="round"/>'
-                       f'<path d="M{x} 26 c{s * 14} -2 {s * 14} 18 0 16" fill="none" stroke="{rim}" stroke-width="4" stroke-linecap="round"/>'
-                       for x, s in ((14, -1), (86, 1)))
+        # two small loop handles standing on the rim, one at each end
+        return "".join(f'<path d="M{x} 22 c0 -16 22 -16 22 0" fill="none" stroke="{OUTLINE}" stroke-width="8" stroke-linecap="round"/>'
+                       f'<path d="M{x} 22 c0 -16 22 -16 22 0" fill="none" stroke="{rim}" stroke-width="4" stroke-linecap="round"/>'
+                       for x in (10, 68))
     return ""
 
 
@@ -274,7 +278,7 @@ def basket(entry):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join("assets", "sprites", "actors", "baskets")
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(SPRITES, "actors", "baskets")
     os.makedirs(out, exist_ok=True)
     assert len(BASKETS) == 50, len(BASKETS)
     for i, entry in enumerate(BASKETS):

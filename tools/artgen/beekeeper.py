@@ -5,11 +5,14 @@ The beekeeper wears a white suit, a veiled hat and yellow gloves. The basket is 
 separate picture held at the hands: in every walk frame the hands meet at the point
 HANDS (SVG units, from the top-left corner), where the game puts the basket.
 
-Usage: python3 tools/artgen/beekeeper.py [output folder, default assets/sprites/actors]
+Usage: python3 tools/artgen/beekeeper.py [output folder, default the one in this repository]
 """
 import math
 import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from paths import SPRITES  # noqa: E402
 
 OUTLINE = "#5a3a1e"
 SUIT, SUIT_SHADE, SUIT_BACK = "#fbfbf4", "#dcdccf", "#c9c9bb"
@@ -137,7 +140,7 @@ def game_over():
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join("assets", "sprites", "actors")
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(SPRITES, "actors")
     os.makedirs(out, exist_ok=True)
     for i in range(len(WALK)):
         with open(os.path.join(out, f"beekeeper_walk_{i}.svg"), "w") as f:

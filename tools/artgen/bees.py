@@ -6,11 +6,14 @@ frames, 0 with the wings raised and 1 with the wings swept down, for the flappin
 One drawing serves the three sizes and the bomb; each kind has its own proportions,
 stripes and colours so a player tells them apart at a glance.
 
-Usage: python3 tools/artgen/bees.py [output folder, default assets/sprites/actors]
+Usage: python3 tools/artgen/bees.py [output folder, default the one in this repository]
 """
 import math
 import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from paths import SPRITES  # noqa: E402
 
 OUTLINE = "#5a3a1e"
 # Room above the body for the raised wings.
@@ -155,7 +158,7 @@ def bee(name, frame, lit=False):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join("assets", "sprites", "actors")
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(SPRITES, "actors")
     os.makedirs(out, exist_ok=True)
     for name in KINDS:
         for frame in (0, 1):

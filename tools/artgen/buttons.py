@@ -7,11 +7,14 @@ the garden's brown. The icons are plain path data below, drawn on a 180 x 180 gr
 with the button's centre at (90, 86) (the disc sits a little high; its darker lower
 rim gives it depth).
 
-Usage: python3 tools/artgen/buttons.py [output folder, default assets/sprites/ui]
+Usage: python3 tools/artgen/buttons.py [output folder, default the one in this repository]
 """
 import math
 import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from paths import SPRITES  # noqa: E402
 
 OUTLINE = "#5a3a1e"
 COLOURS = {
@@ -169,7 +172,7 @@ def wide_button(colour):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join("assets", "sprites", "ui")
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(SPRITES, "ui")
     os.makedirs(out, exist_ok=True)
     for name, (icon, colour) in ROUND_BUTTONS.items():
         with open(os.path.join(out, name + ".svg"), "w") as f:

@@ -5,10 +5,13 @@
 The hive hangs from a short stalk at the top centre of the picture: that point is the
 hive's position in the garden.
 
-Usage: python3 tools/artgen/hives.py [output folder, default assets/sprites/actors]
+Usage: python3 tools/artgen/hives.py [output folder, default the one in this repository]
 """
 import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from paths import SPRITES  # noqa: E402
 
 OUTLINE = "#5a3a1e"
 W, H = 140, 170
@@ -108,7 +111,7 @@ def regrow():
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join("assets", "sprites", "actors")
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(SPRITES, "actors")
     os.makedirs(out, exist_ok=True)
     for name, draw in (("hive_full", full), ("hive_cracked", cracked), ("hive_broken", broken), ("hive_regrow", regrow)):
         with open(os.path.join(out, name + ".svg"), "w") as f:

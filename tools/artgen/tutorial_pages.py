@@ -10,12 +10,15 @@
 Each page is a small garden scene built from the game's own sprites (read from
 assets/sprites), so the pictures always match what the player meets in play.
 
-Usage: python3 tools/artgen/tutorial_pages.py [sprites folder, default assets/sprites]
+Usage: python3 tools/artgen/tutorial_pages.py [sprites folder, default the one in this repository]
 """
 import os
 import sys
 
 from svgembed import embed
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from paths import SPRITES  # noqa: E402
 
 W, H = 800, 560
 OUTLINE = "#5a3a1e"
@@ -128,7 +131,7 @@ PAGES = {
 
 
 def main():
-    sprites = sys.argv[1] if len(sys.argv) > 1 else os.path.join("assets", "sprites")
+    sprites = sys.argv[1] if len(sys.argv) > 1 else SPRITES
     s = lambda rel: os.path.join(sprites, rel)
     for name, draw in PAGES.items():
         with open(os.path.join(sprites, "ui", name + ".svg"), "w") as f:
