@@ -20,10 +20,9 @@ class ParticleSystem;
 
 // The engine's drawing module. At the Render stage it advances the particle systems (on
 // game time, or real time for those that ask), then, when there is a device and
-// something to draw for, clears the
-// picture, draws every enabled sprite renderer and particle system through the main
-// camera in sorting order, then the overlay layers (UI, debug) in their order, writes
-// requested screenshots and presents.
+// something to draw for, clears the picture, draws every enabled sprite renderer and
+// particle system through the main camera in sorting order, then the overlay layers
+// (UI, debug) in their order, writes requested screenshots and presents.
 //
 //   auto& renderer = engine.Module<Renderer>();
 //   renderer.SetDevice(SdlRenderDevice::Open(settings));
