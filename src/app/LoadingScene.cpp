@@ -1,6 +1,8 @@
 #include "app/LoadingScene.h"
 
 #include "core/LoadSceneController.h"
+#include "debug/DebugException.h"
+#include "debug/DebugFile.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/services/DesignerData.h"
@@ -48,9 +50,21 @@ engine::Image* MakeLogo(const engine::DesignerData& data, engine::Canvas* canvas
   return image;
 }
 
+// The debug object: the rolling log file and the hook for unhandled exceptions. It is
+// made first, so the game's first log line already finds it, and kept for the run.
+void MakeDebugObject() {
+  const engine::DesignerData debug = engine::DesignerData::Load("data/debug.json");
+  if (!debug.Bool("logFile")) return;
+  engine::GameObject* go = engine::GameObject::Create("Debug");
+  go->AddComponent<game::DebugFile>()->SetMaxMessages(debug.Int("logFileLines"));
+  go->AddComponent<game::DebugException>();
+  engine::GameObject::DontDestroyOnLoad(go);
+}
+
 }  // namespace
 
 void BuildLoadingScene(engine::Scene&) {
+  MakeDebugObject();
   const engine::DesignerData data = engine::DesignerData::Load("data/loading.json");
   engine::Camera* camera = MakeCamera(data);
   engine::Canvas* canvas = MakeCanvas(data, camera);

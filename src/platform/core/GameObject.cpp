@@ -144,6 +144,9 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     for (Transform* child : subtree[i]->GetTransform()->Children()) subtree.push_back(child->GetGameObject());
   for (GameObject* go : subtree) to.Adopt(from->Release(go));
   to.AddRoot(root);
+  // An object kept from a scene that is still being built wakes now, in the live
+  // persistent scene, rather than with the scene it has left.
+  if (!from->IsLive()) Engine::Current().ReconcileHierarchy(*root->GetGameObject());
 }
 
 GameObject* GameObject::Find(std::string_view name) {

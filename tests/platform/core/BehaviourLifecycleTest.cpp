@@ -95,6 +95,20 @@ TEST_F(LifecycleTest, SceneBuilderSetsFieldsBeforeAwakeAndOldSceneIsUnloaded) {
                                                "new.Start", "new.Update", "new.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, ObjectKeptByItsSceneBuilderWakesAndOutlivesTheScene) {
+  Engine().Scenes().Register("Builds", {nullptr, [](Scene&) {
+                                          auto* go = GameObject::Create("Kept");
+                                          go->AddComponent<Recorder>("kept");
+                                          GameObject::DontDestroyOnLoad(go);
+                                        }});
+  Engine().Scenes().LoadScene("Builds");
+  Step();
+  Engine().Scenes().LoadScene("Test");
+  Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"kept.Awake", "kept.OnEnable", "kept.Start", "kept.Update",
+                                               "kept.LateUpdate", "kept.Update", "kept.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, BehavioursAddedDuringUpdateStartNextFrame) {
   struct Spawner : Cloneable<Spawner, Behaviour> {
     bool spawned = false;
