@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/audio/AudioConfiguration.h"
+#include "platform/audio/AudioSamples.h"
+
+namespace engine {
+
+// One sound being played: a handle that goes stale when the sound ends or is stopped.
+struct AudioVoice {
+  int channel = -1;
+  uint32_t generation = 0;
+  bool Valid() const { return channel >= 0; }
+};
+
+// The sound output behind the audio system (SDL_mixer on every platform we build for).
+// Without speakers (the dummy driver of headless runs, or a machine where no output
+// could be opened) a voice still counts as playing for exactly its length, measured in
+// the engine's real time, so the game behaves as it would with sound.
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+
+  virtual const AudioConfiguration& Configuration() const = 0;
+  // Reopens the output with another buffer size; every voice stops. The sample rate and
+  // the channel count stay those the clips were decoded for. False when the output could
+  // not be reopened (the device then plays silently, voices still timed).
+  virtual bool Reinitialise(const AudioConfiguration& configuration) = 0;
+  // Whether voices reach speakers.
+  virtual bool HasOutput() const = 0;
+
+  // Decodes a WAV or OGG file's bytes into the output's format; null with `error` set.
+  virtual std::shared_ptr<AudioSamples> Decode(std::span<const uint8_t> bytes, std::string& error) = 0;
+
+  // Starts the samples at a gain of 0..1; an invalid voice when nothing could start.
+  virtual AudioVoice Play(std::shared_ptr<const AudioSamples> samples, bool loop, float gain) = 0;
+  virtual void SetGain(AudioVoice voice, float gain) = 0;
+  virtual void Stop(AudioVoice voice) = 0;
+  virtual bool IsPlaying(AudioVoice voice) const = 0;
+  virtual void StopAll() = 0;
+};
+
+}  // namespace engine

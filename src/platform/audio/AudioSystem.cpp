@@ -1,0 +1,130 @@
+#include "platform/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/sdl/SdlAudioDevice.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LogStream.h"
+#include "platform/render/Camera.h"
+#include "platform/services/AssetPaths.h"
+#include "platform/services/FileSystem.h"
+
+namespace engine {
+
+namespace {
+
+// The file of a clip name: as given when it has an extension, else .ogg, then .wav.
+std::filesystem::path FindClipFile(std::string_view name) {
+  const std::filesystem::path given = AssetPaths::Resolve("audio/" + std::string(name));
+  if (given.has_extension()) return given;
+  for (const char* extension : {".ogg", ".wav"}) {
+    std::filesystem::path candidate = given;
+    candidate += extension;
+    if (FileSystem::Exists(candidate)) return candidate;
+  }
+  return given;
+}
+
+}  // namespace
+
+AudioSystem::AudioSystem(Engine& engine) : _engine(engine) {
+  _playing.reserve(64);
+  _listeners.reserve(4);
+  _engine.AddSystem(FrameStage::Render, this);
+}
+
+AudioSystem::~AudioSystem() {
+  _engine.RemoveSystem(this);
+  if (_device) _device->StopAll();
+  // Sources still listed (there are none once the scenes are gone) must not call back.
+  _playing.clear();
+  _clips.clear();
+  _device.reset();
+}
+
+AudioSystem* AudioSystem::Find() { return Engine::Exists() ? &Engine::Current().Module<AudioSystem>() : nullptr; }
+
+AudioSystem* AudioSystem::FindExisting() {
+  return Engine::Exists() ? Engine::Current().FindModule<AudioSystem>() : nullptr;
+}
+
+AudioDevice& AudioSystem::Device() {
+  if (!_device) _device = SdlAudioDevice::Open(AudioConfiguration{});
+  return *_device;
+}
+
+void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
+  for (AudioSource* source : _playing) source->Stop();
+  _clips.clear();
+  _device = std::move(device);
+}
+
+bool AudioSystem::Reinitialise(const AudioConfiguration& configuration) {
+  // The sounds stop with the output; the sources learn it at their next look.
+  return Device().Reinitialise(configuration);
+}
+
+std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string_view name) {
+  // Keyed by file, so "Coin" and "Coin.wav" share one clip.
+  const std::filesystem::path file = FindClipFile(name);
+  const std::string key = file.string();
+  if (auto found = _clips.find(key); found != _clips.end()) return found->second;
+  const std::optional<std::vector<uint8_t>> bytes = FileSystem::ReadAllBytes(file);
+  if (!bytes) {
+    LogStream::Emit(LogType::Error,
+                    "Audio clip \"" + std::string(name) + "\" not found (looked for \"" + key + "\")");
+    return nullptr;
+  }
+  std::shared_ptr<AudioClip> clip = DecodeClip(file.stem().string(), *bytes);
+  if (clip) _clips.emplace(key, clip);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioSystem::DecodeClip(std::string name, std::span<const uint8_t> bytes) {
+  std::string error;
+  std::shared_ptr<AudioSamples> samples = Device().Decode(bytes, error);
+  if (!samples) {
+    LogStream::Emit(LogType::Error, "Audio clip \"" + name + "\" cannot be decoded: " + error);
+    return nullptr;
+  }
+  return std::make_shared<AudioClip>(std::move(name), std::move(samples));
+}
+
+Vector3 AudioSystem::ListenerPosition() const {
+  for (const AudioListener* listener : _listeners)
+    if (listener->IsActiveAndEnabled()) return listener->GetTransform()->Position();
+  if (const Camera* camera = Camera::Main()) return camera->GetTransform()->Position();
+  return Vector3{};
+}
+
+void AudioSystem::RunStage(FrameStage stage) {
+  if (stage != FrameStage::Render || _playing.empty()) return;
+  const Vector3 listener = ListenerPosition();
+  for (size_t i = 0; i < _playing.size();) {
+    if (_playing[i]->UpdateVoices(listener)) {
+      ++i;
+    } else {
+      _playing[i] = _playing.back();
+      _playing.pop_back();
+    }
+  }
+}
+
+void AudioSystem::Track(AudioSource* source) {
+  if (std::find(_playing.begin(), _playing.end(), source) == _playing.end()) _playing.push_back(source);
+}
+
+void AudioSystem::Forget(AudioSource* source) { std::erase(_playing, source); }
+
+void AudioSystem::AddListener(AudioListener* listener) {
+  if (std::find(_listeners.begin(), _listeners.end(), listener) == _listeners.end()) _listeners.push_back(listener);
+}
+
+void AudioSystem::RemoveListener(AudioListener* listener) { std::erase(_listeners, listener); }
+
+}  // namespace engine

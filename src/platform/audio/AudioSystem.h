@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioConfiguration.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/EngineModule.h"
+#include "platform/core/FrameStage.h"
+#include "platform/core/Vector3.h"
+
+namespace engine {
+
+class AudioListener;
+class AudioSource;
+class Engine;
+
+// The engine's sound module: owns the output device, the loaded clips and the list of
+// sources that are playing, whose loudness it follows once a frame (at the Render stage,
+// after the game has moved and changed volumes). The device opens at first use with the
+// platform's SDL_mixer output, or silently timed voices when there are no speakers.
+//
+//   auto& audio = engine.Module<AudioSystem>();
+//   AudioConfiguration config = audio.Configuration();
+//   config.dspBufferSize = 64;
+//   audio.Reinitialise(config);
+class AudioSystem final : public EngineModule, public FrameSystem {
+ public:
+  explicit AudioSystem(Engine& engine);
+  ~AudioSystem() override;
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  // The running engine's audio system, made on first use; null without an engine.
+  static AudioSystem* Find();
+  // The same, but never makes one.
+  static AudioSystem* FindExisting();
+
+  AudioDevice& Device();
+  // Replaces the output (before any clip is loaded: clips are decoded for one output).
+  void SetDevice(std::unique_ptr<AudioDevice> device);
+  const AudioConfiguration& Configuration() { return Device().Configuration(); }
+  // Reopens the output with these settings (the buffer size, in practice); every sound
+  // stops. False when the output could not be reopened.
+  bool Reinitialise(const AudioConfiguration& configuration);
+
+  // A clip under assets/audio (see AudioClip::Load); loaded once and kept.
+  std::shared_ptr<AudioClip> LoadClip(std::string_view name);
+  // A clip from a WAV or OGG file's bytes; null with a log line when they do not decode.
+  std::shared_ptr<AudioClip> DecodeClip(std::string name, std::span<const uint8_t> bytes);
+
+  // Where spatial sources are heard from this frame.
+  Vector3 ListenerPosition() const;
+
+  void RunStage(FrameStage stage) override;
+
+  // Source and listener side.
+  void Track(AudioSource* source);
+  void Forget(AudioSource* source);
+  void AddListener(AudioListener* listener);
+  void RemoveListener(AudioListener* listener);
+  size_t PlayingSourceCount() const { return _playing.size(); }
+
+ private:
+  Engine& _engine;
+  std::unique_ptr<AudioDevice> _device;
+  std::unordered_map<std::string, std::shared_ptr<AudioClip>> _clips;
+  std::vector<AudioSource*> _playing;
+  std::vector<AudioListener*> _listeners;
+};
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "platform/audio/sdl/SdlAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "platform/core/LogStream.h"
+#include "platform/core/Time.h"
+
+namespace engine {
+
+namespace {
+
+bool OnDummyDriver() {
+  const char* driver = SDL_GetCurrentAudioDriver();
+  return driver != nullptr && std::strcmp(driver, "dummy") == 0;
+}
+
+int MixerVolume(float gain) {
+  if (!(gain > 0.0f)) return 0;
+  const long volume = std::lround(gain * MIX_MAX_VOLUME);
+  return volume > MIX_MAX_VOLUME ? MIX_MAX_VOLUME : static_cast<int>(volume);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(const AudioConfiguration& configuration) {
+  std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
+  device->_channels.resize(kMaxChannels);
+  device->_configuration = configuration;
+  device->OpenMixer(configuration);
+  return device;
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+  StopAll();
+  CloseMixer();
+}
+
+bool SdlAudioDevice::OpenMixer(const AudioConfiguration& configuration) {
+  const auto tryOpen = [&]() {
+    if (!_audioSubsystem) {
+      if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+      _audioSubsystem = true;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    // The format is fixed (allowed changes 0): SDL converts for the hardware, and
+    // decoded clips stay valid across a re-initialisation.
+    if (Mix_OpenAudioDevice(configuration.sampleRate, AUDIO_S16SYS, configuration.speakerChannels,
+                            configuration.dspBufferSize, nullptr, 0) != 0)
+      return false;
+    _mixerOpen = true;
+    _channelCount = Mix_AllocateChannels(_channelCount > 0 ? _channelCount : kInitialChannels);
+    _configuration = configuration;
+    return true;
+  };
+
+  if (tryOpen()) {
+    _timedVoices = OnDummyDriver();
+    return true;
+  }
+  LogStream::Emit(LogType::Warning,
+                  std::string("No sound output could be opened (") + SDL_GetError() + "); the game plays silently");
+  CloseMixer();
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  _timedVoices = true;
+  if (tryOpen()) return false;
+  LogStream::Emit(LogType::Error, std::string("Not even a silent sound output opens: ") + SDL_GetError() +
+                                      "; clips cannot be loaded");
+  CloseMixer();
+  return false;
+}
+
+void SdlAudioDevice::CloseMixer() {
+  if (_mixerOpen) {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_Quit();
+    _mixerOpen = false;
+  }
+  if (_audioSubsystem) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    _audioSubsystem = false;
+  }
+}
+
+bool SdlAudioDevice::Reinitialise(const AudioConfiguration& configuration) {
+  AudioConfiguration wanted = configuration;
+  if (wanted.sampleRate != _configuration.sampleRate || wanted.speakerChannels != _configuration.speakerChannels) {
+    LogStream::Emit(LogType::Warning, "The sound output keeps its sample rate and channels; only the buffer size changes");
+    wanted.sampleRate = _configuration.sampleRate;
+    wanted.speakerChannels = _configuration.speakerChannels;
+  }
+  if (wanted.dspBufferSize <= 0) wanted.dspBufferSize = _configuration.dspBufferSize;
+  StopAll();
+  if (_mixerOpen) {
+    Mix_CloseAudio();
+    _mixerOpen = false;
+  }
+  return OpenMixer(wanted);
+}
+
+std::shared_ptr<AudioSamples> SdlAudioDevice::Decode(std::span<const uint8_t> bytes, std::string& error) {
+  if (!_mixerOpen) {
+    error = "no sound output is open";
+    return nullptr;
+  }
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Mix_Chunk* chunk = stream != nullptr ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+  if (chunk == nullptr) {
+    error = Mix_GetError();
+    return nullptr;
+  }
+  std::vector<int16_t> data(chunk->alen / sizeof(int16_t));
+  std::memcpy(data.data(), chunk->abuf, data.size() * sizeof(int16_t));
+  Mix_FreeChunk(chunk);
+  return std::make_shared<AudioSamples>(std::move(data), _configuration.speakerChannels, _configuration.sampleRate);
+}
+
+void* SdlAudioDevice::ChunkFor(const AudioSamples& samples) {
+  if (void* chunk = samples.BackendHandle()) return chunk;
+  // The chunk points into the samples (SDL_mixer neither copies nor frees them).
+  std::span<const int16_t> data = samples.Data();
+  Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(data.data())),
+                                       static_cast<Uint32>(data.size() * sizeof(int16_t)));
+  if (chunk == nullptr) return nullptr;
+  samples.SetBackendHandle(std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); }));
+  return chunk;
+}
+
+bool SdlAudioDevice::ChannelPlaying(int channel) const {
+  const Channel& slot = _channels[static_cast<size_t>(channel)];
+  if (!slot.busy) return false;
+  if (_timedVoices) return slot.loop || Time::RealtimeSinceStartup() < slot.endTime;
+  return _mixerOpen && Mix_Playing(channel) != 0;
+}
+
+int SdlAudioDevice::FreeChannel() {
+  for (int channel = 0; channel < _channelCount; ++channel) {
+    if (ChannelPlaying(channel)) continue;
+    _channels[static_cast<size_t>(channel)].busy = false;
+    return channel;
+  }
+  if (_channelCount >= kMaxChannels) {
+    LogStream::Emit(LogType::Warning, "All " + std::to_string(kMaxChannels) + " sound channels are busy");
+    return -1;
+  }
+  const int first = _channelCount;
+  _channelCount = Mix_AllocateChannels(_channelCount * 2 < kMaxChannels ? _channelCount * 2 : kMaxChannels);
+  return first < _channelCount ? first : -1;
+}
+
+AudioVoice SdlAudioDevice::Play(std::shared_ptr<const AudioSamples> samples, bool loop, float gain) {
+  if (!_mixerOpen || !samples || samples->Frames() == 0) return {};
+  auto* chunk = static_cast<Mix_Chunk*>(ChunkFor(*samples));
+  const int channel = chunk != nullptr ? FreeChannel() : -1;
+  if (channel < 0) return {};
+  Channel& slot = _channels[static_cast<size_t>(channel)];
+  Mix_HaltChannel(channel);
+  Mix_Volume(channel, MixerVolume(gain));
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0 && !_timedVoices) {
+    LogStream::Emit(LogType::Error, std::string("A sound cannot start: ") + Mix_GetError());
+    return {};
+  }
+  slot.generation++;
+  slot.busy = true;
+  slot.loop = loop;
+  slot.endTime = loop ? std::numeric_limits<double>::infinity()
+                      : Time::RealtimeSinceStartup() + samples->LengthSeconds();
+  slot.samples = std::move(samples);
+  return {channel, slot.generation};
+}
+
+void SdlAudioDevice::SetGain(AudioVoice voice, float gain) {
+  if (IsPlaying(voice)) Mix_Volume(voice.channel, MixerVolume(gain));
+}
+
+void SdlAudioDevice::Stop(AudioVoice voice) {
+  if (!voice.Valid() || voice.channel >= _channelCount) return;
+  Channel& slot = _channels[static_cast<size_t>(voice.channel)];
+  if (slot.generation != voice.generation || !slot.busy) return;
+  if (_mixerOpen) Mix_HaltChannel(voice.channel);
+  slot.busy = false;
+  slot.samples.reset();
+}
+
+bool SdlAudioDevice::IsPlaying(AudioVoice voice) const {
+  if (!voice.Valid() || voice.channel >= _channelCount) return false;
+  return _channels[static_cast<size_t>(voice.channel)].generation == voice.generation && ChannelPlaying(voice.channel);
+}
+
+void SdlAudioDevice::StopAll() {
+  if (_mixerOpen) Mix_HaltChannel(-1);
+  for (Channel& slot : _channels) {
+    slot.busy = false;
+    slot.samples.reset();
+  }
+}
+
+}  // namespace engine
