@@ -40,6 +40,11 @@ def stalk():
 
 def skep(band_color, tilt=0.0):
     parts = [f'<path d="{DOME}" fill="url(#straw)"/>', '<g clip-path="url(#dome)">']
+    # each straw ring bulges: darker towards its lower edge, lit along its top
+    for i, y in enumerate(BANDS):
+        dy = tilt * (i - 2)
+        parts.append(f'<path d="M0 {y - 9 + dy:.1f} Q70 {y + 3 + dy:.1f} 140 {y - 9 - dy:.1f} V{y + 1 - dy:.1f} '
+                     f'Q70 {y + 13 + dy:.1f} 0 {y + 1 + dy:.1f} Z" fill="{band_color}" opacity="0.28"/>')
     for i, y in enumerate(BANDS):
         dy = tilt * (i - 2)
         parts.append(f'<path d="M0 {y + dy:.1f} Q70 {y + 12 + dy:.1f} 140 {y - dy:.1f}" fill="none" stroke="{band_color}" '

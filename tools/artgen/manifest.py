@@ -23,12 +23,22 @@ import xml.etree.ElementTree as ET
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from paths import SPRITES  # noqa: E402
 import baskets  # noqa: E402  (the shop titles live with the basket drawings)
+import bees  # noqa: E402  (so are the bees' proportions)
 
 TOP = (0.5, 1.0)
 CENTRE = (0.5, 0.5)
 BOTTOM = (0.5, 0.0)
+KEEPER_FEET = (60 / 130, 4 / 190)
 
-# file: (space, pixels per unit, pivot, description, extras)
+def bee_pivot(kind):
+    """The middle of a bee's body and head, where its collider belongs."""
+    k = bees.KINDS[kind]
+    left, right = k["bx"] - k["rx"], k["hx"] + k["hr"]
+    height = k["h"] + bees.HEADROOM
+    return ((left + right) / 2 / k["w"], (k["h"] - k["by"]) / height)
+
+
+# file: (pixels per unit, pivot, description, extras)
 WORLD = {
     "garden/background.svg": (100, (0.5, 0.5), "Sky, sun, clouds, rolling hills, hedges and a flowery meadow behind the whole garden; a little wider and taller than the play area so letterboxing never shows an edge."),
     "garden/tree.svg": (100, (0.0, 0.0), "Oak trunk standing at the left edge with its leafy crown; pivot at the foot of the trunk. Mirror it for the right edge."),
@@ -39,29 +49,29 @@ WORLD = {
     "garden/flower_tulip.svg": (150, BOTTOM, "Pink tulip with leaves, for dressing the meadow."),
     "garden/bush.svg": (125, BOTTOM, "Round flowering bush."),
     "garden/grass_tuft.svg": (125, BOTTOM, "Small tuft of grass."),
-    "actors/bee_small_0.svg": (150, CENTRE, "Small bee, wings up (flight frame 0). Faces right; mirror for bees flying left."),
-    "actors/bee_small_1.svg": (150, CENTRE, "Small bee, wings down (flight frame 1)."),
-    "actors/bee_medium_0.svg": (130, CENTRE, "Medium bee, wings up (flight frame 0). Faces right."),
-    "actors/bee_medium_1.svg": (130, CENTRE, "Medium bee, wings down (flight frame 1)."),
-    "actors/bee_large_0.svg": (125, CENTRE, "Large bee with three stripes, wings up (flight frame 0). Faces right."),
-    "actors/bee_large_1.svg": (125, CENTRE, "Large bee, wings down (flight frame 1)."),
-    "actors/bee_bomb_0.svg": (130, CENTRE, "Red bee bomb with an angry face and a fizzing fuse for a tail, wings up (frame 0). Faces right."),
-    "actors/bee_bomb_1.svg": (130, CENTRE, "Red bee bomb, wings down (frame 1)."),
-    "actors/bee_bomb_lit.svg": (130, CENTRE, "Red bee bomb about to blow: glowing body and a big spark on the fuse; the warning look while its label shows or just before it explodes."),
+    "actors/bee_small_0.svg": (150, bee_pivot("bee_small"), "Small bee, wings up (flight frame 0). Faces right; mirror for bees flying left. Pivot in the middle of body and head."),
+    "actors/bee_small_1.svg": (150, bee_pivot("bee_small"), "Small bee, wings down (flight frame 1)."),
+    "actors/bee_medium_0.svg": (130, bee_pivot("bee_medium"), "Medium bee, wings up (flight frame 0). Faces right."),
+    "actors/bee_medium_1.svg": (130, bee_pivot("bee_medium"), "Medium bee, wings down (flight frame 1)."),
+    "actors/bee_large_0.svg": (125, bee_pivot("bee_large"), "Large bee with three stripes, wings up (flight frame 0). Faces right."),
+    "actors/bee_large_1.svg": (125, bee_pivot("bee_large"), "Large bee, wings down (flight frame 1)."),
+    "actors/bee_bomb_0.svg": (130, bee_pivot("bee_bomb"), "Red bee bomb with an angry face and a fizzing fuse for a tail, wings up (frame 0). Faces right."),
+    "actors/bee_bomb_1.svg": (130, bee_pivot("bee_bomb"), "Red bee bomb, wings down (frame 1)."),
+    "actors/bee_bomb_lit.svg": (130, bee_pivot("bee_bomb"), "Red bee bomb about to blow: glowing body and a big spark on the fuse; the warning look while its label shows or just before it explodes."),
     "actors/hive_full.svg": (110, TOP, "Straw beehive, whole (normal state). Pivot at the stalk where it hangs from a branch."),
     "actors/hive_cracked.svg": (110, TOP, "Beehive with cracks and a honey drip (minor damage)."),
     "actors/hive_broken.svg": (110, TOP, "Beehive torn open with honeycomb showing and honey oozing (severe damage, one hit point left)."),
     "actors/hive_regrow.svg": (110, TOP, "Fresh pale hive with a glow and sparkles: the look while a broken hive grows back."),
-    "actors/honey_drop.svg": (120, CENTRE, "Falling honey drop; catch it in the basket for more time."),
+    "actors/honey_drop.svg": (120, (0.5, 0.35), "Falling honey drop; catch it in the basket for more time."),
     "actors/coin.svg": (130, CENTRE, "Gold coin stamped with a honeycomb cell, face on."),
     "actors/coin_edge.svg": (130, CENTRE, "The same coin seen edge on, to alternate with coin.svg for a spinning coin."),
     "actors/acorn_hanging.svg": (130, TOP, "Acorn hanging by its stem with a leaf, waiting to be flicked. Pivot at the stem's top, where it hangs; the nut's centre is about 0.45 units below."),
     "actors/acorn_falling.svg": (130, TOP, "Acorn knocked loose: broken stem, dizzy face, wobble marks. Same frame as the hanging acorn so the two swap in place."),
-    "actors/beekeeper_walk_0.svg": (100, BOTTOM, "Beekeeper walking right, frame 0 of 4 (front foot forward). The basket is a separate sprite held at the hands.", {"basketAnchor": [100 / 130, 1 - 108 / 190]}),
-    "actors/beekeeper_walk_1.svg": (100, BOTTOM, "Beekeeper walking right, frame 1 of 4 (passing, body lifted).", {"basketAnchor": [100 / 130, 1 - 105 / 190]}),
-    "actors/beekeeper_walk_2.svg": (100, BOTTOM, "Beekeeper walking right, frame 2 of 4 (back foot forward).", {"basketAnchor": [100 / 130, 1 - 108 / 190]}),
-    "actors/beekeeper_walk_3.svg": (100, BOTTOM, "Beekeeper walking right, frame 3 of 4 (passing, body lifted).", {"basketAnchor": [100 / 130, 1 - 105 / 190]}),
-    "actors/beekeeper_gameover.svg": (100, BOTTOM, "Beekeeper facing the player, hands on the hat, sweat flying: the game-over pose."),
+    "actors/beekeeper_walk_0.svg": (100, KEEPER_FEET, "Beekeeper walking right, frame 0 of 4 (front foot forward). The basket is a separate sprite held at the hands.", {"basketAnchor": [100 / 130, 1 - 108 / 190]}),
+    "actors/beekeeper_walk_1.svg": (100, KEEPER_FEET, "Beekeeper walking right, frame 1 of 4 (passing, body lifted).", {"basketAnchor": [100 / 130, 1 - 105 / 190]}),
+    "actors/beekeeper_walk_2.svg": (100, KEEPER_FEET, "Beekeeper walking right, frame 2 of 4 (back foot forward).", {"basketAnchor": [100 / 130, 1 - 108 / 190]}),
+    "actors/beekeeper_walk_3.svg": (100, KEEPER_FEET, "Beekeeper walking right, frame 3 of 4 (passing, body lifted).", {"basketAnchor": [100 / 130, 1 - 105 / 190]}),
+    "actors/beekeeper_gameover.svg": (100, (0.5, 4 / 190), "Beekeeper facing the player, hands on the hat, sweat flying: the game-over pose."),
     "effects/particle_dot.svg": (100, CENTRE, "Soft white dot for particle effects.", {"tint": True}),
     "effects/sparkle.svg": (100, CENTRE, "Four-point white sparkle with a halo.", {"tint": True}),
     "effects/star.svg": (100, CENTRE, "Golden five-point star."),
