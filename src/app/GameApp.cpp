@@ -77,7 +77,11 @@ bool GameApp::OpenScreen() {
     return false;
   }
   _engine->Module<engine::InputModule>().SetScreenSize(device->PixelWidth(), device->PixelHeight());
-  _engine->Module<engine::Renderer>().SetDevice(std::move(device));
+  auto& renderer = _engine->Module<engine::Renderer>();
+  renderer.SetDevice(std::move(device));
+  // Every picture of the game is checked once at start-up, so broken art is named at
+  // once rather than when it is first shown.
+  renderer.Sprites().CheckAll();
   return true;
 }
 
