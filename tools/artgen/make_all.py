@@ -13,7 +13,7 @@ import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-STEPS = ["bees.py", "hives.py", "beekeeper.py", "baskets.py", "buttons.py", "tutorial_pages.py",
+STEPS = ["bees.py", "hives.py", "beekeeper.py", "baskets.py", "buttons.py", "tutorial_pages.py", "app_icon.py",
          "manifest.py", "contact_sheet.py"]
 
 for step in STEPS:

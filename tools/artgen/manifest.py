@@ -88,6 +88,7 @@ WORLD = {
 
 UI = {
     "ui/logo_studio.svg": (CENTRE, "Bumblewick Games studio logo for the loading scene: a honeycomb cell with a bee looping out of it, and the name."),
+    "ui/app_icon.svg": (CENTRE, "The game's icon: a hive on a branch with a flicked bee shooting past, on a rounded square (window and launcher icon, default icon)."),
     "ui/title_honey_flick.svg": (CENTRE, "Title lettering: HONEY in dripping honey, FLICK in leaf green, with a flicked bee."),
     "ui/panel.svg": (CENTRE, "Rounded dialog and screen panel: honey border around warm paper.", {"border": [80, 80, 80, 80]}),
     "ui/panel_header.svg": (CENTRE, "Ribbon banner for a dialog or screen title."),
