@@ -293,6 +293,19 @@ TEST_F(TweenTest, CallbacksMayStartKillAndCompleteTweens) {
   EXPECT_NEAR(other->value, 0.25f, 1e-5f);
 }
 
+TEST_F(TweenTest, ACallbackMayReplaceItself) {
+  Probe* p = NewProbe();
+  int first = 0, second = 0;
+  Tween tween;
+  tween = p->TweenValue(1.0f, 0.125f).SetLoops(3).OnStepComplete([&] {
+    ++first;
+    tween.OnStepComplete([&] { ++second; });
+  });
+  Frames(6);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 2);
+}
+
 TEST_F(TweenTest, ACallbackMayKillEverythingAndMakeManyTweens) {
   std::vector<Probe*> probes;
   for (int i = 0; i < 8; ++i) probes.push_back(NewProbe());
