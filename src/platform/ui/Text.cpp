@@ -111,9 +111,10 @@ float Text::MeasureScale() const {
   const RectTransform* rect = GetRectTransform();
   const Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
   const float canvasScale = canvas && canvas->IsScreenSpace() ? canvas->ScaleFactor() : 1.0f;
-  // Tiny fonts (a world-space label) are measured larger: metrics of a 2-pixel font
-  // are mostly rounding.
-  const float wanted = std::max(canvasScale, 24.0f / _fontSize);
+  // Measured at the size it is drawn on a screen-space canvas (hinting makes small
+  // text relatively wider); tiny fonts (a world-space label) are measured larger, as the
+  // metrics of a 2-pixel font are mostly rounding.
+  const float wanted = std::max(canvasScale, 8.0f / _fontSize);
   return static_cast<float>(FontLibrary::QuantizePixelSize(_fontSize * wanted)) / _fontSize;
 }
 
@@ -202,7 +203,8 @@ void Text::Rasterise(FontLibrary& fonts, int pixelSize, float maxWidthPixels, co
   const TextLayout::Settings settings{_font, _bold, _fontSize, static_cast<float>(pixelSize) / _fontSize,
                                       maxWidthPixels, _lineSpacing};
   _rasterLayout.Build(Runs(), fonts, settings);
-  _pixelWidth = static_cast<int>(std::ceil(_rasterLayout.Width()));
+  // One pixel more for the antialiased edge of the last glyph.
+  _pixelWidth = _rasterLayout.Width() > 0 ? static_cast<int>(std::ceil(_rasterLayout.Width())) + 1 : 0;
   _pixelHeight = static_cast<int>(std::ceil(_rasterLayout.Height()));
   _pixelsUploaded = false;
   if (_pixelWidth <= 0 || _pixelHeight <= 0) return;

@@ -106,7 +106,22 @@ void TextLayout::Build(const std::vector<RichTextRun>& runs, FontLibrary& fonts,
       i = j;
     }
   }
-  for (const Line& line : _lines) _width = std::max(_width, line.width);
+  // Word widths summed fall a little short of the width of the words drawn together
+  // (spacing and kerning between them): measure every piece as it will be drawn.
+  float x = 0;
+  int line = -1;
+  for (Piece& piece : _pieces) {
+    if (piece.line != line) {
+      line = piece.line;
+      x = 0;
+    }
+    piece.x = x;
+    piece.width = Measure(_runFonts[static_cast<size_t>(piece.run)],
+                          std::string_view(runs[static_cast<size_t>(piece.run)].text).substr(piece.begin, piece.end - piece.begin));
+    x += piece.width;
+    _lines[static_cast<size_t>(line)].width = x;
+  }
+  for (const Line& each : _lines) _width = std::max(_width, each.width);
   _height = _lines.back().top + _lines.back().height;
 }
 
