@@ -1,7 +1,7 @@
 #include "core/LoadSceneController.h"
 
 #include "platform/core/Engine.h"
-#include "platform/tween/Tweens.h"
+#include "platform/tween/GraphicTweens.h"
 #include "platform/ui/Image.h"
 
 namespace game {
@@ -18,11 +18,7 @@ void LoadSceneController::Start() {
 }
 
 engine::Routine LoadSceneController::SetupScene() {
-  if (engine::Image* logo = _corvellLogoImage) {
-    engine::Tweens::To<float>(
-        logo, [logo] { return logo->GetColor().a; }, [logo](float alpha) { logo->SetAlpha(alpha); }, 1.0f,
-        LogoFadeTime);
-  }
+  if (_corvellLogoImage) engine::Tweens::Fade(_corvellLogoImage, 1.0f, LogoFadeTime);
   _async = engine::Engine::Current().Scenes().LoadSceneAsync("Game");
   _async->SetAllowSceneActivation(false);
   while (true) {
