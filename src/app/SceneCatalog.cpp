@@ -3,6 +3,7 @@
 #include "app/DemoScene.h"
 #include "app/GameScene.h"
 #include "app/LoadingScene.h"
+#include "app/WidgetShowcase.h"
 #include "platform/core/SceneManager.h"
 
 namespace app {
@@ -12,6 +13,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register("Game", {nullptr, BuildGameScene});
   // Showcases of the engine's drawing and widgets, reachable with --scene.
   RegisterDemoScene(scenes);
+  RegisterWidgetShowcase(scenes);
 }
 
 }  // namespace app
