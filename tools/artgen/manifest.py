@@ -44,6 +44,8 @@ WORLD = {
     "garden/tree.svg": (100, (0.0, 0.0), "Oak trunk standing at the left edge with its leafy crown; pivot at the foot of the trunk. Mirror it for the right edge."),
     "garden/branch.svg": (100, (0.0, 0.5), "Leafy branch growing in from the left edge; hives and acorns hang from its underside. Mirror it for the right side."),
     "garden/ground.svg": (100, (0.5, 1.0), "Turf and soil strip along the bottom of the garden where the beekeeper walks; pivot on the top edge of the grass."),
+    "garden/fence.svg": (160, BOTTOM, "Wooden picket fence for the back of the meadow; tiles side by side."),
+    "garden/frame_garland.svg": (100, TOP, "Leafy vine with flowers along the top edge of the garden, framing the HUD; tiles side by side."),
     "garden/cloud.svg": (100, CENTRE, "Drifting cloud for the sky."),
     "garden/flower_daisy.svg": (150, BOTTOM, "Daisy on a stem, for dressing the meadow."),
     "garden/flower_tulip.svg": (150, BOTTOM, "Pink tulip with leaves, for dressing the meadow."),

@@ -26,6 +26,9 @@ VIEW_W, VIEW_H = 5.6, 10.0
 PLACEMENTS = [
     ("garden/background.svg", 0, 0, False, 0),
     ("garden/cloud.svg", -1.4, 3.6, False, 0),
+    ("garden/fence.svg", -1.8, -3.2, False, 0),
+    ("garden/fence.svg", 1.8, -3.2, False, 0),
+    ("garden/frame_garland.svg", 0, 5.0, False, 0),
     ("garden/branch.svg", -2.8, 3.4, False, 0),
     ("garden/branch.svg", 2.8, 2.2, True, 0),
     ("actors/hive_full.svg", -1.4, 3.2, False, 0),

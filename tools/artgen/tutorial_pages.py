@@ -61,12 +61,12 @@ def badge(x, y, text, fill):
 def page_flick_bee(s):
     return scene(
         embed(s("garden/branch.svg"), 360, 10, 460, "br")
-        + embed(s("actors/hive_cracked.svg"), 530, 60, 170, "hv")
-        + embed(s("effects/hit_burst.svg"), 560, 190, 110, "hb")
-        + arrow("M220 380 Q330 260 540 250")
-        + arrow_head(560, 248, -12)
-        + embed(s("actors/bee_medium_0.svg"), 120, 300, 150, "be")
-        + embed(s("ui/tutorial_pointer.svg"), 190, 370, 110, "hd", transform="rotate(-10 240 440)"))
+        + embed(s("actors/hive_cracked.svg"), 520, 116, 160, "hv")
+        + arrow("M230 350 Q360 250 520 290")
+        + arrow_head(540, 296, 15)
+        + embed(s("effects/hit_burst.svg"), 520, 240, 110, "hb")
+        + embed(s("actors/bee_medium_0.svg"), 110, 290, 150, "be")
+        + embed(s("ui/tutorial_pointer.svg"), 166, 366, 110, "hd", transform="rotate(-10 193 375)"))
 
 
 def page_honey_basket(s):
@@ -118,7 +118,9 @@ def page_coins(s):
         + arrow_head(490, 330, 0)
         + embed(s("ui/shop_item_frame.svg"), 520, 120, 220, "sf")
         + embed(s("actors/baskets/basket_37.svg"), 550, 220, 160, "b37")
-        + embed(s("ui/price_tag.svg"), 550, 330, 160, "pt"))
+        + embed(s("ui/price_tag.svg"), 550, 330, 160, "pt")
+        + '<text x="655" y="368" font-family="DejaVu Sans, Verdana, Arial, sans-serif" font-weight="bold" font-size="30" '
+          'text-anchor="middle" fill="#ffffff" stroke="#5a3a1e" stroke-width="2">250</text>')
 
 
 PAGES = {
