@@ -252,7 +252,7 @@ void BuildScrollView(RectTransform* root) {
 }
 
 void BuildFills(RectTransform* root, ShowcaseReadout& readout) {
-  RectTransform* frame = Place("Timer Bar", root, {100, -120}, {200, 22});
+  RectTransform* frame = Place("Timer Bar", root, {-110, -250}, {200, 22});
   AddImage(frame, "timer_bar_frame");
   RectTransform* fill = Place("Timer Fill", frame, {0, 0}, {0, 0});
   fill->Stretch();
@@ -262,7 +262,7 @@ void BuildFills(RectTransform* root, ShowcaseReadout& readout) {
   bar->SetImageType(Image::Type::Filled);
   bar->SetFillAmount(0.65f);
 
-  RectTransform* clock = Place("Radial Fill", root, {100, -175}, {60, 60});
+  RectTransform* clock = Place("Radial Fill", root, {105, -290}, {70, 70});
   Image* radial = AddImage(clock, "", Color{1.0f, 0.78f, 0.0f, 1});
   radial->SetImageType(Image::Type::Filled);
   radial->SetFillMethod(Image::FillMethod::Radial360);
