@@ -111,8 +111,10 @@ def explosion():
     """A bee bomb going off: a deep boom with a crackling tail that darkens as it fades."""
     length = 1.4
     count = int(length * RATE)
-    rumble = lowpass(noise(length, RATE, 7), RATE, lambda i: 3800 * 0.5 ** (i / (0.12 * RATE)) + 120)
-    rumble = shape(rumble, exp_decay(count, RATE, 0.004, 0.22), 1.6)
+    # Two low-pass stages: the roar darkens quickly into a rumble.
+    cutoff = lambda i: 3200 * 0.5 ** (i / (0.09 * RATE)) + 90  # noqa: E731
+    rumble = lowpass(lowpass(noise(length, RATE, 7), RATE, cutoff), RATE, cutoff)
+    rumble = shape(rumble, exp_decay(count, RATE, 0.004, 0.22), 2.4)
     boom = shape(tone(length, RATE, 95, partials=((1, 1.0), (1.5, 0.3)), sweep_to=38, sweep_curve=0.4),
                  exp_decay(count, RATE, 0.003, 0.16), 1.1)
     crackle_source = noise(length, RATE, 99)

@@ -105,6 +105,15 @@ def exp_decay(count, rate, attack, half_life):
             env.append(i / a)
         else:
             env.append(0.5 ** ((i - a) / (half_life * rate)))
+    return fade_tail(env, rate)
+
+
+def fade_tail(env, rate, seconds=0.006):
+    """Brings an envelope to zero over its last few milliseconds, so a sound cut at the
+    end of its buffer does not click."""
+    count = min(len(env), int(seconds * rate))
+    for k in range(count):
+        env[len(env) - count + k] *= 1.0 - (k + 1) / count
     return env
 
 
