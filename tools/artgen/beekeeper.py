@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the beekeeper: a four-frame walk to the right and the game-over pose.
+"""Draws the beekeeper: a four-frame walk to the right and the two-frame game-over pose.
 
 The beekeeper wears a white suit, a veiled hat and yellow gloves. The basket is a
 separate picture held at the hands: in every walk frame the hands meet at the point
@@ -118,8 +118,14 @@ def walk_frame(i):
     return "\n".join(parts) + "\n"
 
 
-def game_over():
-    # Facing the player, hands on the hat, sweat flying: the basket got a bomb.
+def game_over(frame):
+    """Facing the player, hands on the hat, sweat flying: the basket got a bomb.
+    Frame 1 lifts the hands and throws the sweat drops further, for a two-frame panic."""
+    lift = 6 if frame else 0
+    sweat = ('<path d="M14 44 q-6 8 0 12 q6 -4 0 -12 z"/><path d="M116 40 q-6 8 0 12 q6 -4 0 -12 z"/>'
+             '<path d="M110 70 q-5 7 0 10 q5 -3 0 -10 z"/>') if frame == 0 else (
+             '<path d="M8 30 q-6 8 0 12 q6 -4 0 -12 z"/><path d="M122 26 q-6 8 0 12 q6 -4 0 -12 z"/>'
+             '<path d="M18 76 q-5 7 0 10 q5 -3 0 -10 z"/>')
     parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">',
              '<ellipse cx="65" cy="186" rx="36" ry="4" fill="#2b1a12" opacity="0.2"/>',
              limb([(55, 124), (50, 152), (46, 178)], SUIT, 16),
@@ -130,11 +136,9 @@ def game_over():
              f'<path d="M65 76 L65 120" stroke="{SUIT_SHADE}" stroke-width="3" stroke-linecap="round"/>',
              f'<rect x="42" y="108" width="46" height="7" fill="{GLOVE}" stroke="{OUTLINE}" stroke-width="2.5"/>',
              head(65, 48, worried=True),
-             limb([(46, 80), (26, 62), (40, 30)], SUIT, 13), glove(40, 30),
-             limb([(84, 80), (104, 62), (90, 30)], SUIT, 13), glove(90, 30),
-             '<g fill="#8fd3ff" stroke="#3a8fc4" stroke-width="2">'
-             '<path d="M14 44 q-6 8 0 12 q6 -4 0 -12 z"/><path d="M116 40 q-6 8 0 12 q6 -4 0 -12 z"/>'
-             '<path d="M110 70 q-5 7 0 10 q5 -3 0 -10 z"/></g>',
+             limb([(46, 80), (24, 62 - lift), (38, 30 - lift)], SUIT, 13), glove(38, 30 - lift),
+             limb([(84, 80), (106, 62 - lift), (92, 30 - lift)], SUIT, 13), glove(92, 30 - lift),
+             f'<g fill="#8fd3ff" stroke="#3a8fc4" stroke-width="2">{sweat}</g>',
              "</svg>"]
     return "\n".join(parts) + "\n"
 
@@ -146,7 +150,9 @@ def main():
         with open(os.path.join(out, f"beekeeper_walk_{i}.svg"), "w") as f:
             f.write(walk_frame(i))
     with open(os.path.join(out, "beekeeper_gameover.svg"), "w") as f:
-        f.write(game_over())
+        f.write(game_over(0))
+    with open(os.path.join(out, "beekeeper_gameover_1.svg"), "w") as f:
+        f.write(game_over(1))
 
 
 if __name__ == "__main__":

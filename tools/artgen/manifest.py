@@ -73,7 +73,8 @@ WORLD = {
     "actors/beekeeper_walk_1.svg": (100, KEEPER_FEET, "Beekeeper walking right, frame 1 of 4 (passing, body lifted).", {"basketAnchor": [100 / 130, 1 - 105 / 190]}),
     "actors/beekeeper_walk_2.svg": (100, KEEPER_FEET, "Beekeeper walking right, frame 2 of 4 (back foot forward).", {"basketAnchor": [100 / 130, 1 - 108 / 190]}),
     "actors/beekeeper_walk_3.svg": (100, KEEPER_FEET, "Beekeeper walking right, frame 3 of 4 (passing, body lifted).", {"basketAnchor": [100 / 130, 1 - 105 / 190]}),
-    "actors/beekeeper_gameover.svg": (100, (0.5, 4 / 190), "Beekeeper facing the player, hands on the hat, sweat flying: the game-over pose."),
+    "actors/beekeeper_gameover.svg": (100, (0.5, 4 / 190), "Beekeeper facing the player, hands on the hat, sweat flying: the game-over pose (frame 0)."),
+    "actors/beekeeper_gameover_1.svg": (100, (0.5, 4 / 190), "Game-over pose, frame 1: hands raised higher, sweat thrown further."),
     "effects/particle_dot.svg": (100, CENTRE, "Soft white dot for particle effects.", {"tint": True}),
     "effects/sparkle.svg": (100, CENTRE, "Four-point white sparkle with a halo.", {"tint": True}),
     "effects/star.svg": (100, CENTRE, "Golden five-point star."),
@@ -149,6 +150,7 @@ ANIMATIONS = {
     "bee_bomb_fly": {"fps": 14, "frames": ["actors/bee_bomb_0.svg", "actors/bee_bomb_1.svg"]},
     "bee_bomb_warning": {"fps": 6, "frames": ["actors/bee_bomb_0.svg", "actors/bee_bomb_lit.svg"]},
     "beekeeper_walk": {"fps": 8, "frames": [f"actors/beekeeper_walk_{i}.svg" for i in range(4)]},
+    "beekeeper_gameover": {"fps": 5, "frames": ["actors/beekeeper_gameover.svg", "actors/beekeeper_gameover_1.svg"]},
     "coin_spin": {"fps": 8, "frames": ["actors/coin.svg", "actors/coin_edge.svg"]},
 }
 
