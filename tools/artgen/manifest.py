@@ -17,6 +17,7 @@ Usage: python3 tools/artgen/manifest.py [sprites folder, default the one in this
 """
 import json
 import os
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -42,7 +43,7 @@ def bee_pivot(kind):
 WORLD = {
     "garden/background.svg": (100, (0.5, 0.5), "Sky, sun, clouds, rolling hills, hedges and a flowery meadow behind the whole garden; a little wider and taller than the play area so letterboxing never shows an edge."),
     "garden/tree.svg": (100, (0.0, 0.0), "Oak trunk standing at the left edge with its leafy crown; pivot at the foot of the trunk. Mirror it for the right edge."),
-    "garden/branch.svg": (100, (0.0, 0.5), "Leafy branch growing in from the left edge; hives and acorns hang from its underside. Mirror it for the right side."),
+    "garden/branch.svg": (100, (0.0, 0.4), "Leafy branch growing in from the left edge; pivot where the limb leaves the edge. Hives and acorns hang from its underside. Mirror it for the right side."),
     "garden/ground.svg": (100, (0.5, 1.0), "Turf and soil strip along the bottom of the garden where the beekeeper walks; pivot on the top edge of the grass."),
     "garden/fence.svg": (160, BOTTOM, "Wooden picket fence for the back of the meadow; tiles side by side."),
     "garden/frame_garland.svg": (100, TOP, "Leafy vine with flowers along the top edge of the garden, framing the HUD; tiles side by side."),
@@ -238,9 +239,11 @@ def main():
         "sprites": entries,
         "animations": ANIMATIONS,
     }
+    text = json.dumps(manifest, indent=2)
+    # keep short number lists (sizes, pivots, borders) on one line
+    text = re.sub(r"\[\s+([-0-9., \n]+?)\s+\]", lambda m: "[" + ", ".join(v.strip() for v in m.group(1).split(",")) + "]", text)
     with open(os.path.join(sprites, "manifest.json"), "w") as f:
-        json.dump(manifest, f, indent=2)
-        f.write("\n")
+        f.write(text + "\n")
     print(f"manifest: {len(entries)} sprites")
 
 
