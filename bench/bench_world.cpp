@@ -1,13 +1,19 @@
 // One full frame of the garden while a game runs: the world controller's frame step,
-// the flick detector's input step, the pools filled and N active bees cruising, with
-// the counting allocator watching the steady state.
+// the flick detector's input step, the pools filled from pools.json and N active bees
+// cruising (the game's own bee templates: picture, wing animation, trigger collider),
+// the physics step and the renderer's particle step, with the counting allocator
+// watching the steady state.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
+#include "app/GamePrefabs.h"
+#include "app/SpriteManifest.h"
 #include "input/InputController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/DesignerData.h"
 #include "pool/PoolController.h"
 #include "save/SaveGameController.h"
 #include "support/AllocationCounter.h"
@@ -31,24 +37,19 @@ T* MakeController(const char* name, const std::function<void(T&)>& configure = n
   return controller;
 }
 
-GameObject* BeeTemplate(Engine& engine, PoolType type) {
-  return engine.Scenes().BuildTemplate([type] {
-    GameObject* go = GameObject::Create(std::string(game::PoolController::PoolTypeName(type)));
-    auto* bee = go->AddComponent<game::Bee>();
-    bee->SetPoolType(type);
-    bee->SetMovementSpeed(1.5f);
-    return go;
-  });
-}
-
-void BuildGarden(Engine& engine, int bees) {
+void BuildGarden(int bees) {
+  const DesignerData table = DesignerData::Load("data/pools.json");
+  const app::SpriteManifest art = app::SpriteManifest::Load();
   MakeController<game::SaveGameController>("Save Game Controller");
   auto* ui = MakeController<game::UIController>("UI Controller");
   MakeController<game::GameController>("Game Controller");
   MakeController<game::InputController>("Input Controller");
   MakeController<game::PoolController>("Pool Controller", [&](game::PoolController& pools) {
-    for (PoolType type : {PoolType::BeeSmall, PoolType::BeeMedium, PoolType::BeeLarge, PoolType::BeeBomb})
-      pools.AddPool(type, {BeeTemplate(engine, type), bees, true});
+    const DesignerData beeTable = table.Section("bees");
+    for (PoolType type : {PoolType::BeeSmall, PoolType::BeeMedium, PoolType::BeeLarge, PoolType::BeeBomb}) {
+      const DesignerData entry = beeTable.Section(game::PoolController::PoolTypeName(type));
+      pools.AddPool(type, {app::GamePrefabs::BeeTemplate(type, entry, art), bees, true});
+    }
   });
   Transform* beeContainer = GameObject::Create("Bee Container")->GetTransform();
   Transform* spawnPoint = GameObject::Create("Spawn Point")->GetTransform();
@@ -68,7 +69,7 @@ void BuildGarden(Engine& engine, int bees) {
   });
   ui->PushUI(game::UIController::UIType::Game);
   world->StartGame();
-  engine.Frame(1.0 / 60.0);
+  Engine::Current().Frame(1.0 / 60.0);
 
   auto* pools = game::PoolController::Instance();
   for (int i = 0; i < bees; ++i) {
@@ -85,7 +86,8 @@ void BM_WorldFrame(benchmark::State& state) {
   Engine engine;
   engine.Scenes().Register("Game", {nullptr, nullptr});
   engine.Scenes().ActivateNow("Game");
-  BuildGarden(engine, bees);
+  engine.Module<Renderer>();  // no picture to draw into: sprites register, particles step
+  BuildGarden(bees);
   for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60.0);  // reach the steady state
 
   uint64_t allocations = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "platform/render/AnimationClip.h"
 #include "pool/PoolController.h"
 
 namespace engine {
@@ -9,13 +12,18 @@ class GameObject;
 
 namespace app {
 
+class SpriteManifest;
+
 // Templates of the pooled objects and effects, built into the template scene from one
 // entry of pools.json.
 class GamePrefabs {
  public:
-  static engine::GameObject* BeeTemplate(game::PoolController::PoolType type, const engine::DesignerData& entry);
+  static engine::GameObject* BeeTemplate(game::PoolController::PoolType type, const engine::DesignerData& entry,
+                                         const SpriteManifest& art);
   static engine::GameObject* ParticleTemplate(game::PoolController::PoolParticleType type,
-                                              const engine::DesignerData& entry);
+                                              const engine::DesignerData& entry, const SpriteManifest& art);
+  // A looping flip-book of the manifest's animation, for an animator on the picture.
+  static engine::AnimationClip FlipBook(const std::string& name, const SpriteManifest& art);
 };
 
 }  // namespace app

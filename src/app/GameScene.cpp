@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GamePrefabs.h"
+#include "app/SpriteManifest.h"
 #include "audio/AudioController.h"
 #include "input/InputController.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/services/DesignerData.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -90,13 +92,13 @@ std::vector<Transform*> MakePoints(const DesignerData& data, std::string_view ke
 
 // ---- controllers -------------------------------------------------------------
 
-void BuildCamera() {
+void BuildCamera(const DesignerData& data) {
   GameObject* go = GameObject::Create("Main Camera");
   go->SetTag("MainCamera");
   go->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
   auto* camera = go->AddComponent<engine::Camera>();
-  camera->SetOrthographicSize(8.0f);
-  camera->SetBackgroundColor({0.55f, 0.80f, 0.45f, 1.0f});
+  camera->SetOrthographicSize(data.Float("cameraSize"));
+  camera->SetBackgroundColor(data.Colour("cameraBackground"));
 }
 
 void BuildScreenController() {
@@ -148,7 +150,7 @@ void BuildInputController(const DesignerData& data) {
   GameObject::Create("Input Controller")->AddComponent<I>()->Configure(std::move(s));
 }
 
-void BuildPoolController(const DesignerData& data) {
+void BuildPoolController(const DesignerData& data, const SpriteManifest& art) {
   auto* pools = GameObject::Create("Pool Controller")->AddComponent<PoolController>();
   const DesignerData bees = data.Section("bees");
   for (const auto& [name, _] : bees.Json().items()) {
@@ -156,7 +158,7 @@ void BuildPoolController(const DesignerData& data) {
     if (!PoolController::TryParsePoolType(name, type))
       throw engine::DesignerDataError(data.FileName() + ": \"bees." + name + "\" is not a pool type");
     const DesignerData entry = bees.Section(name);
-    pools->AddPool(type, {GamePrefabs::BeeTemplate(type, entry), entry.Int("amount"), entry.Bool("canGrow")});
+    pools->AddPool(type, {GamePrefabs::BeeTemplate(type, entry, art), entry.Int("amount"), entry.Bool("canGrow")});
   }
   const DesignerData particles = data.Section("particles");
   for (const auto& [name, _] : particles.Json().items()) {
@@ -164,7 +166,7 @@ void BuildPoolController(const DesignerData& data) {
     if (!PoolController::TryParsePoolParticleType(name, type))
       throw engine::DesignerDataError(data.FileName() + ": \"particles." + name + "\" is not a particle pool type");
     const DesignerData entry = particles.Section(name);
-    pools->AddParticlePool(type, {GamePrefabs::ParticleTemplate(type, entry), entry.Int("amount"), true});
+    pools->AddParticlePool(type, {GamePrefabs::ParticleTemplate(type, entry, art), entry.Int("amount"), true});
   }
   pools->SetExcludeObjectsFromReturnAllPoolMethod(data.Bool("excludeObjectsFromReturnAllPoolMethod"));
   std::vector<PoolController::PoolType> excluded;
@@ -181,20 +183,41 @@ void BuildPoolController(const DesignerData& data) {
 
 // ---- the garden ----------------------------------------------------------------
 
-void BuildHivesAndAcorns(const DesignerData& data, Transform* garden) {
+// A picture on the scene object and a trigger collider around the part of it that
+// bees and fingers hit.
+void Dress(GameObject* go, const DesignerData& look, const SpriteManifest& art) {
+  go->AddComponent<engine::SpriteRenderer>(art.Sprite(look.String("sprite")), look.Int("sortingOrder"));
+  auto* collider = go->AddComponent<engine::CircleCollider2D>();
+  collider->SetRadius(look.Float("colliderRadius"));
+  collider->SetOffset(look.Vec2("colliderOffset"));
+  collider->SetIsTrigger(true);
+}
+
+void BuildScenery(const DesignerData& data, const SpriteManifest& art, Transform* garden) {
+  GameObject* scenery = GameObject::Create("Scenery", garden);
+  for (const DesignerData& entry : data.List("scenery")) {
+    const engine::Sprite sprite = art.Sprite(entry.String("sprite"));
+    GameObject* go = GameObject::Create(sprite.Name(), scenery->GetTransform());
+    const engine::Vector2 at = entry.Vec2("position");
+    go->GetTransform()->SetPosition({at.x, at.y, 0.0f});
+    go->AddComponent<engine::SpriteRenderer>(sprite, entry.Int("sortingOrder"));
+    // Mirrored about the pivot, so a picture made for the left edge serves the right.
+    if (entry.Bool("flipX", false)) go->GetTransform()->SetLocalScale({-1.0f, 1.0f, 1.0f});
+  }
+}
+
+void BuildHivesAndAcorns(const DesignerData& data, const SpriteManifest& art, Transform* garden) {
+  const DesignerData hiveLook = data.Section("hive");
   for (const DesignerData& entry : data.List("hives")) {
     const engine::Vector2 at = entry.Vec2("position");
     GameObject* go = GameObject::Create("Hive", garden);
     go->GetTransform()->SetPosition({at.x, at.y, 0.0f});
-    auto* collider = go->AddComponent<engine::CircleCollider2D>();
-    collider->SetRadius(0.7f);
-    collider->SetIsTrigger(true);
+    Dress(go, hiveLook, art);
     go->AddComponent<game::Hive>()->SetHitPointBounds(entry.Int("minHP"), entry.Int("maxHP"));
   }
+  const DesignerData acornLook = data.Section("acorn");
   for (Transform* point : MakePoints(data, "acorns", "Acorn", garden)) {
-    auto* collider = point->GetGameObject()->AddComponent<engine::CircleCollider2D>();
-    collider->SetRadius(0.35f);
-    collider->SetIsTrigger(true);
+    Dress(point->GetGameObject(), acornLook, art);
     point->GetGameObject()->AddComponent<game::Acorn>();
   }
 }
@@ -238,32 +261,35 @@ TimerVisuals BuildTimer(const DesignerData& data, Transform* garden) {
   return visuals;
 }
 
-void BuildBubbles(Transform* garden) {
+void BuildBubbles(const DesignerData& data, const SpriteManifest& art, Transform* garden) {
   engine::ParticleSystem::Settings s;
   s.looping = true;
   s.duration = 4.0f;
   s.playOnAwake = true;
-  s.rateOverTime = 1.5f;
-  s.startLifetime = {5.0f, 8.0f};
-  s.startSpeed = {0.3f, 0.7f};
+  s.rateOverTime = data.Float("perSecond");
+  s.startLifetime = {6.0f, 9.0f};
+  s.startSpeed = {0.4f, 0.8f};
   s.startSize = {0.15f, 0.35f};
-  s.startColor = {1.0f, 1.0f, 1.0f, 0.45f};
-  s.startColorAlt = {0.8f, 0.95f, 1.0f, 0.35f};
+  s.startColor = {1.0f, 1.0f, 1.0f, 0.7f};
+  s.startColorAlt = {0.85f, 0.95f, 1.0f, 0.5f};
   s.shape = engine::ParticleSystem::ShapeType::Cone;
-  s.radius = 4.5f;
-  s.coneAngle = 10.0f;
+  s.radius = data.Float("width");
+  s.coneAngle = 8.0f;
   s.maxParticles = 64;
+  s.sprite = art.Sprite(data.String("sprite"));
   GameObject* go = GameObject::Create("Bubbles", garden);
-  go->GetTransform()->SetPosition({0.0f, -8.0f, 0.0f});
+  const engine::Vector2 at = data.Vec2("position");
+  go->GetTransform()->SetPosition({at.x, at.y, 0.0f});
   go->AddComponent<engine::ParticleSystem>(s);
   go->AddComponent<game::BubbleHandler>();
 }
 
-void BuildWorld(const DesignerData& data) {
+void BuildWorld(const DesignerData& data, const SpriteManifest& art) {
   GameObject* root = GameObject::Create("World");
   Transform* garden = root->GetTransform();
-  BuildHivesAndAcorns(data, garden);
-  BuildBubbles(garden);
+  BuildScenery(data, art, garden);
+  BuildHivesAndAcorns(data, art, garden);
+  BuildBubbles(data.Section("bubbles"), art, garden);
   const TimerVisuals timer = BuildTimer(data, garden);
 
   game::WorldController::Settings s;
@@ -301,17 +327,18 @@ void BuildGameScene(engine::Scene&) {
   const DesignerData pools = DesignerData::Load("data/pools.json");
   const DesignerData game = DesignerData::Load("data/game.json");
   const DesignerData input = DesignerData::Load("data/input.json");
+  const SpriteManifest art = SpriteManifest::Load();
 
   // Creation order matters: the save record is loaded before anyone reads it, and the
   // garden's hives and acorns exist before the world controller collects them.
-  BuildCamera();
+  BuildCamera(world);
   GameObject::Create("Save Game Controller")->AddComponent<game::SaveGameController>();
   BuildScreenController();
   BuildGameController(game);
   GameObject::Create("Audio Controller")->AddComponent<game::AudioController>();
-  BuildPoolController(pools);
+  BuildPoolController(pools, art);
   BuildInputController(input);
-  BuildWorld(world);
+  BuildWorld(world, art);
 }
 
 }  // namespace app
