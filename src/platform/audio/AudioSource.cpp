@@ -73,9 +73,10 @@ void AudioSource::Start(const AudioClip& clip, float volumeScale, bool oneShot, 
   AudioSystem* system = _system != nullptr ? _system : AudioSystem::Find();
   if (system == nullptr) return;
   if (_voiceCount == kMaxVoices) {
-    const auto oldestOneShot = std::find_if(_voices.begin(), _voices.begin() + static_cast<long>(_voiceCount),
-                                            [](const PlayingVoice& v) { return v.oneShot; });
-    RemoveVoice(static_cast<size_t>(oldestOneShot - _voices.begin()) % kMaxVoices);
+    // At most one voice is the source's own clip, so a full source always has a one-shot.
+    size_t oldestOneShot = 0;
+    while (!_voices[oldestOneShot].oneShot) ++oldestOneShot;
+    RemoveVoice(oldestOneShot);
   }
   const AudioVoice voice =
       system->Device().Play(clip.SamplesAt(_pitch), loop, Gain(volumeScale, system->ListenerPosition()));

@@ -59,7 +59,11 @@ AudioDevice& AudioSystem::Device() {
 }
 
 void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
-  for (AudioSource* source : _playing) source->Stop();
+  // Stopping a source takes it off the list, so walk a list of our own.
+  std::vector<AudioSource*> playing;
+  playing.swap(_playing);
+  for (AudioSource* source : playing) source->Stop();
+  _playing.reserve(64);
   _clips.clear();
   _device = std::move(device);
 }

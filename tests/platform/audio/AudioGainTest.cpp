@@ -144,3 +144,27 @@ TEST_F(AudioGainTest, PlayRestartsTheClipAndLeavesOneShotsRunning) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AudioGainTest, TooManyOneShotsOnOneSourceCutTheOldest) {
+  AudioSource* source = MakeSource();
+  source->Play();
+  for (int i = 0; i < 7; ++i) source->PlayOneShot(_clip);
+  // Six voices fit: the clip and five one-shots; the sixth and seventh one-shots cut
+  // the two oldest, never the clip.
+  EXPECT_EQ(_device->stopped, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(AudioGainTest, ReplacingTheOutputStopsEverySound) {
+  std::vector<AudioSource*> sources{MakeSource(), MakeSource(), MakeSource()};
+  for (AudioSource* source : sources) source->Play();
+  auto& audio = Engine().Module<engine::AudioSystem>();
+  ASSERT_EQ(audio.PlayingSourceCount(), 3u);
+  audio.SetDevice(std::make_unique<RecordingDevice>());
+  EXPECT_EQ(audio.PlayingSourceCount(), 0u);
+  for (AudioSource* source : sources) EXPECT_FALSE(source->IsPlaying());
+}
+
+}  // namespace
