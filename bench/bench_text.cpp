@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WidgetShowcase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
@@ -89,6 +90,37 @@ void BM_LabelsFrame(benchmark::State& state) {
 
 // All 55 still; 50 still and 5 changing; every one of the 55 changing.
 BENCHMARK(BM_LabelsFrame)->ArgName("changing")->Arg(0)->Arg(5)->Arg(kLabels)->Unit(benchmark::kMicrosecond);
+
+// The widget showcase (images, labels, a scroll view, an open list, a fitted panel)
+// standing still: what a screen of the game costs to draw per frame.
+void BM_WidgetShowcaseFrame(benchmark::State& state) {
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  SDL_Init(SDL_INIT_VIDEO);
+  {
+    Engine engine;
+    RenderDevice::Settings settings;
+    settings.mode = RenderDevice::Settings::Mode::Offscreen;
+    auto& renderer = engine.Module<Renderer>();
+    renderer.SetDevice(SdlRenderDevice::Open(settings));
+    renderer.SetDrawEveryFrame(true);
+    app::RegisterWidgetShowcase(engine.Scenes());
+    engine.Scenes().ActivateNow("Widgets");
+    for (int i = 0; i < 10; ++i) engine.Frame(1.0 / 60.0);
+
+    uint64_t allocations = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+      bench::AllocationCounter::Start();
+      engine.Frame(1.0 / 60.0);
+      allocations += bench::AllocationCounter::Stop();
+      ++frames;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  }
+  SDL_Quit();
+}
+
+BENCHMARK(BM_WidgetShowcaseFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

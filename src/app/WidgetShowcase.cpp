@@ -262,8 +262,10 @@ void BuildFills(RectTransform* root, ShowcaseReadout& readout) {
   bar->SetImageType(Image::Type::Filled);
   bar->SetFillAmount(0.65f);
 
-  RectTransform* clock = Place("Radial Fill", root, {105, -290}, {70, 70});
-  Image* radial = AddImage(clock, "", Color{1.0f, 0.78f, 0.0f, 1});
+  RectTransform* dial = Place("Clock Face", root, {105, -290}, {80, 80});
+  AddImage(dial, "page_dot", Color{0.8f, 0.8f, 0.8f, 1});
+  RectTransform* clock = Place("Radial Fill", dial, {0, 0}, {80, 80});
+  Image* radial = AddImage(clock, "page_dot", Color{1.0f, 0.78f, 0.0f, 1});
   radial->SetImageType(Image::Type::Filled);
   radial->SetFillMethod(Image::FillMethod::Radial360);
   radial->SetFillOrigin(2);

@@ -25,7 +25,11 @@ Canvas::~Canvas() {
   if (UiModule* ui = UiModule::Find()) ui->RemoveCanvas(this);
 }
 
-void Canvas::OnEnable() { Engine::Current().Module<UiModule>().AddCanvas(this); }
+void Canvas::OnEnable() {
+  Engine::Current().Module<UiModule>().AddCanvas(this);
+  // Sized at once, so the Awake and Start of the widgets on it see the real screen.
+  if (IsRootCanvas()) FitToScreen();
+}
 
 void Canvas::OnDisable() {
   if (UiModule* ui = UiModule::Find()) ui->RemoveCanvas(this);

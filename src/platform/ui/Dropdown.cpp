@@ -77,6 +77,7 @@ void Dropdown::Hide() {
 
 void Dropdown::Show() {
   if (IsExpanded() || _options.empty()) return;
+  Canvas::ForceUpdateCanvases();  // the list is placed by the canvas's current size
   RectTransform* own = GetRectTransform();
   Canvas* canvas = own ? own->RootCanvas() : nullptr;
   RectTransform* canvasRect = canvas ? canvas->GetRectTransform() : nullptr;

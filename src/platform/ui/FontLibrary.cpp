@@ -31,8 +31,10 @@ int FontLibrary::QuantizePixelSize(float pixels) {
 TTF_Font* FontLibrary::Get(std::string_view file, bool bold, int pixelSize) {
   if (!_ready) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, 1024);
-  const auto key = std::make_tuple(std::string(file.empty() ? kDefaultFont : file), bold, pixelSize);
-  if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
+  const std::string_view name = file.empty() ? kDefaultFont : file;
+  // Looked up without making a string: labels ask for their font every time they change.
+  if (auto it = _fonts.find(std::make_tuple(name, bold, pixelSize)); it != _fonts.end()) return it->second;
+  const auto key = std::make_tuple(std::string(name), bold, pixelSize);
   TTF_Font* font = Open(std::get<0>(key), bold, pixelSize);
   if (!font && std::get<0>(key) != kDefaultFont) font = Get(kDefaultFont, bold, pixelSize);
   _fonts.emplace(key, font);

@@ -80,14 +80,22 @@ void Image::Paint(UiPainter& painter, const Affine2D& localToPicture) {
   if (_type == Type::Filled && _fillAmount <= 0.0f) return;
   if (!painter.IsVisible(local, localToPicture)) return;
 
-  std::shared_ptr<Texture> texture;
   if (HasSprite()) {
     const Vector2 scale = UiPainter::PixelScale(localToPicture);
-    texture = painter.Sprites().Get(_sprite.file, QuantizeRasterSize(local.width * scale.x),
-                                    QuantizeRasterSize(local.height * scale.y));
+    const int width = QuantizeRasterSize(local.width * scale.x);
+    const int height = QuantizeRasterSize(local.height * scale.y);
+    if (!_texture || width != _textureWidth || height != _textureHeight || !(_sprite == _textureSprite) ||
+        _textureCache != &painter.Sprites()) {
+      _texture = painter.Sprites().Get(_sprite.file, width, height);
+      _textureSprite = _sprite;
+      _textureWidth = width;
+      _textureHeight = height;
+      _textureCache = &painter.Sprites();
+    }
   } else {
-    texture = painter.Sprites().White();
+    _texture = painter.Sprites().White();
   }
+  const std::shared_ptr<Texture>& texture = _texture;
   if (_type == Type::Simple || _fillAmount >= 1.0f) {
     painter.DrawRect(texture.get(), local, {0, 0, 1, 1}, tint, localToPicture);
     return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/render/RenderDevice.h"
@@ -59,6 +60,11 @@ class Image : public Cloneable<Image, Graphic>, public LayoutSource {
   float _fillAmount = 1.0f;
   bool _preserveAspect = false;
   std::vector<RenderDevice::Vertex> _vertices;
+  // The texture of the last frame, kept while sprite and raster size stay the same.
+  std::shared_ptr<Texture> _texture;
+  Sprite _textureSprite;
+  int _textureWidth = 0, _textureHeight = 0;
+  const void* _textureCache = nullptr;
 };
 
 }  // namespace engine

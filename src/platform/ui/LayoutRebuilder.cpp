@@ -36,10 +36,14 @@ void LayoutRebuilder::Rebuild() {
   // Objects may have moved in the hierarchy since the last frame.
   for (Entry& e : _entries) e.depth = DepthOf(*e.behaviour);
   // Shallow first; on one object the fitter sizes it before its group places children.
-  std::stable_sort(_entries.begin(), _entries.end(), [](const Entry& a, const Entry& b) {
+  // An insertion sort: the list is short, nearly always sorted already, and sorting it
+  // must not allocate every frame.
+  auto before = [](const Entry& a, const Entry& b) {
     if (a.depth != b.depth) return a.depth < b.depth;
     return a.fitter != nullptr && b.fitter == nullptr;
-  });
+  };
+  for (size_t i = 1; i < _entries.size(); ++i)
+    for (size_t j = i; j > 0 && before(_entries[j], _entries[j - 1]); --j) std::swap(_entries[j], _entries[j - 1]);
   for (int axis = 0; axis < 2; ++axis) {
     for (auto it = _entries.rbegin(); it != _entries.rend(); ++it)
       if (it->group) it->group->CalculateLayoutInput(axis);

@@ -118,15 +118,27 @@ float Text::MeasureScale() const {
   return static_cast<float>(FontLibrary::QuantizePixelSize(_fontSize * wanted)) / _fontSize;
 }
 
-void Text::Measure(float maxWidthUnits, float& width, float& height) const {
+void Text::Measure(float maxWidthUnits, float& width, float& height, bool keepLayout) const {
   width = height = 0;
   FontLibrary* fonts = Fonts();
   if (!fonts) return;
   const float scale = MeasureScale();
+  auto matches = [&](const Measured& m) {
+    return m.version == _version && m.scale == scale && m.maxWidth == maxWidthUnits;
+  };
+  if (matches(_layoutMeasured) || (!keepLayout && (matches(_measured[0]) || matches(_measured[1])))) {
+    const Measured& hit = matches(_layoutMeasured) ? _layoutMeasured : (matches(_measured[0]) ? _measured[0] : _measured[1]);
+    width = hit.width;
+    height = hit.height;
+    return;
+  }
   TextLayout::Settings settings{_font, _bold, _fontSize, scale, maxWidthUnits * scale, _lineSpacing};
   _measureLayout.Build(Runs(), *fonts, settings);
   width = _measureLayout.Width() / scale;
   height = _measureLayout.Height() / scale;
+  const Measured result{_version, scale, maxWidthUnits, width, height};
+  _layoutMeasured = result;
+  _measured[maxWidthUnits > 0 ? 1 : 0] = result;
 }
 
 float Text::PreferredSize(int axis) const {
@@ -142,7 +154,7 @@ Vector2 Text::EndOfTextPosition() const {
   if (!rect) return {};
   const Rect local = rect->GetRect();
   float width = 0, height = 0;
-  Measure(_wordWrapping ? local.width : 0.0f, width, height);
+  Measure(_wordWrapping ? local.width : 0.0f, width, height, true);
   const float scale = MeasureScale();
   const float hf = HorizontalFraction(_alignment), vf = VerticalFraction(_alignment);
   const float top = local.YMax() - (local.height - height) * (1.0f - vf);

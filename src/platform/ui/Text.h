@@ -77,7 +77,10 @@ class Text : public Cloneable<Text, Graphic>, public LayoutSource {
   static FontLibrary* Fonts();
   // Pixels per canvas unit used for measuring (not drawing).
   float MeasureScale() const;
-  void Measure(float maxWidthUnits, float& width, float& height) const;
+  // The text's size in canvas units when wrapped at `maxWidthUnits` (0: one line).
+  // Remembered for the last two widths asked (layout asks for the unwrapped width and
+  // the wrapped height every frame); `keepLayout` also leaves _measureLayout built for it.
+  void Measure(float maxWidthUnits, float& width, float& height, bool keepLayout = false) const;
   bool HasColorTags() const;
   void Rasterise(FontLibrary& fonts, int pixelSize, float maxWidthPixels, const Color& baked);
   void Composite(const TextLayout& layout, const Color& baked);
@@ -97,6 +100,15 @@ class Text : public Cloneable<Text, Graphic>, public LayoutSource {
   mutable std::uint64_t _runsVersion = 0;
   mutable std::vector<RichTextRun> _runs;
   mutable TextLayout _measureLayout;
+  struct Measured {
+    std::uint64_t version = 0;
+    float scale = 0;
+    float maxWidth = -1;
+    float width = 0;
+    float height = 0;
+  };
+  mutable Measured _measured[2];
+  mutable Measured _layoutMeasured;  // what _measureLayout was last built for
 
   RasterKey _rasterKey;
   TextLayout _rasterLayout;
