@@ -88,7 +88,10 @@ bool gHookInstalled = false;
 
 [[noreturn]] __attribute__((noinline)) void ReportUnhandledException() {
   static bool reporting = false;
-  if (!reporting) {
+  // A handler set over this one (the game's own exception hook, say) has reported the
+  // exception already when it hands on to this one: a second report would double it.
+  const bool outermost = std::get_terminate() == &ReportUnhandledException;
+  if (!reporting && outermost) {
     reporting = true;
     LogStream::Emit(LogType::Exception, DescribeCurrentException(), StackTrace::Capture(1));
   }

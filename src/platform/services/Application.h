@@ -70,7 +70,8 @@ class Application {
 
   // Reports an exception that nothing caught through the engine's log stream (as an
   // exception message with the stack trace of where the program was ended), then lets
-  // the program end as it would have. Safe to call more than once.
+  // the program end as it would have. Safe to call more than once. A terminate handler
+  // set later, over this one, is taken to make its own report: this one then only hands on.
   static void InstallUnhandledExceptionHook();
 
  private:

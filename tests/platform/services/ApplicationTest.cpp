@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -96,6 +99,37 @@ TEST_F(ApplicationTest, AnUnhandledExceptionIsReportedOnTheLogStreamBeforeThePro
         ThrowPastEveryCatch();
       },
       "reported: std::runtime_error: the hive fell over \\| trace has frames: yes");
+}
+
+}  // namespace
+
+namespace {
+
+std::terminate_handler gHookBelow = nullptr;
+
+// Another hook set over the application's, which reports on its own and hands on.
+[[noreturn]] void ReportingHookAbove() {
+  engine::LogStream::Emit(engine::LogType::Exception, "reported above");
+  gHookBelow();
+  std::abort();
+}
+
+TEST(ApplicationHookTest, AHookSetAboveReportsAloneSoNothingIsReportedTwice) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // A second report ends the program with code 2 instead of the abort that should end it.
+  EXPECT_EXIT(
+      {
+        Application::InstallUnhandledExceptionHook();
+        gHookBelow = std::set_terminate(&ReportingHookAbove);
+        static int reports = 0;
+        engine::LogStream::Subscribe([](engine::LogType type, std::string_view message, std::string_view) {
+          if (type != engine::LogType::Exception) return;
+          std::fprintf(stderr, "report %d: %.*s\n", ++reports, static_cast<int>(message.size()), message.data());
+          if (reports > 1) std::_Exit(2);
+        });
+        ThrowPastEveryCatch();
+      },
+      ::testing::KilledBySignal(SIGABRT), "report 1: reported above");
 }
 
 }  // namespace
