@@ -2,12 +2,10 @@
 // a few running routines, and the counting allocator watching the steady state.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "support/AllocationCounter.h"
+#include "support/FrameMeter.h"
 
 namespace {
 
@@ -47,21 +45,7 @@ void BM_FrameOfBehaviours(benchmark::State& state) {
   engine.Scenes().ActivateNow("Bench");
   for (int i = 0; i < 10; ++i) engine.Frame(1.0 / 60.0);  // reach the steady state
 
-  uint64_t allocations = 0;
-  int64_t frames = 0;
-  std::chrono::nanoseconds spent{0};
-  for (auto _ : state) {
-    const auto begin = std::chrono::steady_clock::now();
-    bench::AllocationCounter::Start();
-    engine.Frame(1.0 / 60.0);
-    allocations += bench::AllocationCounter::Stop();
-    spent += std::chrono::steady_clock::now() - begin;
-    ++frames;
-  }
-  const double frameCount = static_cast<double>(frames);
-  const double nsPerFrame = static_cast<double>(spent.count()) / frameCount;
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frameCount;
-  state.counters["us_per_frame"] = nsPerFrame / 1000.0;
+  const double nsPerFrame = bench::MeasureFrames(state, engine);
   state.counters["ns_per_behaviour"] = nsPerFrame / count;
 }
 

@@ -19,7 +19,7 @@
 #include "platform/render/SvgImage.h"
 #include "platform/sdl/SdlRenderDevice.h"
 #include "platform/services/AssetPaths.h"
-#include "support/AllocationCounter.h"
+#include "support/FrameMeter.h"
 
 namespace {
 
@@ -143,20 +143,9 @@ struct PlainScene {
   }
 };
 
-// Engine frames, with the heap allocations they make counted.
-void TimeFrames(benchmark::State& state, Engine& engine) {
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationCounter::Start();
-    engine.Frame(1.0 / 60.0);
-    allocations += bench::AllocationCounter::Stop();
-  }
-  state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-}
-
 void BM_EngineFrame200Sprites(benchmark::State& state) {
   EngineScene scene;
-  TimeFrames(state, scene.engine);
+  bench::MeasureFrames(state, scene.engine);
 }
 BENCHMARK(BM_EngineFrame200Sprites)->Unit(benchmark::kMicrosecond);
 
@@ -216,7 +205,7 @@ void BM_EngineFrameParticles(benchmark::State& state) {
                                   }});
   scene.engine.Scenes().LoadScene("Particles");
   for (int i = 0; i < 90; ++i) scene.engine.Frame(1.0 / 60.0);  // pools filled, steady state
-  TimeFrames(state, scene.engine);
+  bench::MeasureFrames(state, scene.engine);
 }
 BENCHMARK(BM_EngineFrameParticles)->Unit(benchmark::kMicrosecond);
 

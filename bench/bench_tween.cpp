@@ -4,13 +4,12 @@
 // steady state off the heap.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
-#include "support/AllocationCounter.h"
+#include "support/FrameMeter.h"
 
 namespace {
 
@@ -34,25 +33,6 @@ void MakeLoopingTween(Transform* t, int i) {
   }
 }
 
-template <class Body>
-void MeasureFrames(benchmark::State& state, Engine& engine, Body&& beforeFrame) {
-  uint64_t allocations = 0;
-  int64_t frames = 0;
-  std::chrono::nanoseconds spent{0};
-  for (auto _ : state) {
-    const auto begin = std::chrono::steady_clock::now();
-    bench::AllocationCounter::Start();
-    beforeFrame();
-    engine.Frame(kFrame);
-    allocations += bench::AllocationCounter::Stop();
-    spent += std::chrono::steady_clock::now() - begin;
-    ++frames;
-  }
-  const double frameCount = static_cast<double>(frames);
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frameCount;
-  state.counters["us_per_frame"] = static_cast<double>(spent.count()) / frameCount / 1000.0;
-}
-
 std::vector<Transform*> MakeScene(Engine& engine, int count) {
   std::vector<Transform*> transforms;
   engine.Scenes().Register("Bench", {nullptr, [&](Scene&) {
@@ -71,7 +51,7 @@ void BM_RunningTweens(benchmark::State& state) {
   const auto transforms = MakeScene(engine, count);
   for (int i = 0; i < count; ++i) MakeLoopingTween(transforms[static_cast<size_t>(i)], i);
   for (int i = 0; i < 10; ++i) engine.Frame(kFrame);  // reach the steady state
-  MeasureFrames(state, engine, [] {});
+  bench::MeasureFrames(state, engine, kFrame);
   state.counters["tweens"] = static_cast<double>(count);
 }
 
@@ -98,7 +78,7 @@ void BM_TweenChurn(benchmark::State& state) {
     startSome();
     engine.Frame(kFrame);
   }
-  MeasureFrames(state, engine, startSome);
+  bench::MeasureFrames(state, engine, startSome, kFrame);
   benchmark::DoNotOptimize(calls);
 }
 
