@@ -21,6 +21,7 @@
 #endif
 
 #include "platform/core/LogStream.h"
+#include "platform/services/AssetPaths.h"
 #include "platform/services/StackTrace.h"
 
 namespace engine {
@@ -114,6 +115,12 @@ void Application::SetPersistentDataPath(std::string path) {
     if (error) LogStream::Emit(LogType::Error, "The data folder \"" + path + "\" cannot be made: " + error.message());
   }
   _persistentDataPath = std::move(path);
+}
+
+std::string Application::DataPath() {
+  std::string path = AssetPaths::Root().string();
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
 }
 
 std::string_view Application::Version() { return HF_VERSION; }

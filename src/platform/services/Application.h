@@ -28,6 +28,10 @@ class Application {
   // platform's folder.
   static void SetPersistentDataPath(std::string path);
 
+  // The game's data folder (its assets), without a trailing separator; its parent is
+  // the project's folder in a source checkout.
+  static std::string DataPath();
+
   // The version the game was built as ("0.1.0").
   static std::string_view Version();
   static std::string_view ProductName() { return kProductName; }

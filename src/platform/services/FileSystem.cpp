@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <system_error>
 
 #include "platform/core/LogStream.h"
@@ -143,6 +144,49 @@ bool FileSystem::Delete(const std::filesystem::path& path) {
   const bool removed = std::filesystem::remove(path, error);
   if (error) LogStream::Emit(LogType::Error, "Cannot delete \"" + path.string() + "\": " + error.message());
   return removed;
+}
+
+bool FileSystem::MatchesPattern(std::string_view name, std::string_view pattern) {
+  // Greedy match with one step back to the last "*": linear for these short patterns.
+  size_t n = 0, p = 0, star = std::string_view::npos, resume = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+      ++n;
+      ++p;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      resume = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+std::vector<std::filesystem::path> FileSystem::FindFiles(const std::filesystem::path& folder, std::string_view pattern,
+                                                         bool recursive) {
+  std::vector<std::filesystem::path> found;
+  std::error_code error;
+  const auto consider = [&](const std::filesystem::directory_entry& entry) {
+    if (entry.is_regular_file(error) && MatchesPattern(entry.path().filename().string(), pattern))
+      found.push_back(entry.path());
+  };
+  if (recursive) {
+    for (auto it = std::filesystem::recursive_directory_iterator(
+             folder, std::filesystem::directory_options::skip_permission_denied, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+      consider(*it);
+  } else {
+    for (auto it = std::filesystem::directory_iterator(folder, error);
+         !error && it != std::filesystem::directory_iterator(); it.increment(error))
+      consider(*it);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 }  // namespace engine

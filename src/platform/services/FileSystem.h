@@ -29,6 +29,12 @@ class FileSystem {
   // Adds text to the end of the file; makes it if missing.
   static bool AppendAllText(const std::filesystem::path& path, std::string_view text);
   static bool Delete(const std::filesystem::path& path);
+  // The files below a folder (and its subfolders, when `recursive`) whose names match a
+  // pattern of "*" (any run of characters) and "?" (any one), such as "*.svg" or
+  // "README.md", in a stable order: sorted by path. Empty for a missing folder.
+  static std::vector<std::filesystem::path> FindFiles(const std::filesystem::path& folder, std::string_view pattern,
+                                                      bool recursive = true);
+  static bool MatchesPattern(std::string_view name, std::string_view pattern);
 
   // Called by WriteAllText after the temporary file is complete and on the disk, just
   // before it replaces the target. Tests use it to stop the program at the worst moment;

@@ -53,6 +53,7 @@ TEST_F(ApplicationTest, TheGameNamesItselfAndItsPlatform) {
   EXPECT_FALSE(Application::Version().empty());
   EXPECT_NE(Application::Platform(), Application::RuntimePlatform::Unknown);
   EXPECT_EQ(Application::PlatformName(Application::RuntimePlatform::Android), "Android");
+  EXPECT_TRUE(std::filesystem::is_directory(Application::DataPath() + "/audio")) << Application::DataPath();
 }
 
 TEST_F(ApplicationTest, HeadlessRunsRecordTheAddressesTheyWouldOpen) {

@@ -114,3 +114,35 @@ TEST_F(FileSystemTest, BytesReadBackExactlyIncludingZeros) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FileSystemSearchTest, NamePatternsMatchStarsAndQuestionMarks) {
+  struct Case {
+    const char* name;
+    const char* pattern;
+    bool matches;
+  };
+  const std::vector<Case> cases = {
+      {"README.md", "README.md", true}, {"readme.md", "README.md", false}, {"bee.svg", "*.svg", true},
+      {"bee.svg.bak", "*.svg", false},  {"hive_2.svg", "hive_?.svg", true}, {"hive_12.svg", "hive_?.svg", false},
+      {"a", "*", true},                 {"", "*", true},                    {"abcabd", "*abd", true},
+      {"ab", "a*b*", true},             {"ba", "a*", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(engine::FileSystem::MatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+}
+
+TEST_F(FileSystemTest, FindFilesSearchesSubfoldersInAStableOrder) {
+  std::filesystem::create_directories(_folder / "docs" / "old");
+  for (const char* name : {"README.md", "docs/README.md", "docs/old/README.md", "docs/notes.txt"})
+    ASSERT_TRUE(FileSystem::WriteAllText(_folder / name, "text"));
+  const auto all = FileSystem::FindFiles(_folder, "README.md");
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0], _folder / "README.md");
+  EXPECT_EQ(all[1], _folder / "docs" / "README.md");
+  EXPECT_EQ(FileSystem::FindFiles(_folder, "*.md", false).size(), 1u);
+  EXPECT_TRUE(FileSystem::FindFiles(_folder / "missing", "*").empty());
+}
+
+}  // namespace
