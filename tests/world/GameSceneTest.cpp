@@ -28,7 +28,8 @@ class GameSceneTest : public testing_support::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     engine::Random::InitState(7);
-    const std::filesystem::path dataFolder = std::filesystem::path(::testing::TempDir()) / "honeyflick-scene-test";
+    const std::filesystem::path dataFolder = std::filesystem::path(::testing::TempDir()) / "honeyflick-scene-test" /
+        ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(dataFolder);
     engine::Application::SetPersistentDataPath(dataFolder.string());
     Engine().Scenes().Register("Game", {nullptr, app::BuildGameScene});

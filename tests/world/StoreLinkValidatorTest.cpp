@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ValidateStoreLinks.h"
+#include "platform/services/AssetPaths.h"
 #include "platform/ui/Clipboard.h"
 #include "tools/StoreLinkValidator.h"
 
@@ -34,6 +41,52 @@ TEST(StoreLinkValidatorTest, TestingAnEmptyLinkFailsAndASetLinkGoesToTheClipboar
   EXPECT_EQ(engine::Clipboard::GetText(), "https://apps.example/ca/app/id5?mt=8");
   EXPECT_EQ(StoreLinkValidator::AndroidURLError,
             "Build Error - Android store page URL not setup properly.\nWill fail android publish build.");
+}
+
+// The designer command on a copy of the data, in a project folder named "Honey-Flick".
+class ValidateStoreLinksCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _previousRoot = engine::AssetPaths::Root();
+    // A folder per test: tests may run in parallel processes.
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    _assets = std::filesystem::path(::testing::TempDir()) / test / "Honey-Flick" / "assets";
+    std::filesystem::create_directories(_assets / "data");
+    Write("game.json", {{"currencyName", "Coin"}, {"appleID", -3}, {"androidURL", ""}, {"iOSURL", ""}});
+    Write("store.json", {{"androidStoreAddress", "https://play.example"},
+                         {"iOSStoreAddress", "https://apps.example"},
+                         {"packagePrefix", "com.maker."}});
+    engine::AssetPaths::SetRoot(_assets);
+  }
+  void TearDown() override { engine::AssetPaths::SetRoot(_previousRoot); }
+
+  void Write(const std::string& name, const nlohmann::ordered_json& json) {
+    std::ofstream(_assets / "data" / name) << json.dump(2);
+  }
+  nlohmann::ordered_json Read(const std::string& name) {
+    return nlohmann::ordered_json::parse(std::ifstream(_assets / "data" / name));
+  }
+
+  std::filesystem::path _assets;
+  std::filesystem::path _previousRoot;
+};
+
+TEST_F(ValidateStoreLinksCommandTest, TestingBeforeValidatingFailsThenValidatingRewritesTheLinksInPlace) {
+  EXPECT_EQ(app::RunValidateStoreLinks(true, false), 1) << "the Android link is still empty";
+  EXPECT_EQ(app::RunValidateStoreLinks(false, false), 0);
+  const auto game = Read("game.json");
+  EXPECT_EQ(game["appleID"], 0);
+  EXPECT_EQ(game["androidURL"], "https://play.example/store/apps/details?id=com.maker.honeyflick");
+  EXPECT_EQ(game["iOSURL"], "https://apps.example/ca/app/id0?mt=8");
+  EXPECT_EQ(game.begin().key(), "currencyName") << "the other values keep their place";
+  EXPECT_EQ(app::RunValidateStoreLinks(true, true), 0);
+  EXPECT_EQ(engine::Clipboard::GetText(), "https://apps.example/ca/app/id0?mt=8");
+}
+
+TEST_F(ValidateStoreLinksCommandTest, AMissingStoreFileIsReportedAndChangesNothing) {
+  std::filesystem::remove(_assets / "data" / "store.json");
+  EXPECT_EQ(app::RunValidateStoreLinks(false, false), 1);
+  EXPECT_EQ(Read("game.json")["appleID"], -3);
 }
 
 }  // namespace

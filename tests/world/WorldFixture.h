@@ -35,7 +35,8 @@ class WorldFixture : public testing_support::EngineFixture {
     EngineFixture::SetUp();
     engine::Random::InitState(1234);
     // Saves of these tests go to a folder of their own, never the player's.
-    const std::filesystem::path dataFolder = std::filesystem::path(::testing::TempDir()) / "honeyflick-world-test";
+    const std::filesystem::path dataFolder = std::filesystem::path(::testing::TempDir()) / "honeyflick-world-test" /
+        ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(dataFolder);
     engine::Application::SetPersistentDataPath(dataFolder.string());
     _save = Make<game::SaveGameController>("Save Game Controller");
