@@ -5,18 +5,17 @@
 // watching the steady state.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "app/GamePrefabs.h"
 #include "app/SpriteManifest.h"
 #include "input/InputController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/DesignerData.h"
 #include "pool/PoolController.h"
 #include "save/SaveGameController.h"
-#include "support/AllocationCounter.h"
+#include "support/FrameMeter.h"
 #include "ui/UIController.h"
 #include "world/Bee.h"
 #include "world/GameController.h"
@@ -37,7 +36,7 @@ T* MakeController(const char* name, const std::function<void(T&)>& configure = n
   return controller;
 }
 
-void BuildGarden(int bees) {
+void BuildGarden(int bees, bool beeColliders) {
   const DesignerData table = DesignerData::Load("data/pools.json");
   const app::SpriteManifest art = app::SpriteManifest::Load();
   MakeController<game::SaveGameController>("Save Game Controller");
@@ -78,39 +77,33 @@ void BuildGarden(int bees) {
     bee->GetTransform()->SetPosition({static_cast<float>(i % 40) * 0.1f - 2.0f, static_cast<float>(i / 40) * 0.1f, 0});
     bee->GetComponent<game::Bee>()->SetDirection(i % 2 == 0 ? 1 : -1);
     bee->SetActive(true);
+    if (!beeColliders) bee->GetComponent<Collider2D>()->SetEnabled(false);
   }
 }
 
-void BM_WorldFrame(benchmark::State& state) {
+void RunWorldFrames(benchmark::State& state, bool beeColliders) {
   const int bees = static_cast<int>(state.range(0));
   Engine engine;
   engine.Scenes().Register("Game", {nullptr, nullptr});
   engine.Scenes().ActivateNow("Game");
   engine.Module<Renderer>();  // no picture to draw into: sprites register, particles step
-  BuildGarden(bees);
-  for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60.0);  // reach the steady state
+  BuildGarden(bees, beeColliders);
+  // Ten seconds of play first: the first bomb wave and every one-time growth are over.
+  for (int i = 0; i < 600; ++i) engine.Frame(1.0 / 60.0);
 
-  uint64_t allocations = 0;
-  int64_t frames = 0;
-  std::chrono::nanoseconds spent{0};
-  for (auto _ : state) {
-    const auto begin = std::chrono::steady_clock::now();
-    bench::AllocationCounter::Start();
-    engine.Frame(1.0 / 60.0);
-    allocations += bench::AllocationCounter::Stop();
-    spent += std::chrono::steady_clock::now() - begin;
-    ++frames;
-  }
+  const double nsPerFrame = bench::MeasureFrames(state, engine);
   if (game::WorldController::Instance()->CurrentGameState() != game::WorldController::GameStateType::GamePlaying)
     state.SkipWithError("the game stopped playing during the measurement");
-  const double frameCount = static_cast<double>(frames);
-  const double nsPerFrame = static_cast<double>(spent.count()) / frameCount;
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frameCount;
-  state.counters["us_per_frame"] = nsPerFrame / 1000.0;
   state.counters["ns_per_bee"] = nsPerFrame / bees;
 }
 
+void BM_WorldFrame(benchmark::State& state) { RunWorldFrames(state, true); }
+// The same garden with the bees' colliders off: what the world costs without the
+// physics step's pairs of overlapping bees.
+void BM_WorldFrameWithoutBeeColliders(benchmark::State& state) { RunWorldFrames(state, false); }
+
 BENCHMARK(BM_WorldFrame)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrameWithoutBeeColliders)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
