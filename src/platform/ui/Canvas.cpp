@@ -31,6 +31,16 @@ void Canvas::OnEnable() {
   if (IsRootCanvas()) FitToScreen();
 }
 
+void Canvas::SetRenderMode(RenderMode mode) {
+  _renderMode = mode;
+  if (mode != RenderMode::WorldSpace || !_fittedToScreen) return;
+  _fittedToScreen = false;
+  if (RectTransform* rect = GetRectTransform()) {
+    rect->SetLocalScale({1, 1, 1});
+    rect->SetLocalPosition({0, 0, 0});
+  }
+}
+
 void Canvas::OnDisable() {
   if (UiModule* ui = UiModule::Find()) ui->RemoveCanvas(this);
 }
@@ -68,6 +78,7 @@ void Canvas::FitToScreen() {
   rect->SetSizeDelta(area.Size() / _scaleFactor);
   const Vector2 centre = area.Center();
   rect->SetPosition({centre.x, centre.y, 0.0f});
+  _fittedToScreen = true;
 }
 
 Vector2 Canvas::WorldToScreenPoint(const Vector3& world) const {

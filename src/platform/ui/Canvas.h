@@ -33,7 +33,9 @@ class Canvas : public Cloneable<Canvas, Behaviour> {
   ~Canvas() override;
 
   RenderMode GetRenderMode() const { return _renderMode; }
-  void SetRenderMode(RenderMode mode) { _renderMode = mode; }
+  // A canvas the engine had fitted to the screen, turned to world space, starts again
+  // from the origin at scale 1.
+  void SetRenderMode(RenderMode mode);
   Camera* WorldCamera() const { return _worldCamera.Get(); }
   void SetWorldCamera(Camera* camera) { _worldCamera = Ref<Camera>(camera); }
   float ScaleFactor() const { return _scaleFactor; }
@@ -76,6 +78,7 @@ class Canvas : public Cloneable<Canvas, Behaviour> {
   float _scaleFactor = 1.0f;
   int _sortingOrder = 0;
   bool _blocksRaycasts = true;
+  bool _fittedToScreen = false;
   std::uint64_t _creationIndex;
   static inline std::uint64_t _nextCreationIndex = 0;
 };

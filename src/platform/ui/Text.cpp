@@ -43,48 +43,13 @@ void Text::SetText(std::string_view text) {
   Changed();
 }
 
-void Text::SetFontSize(float size) {
-  size = std::max(size, 0.01f);
-  if (size == _fontSize) return;
-  _fontSize = size;
-  Changed();
-}
-
-void Text::SetFont(std::string file) {
-  if (file == _font) return;
-  _font = std::move(file);
-  Changed();
-}
-
-void Text::SetBold(bool bold) {
-  if (bold == _bold) return;
-  _bold = bold;
-  Changed();
-}
-
-void Text::SetAlignment(TextAnchor alignment) {
-  if (alignment == _alignment) return;
-  _alignment = alignment;
-  Changed();
-}
-
-void Text::SetWordWrapping(bool wrap) {
-  if (wrap == _wordWrapping) return;
-  _wordWrapping = wrap;
-  Changed();
-}
-
-void Text::SetRichText(bool rich) {
-  if (rich == _richText) return;
-  _richText = rich;
-  Changed();
-}
-
-void Text::SetLineSpacing(float spacing) {
-  if (spacing == _lineSpacing) return;
-  _lineSpacing = spacing;
-  Changed();
-}
+void Text::SetFontSize(float size) { Change(_fontSize, std::max(size, 0.01f)); }
+void Text::SetFont(std::string file) { Change(_font, std::move(file)); }
+void Text::SetBold(bool bold) { Change(_bold, bold); }
+void Text::SetAlignment(TextAnchor alignment) { Change(_alignment, alignment); }
+void Text::SetWordWrapping(bool wrap) { Change(_wordWrapping, wrap); }
+void Text::SetRichText(bool rich) { Change(_richText, rich); }
+void Text::SetLineSpacing(float spacing) { Change(_lineSpacing, spacing); }
 
 const std::vector<RichTextRun>& Text::Runs() const {
   if (_runsVersion != _version) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Vector2.h"
@@ -74,6 +75,13 @@ class Text : public Cloneable<Text, Graphic>, public LayoutSource {
     bool operator==(const RasterKey&) const = default;
   };
   void Changed() { ++_version; }
+  // Sets a field that shapes the drawn text; a new value means a new rasterisation.
+  template <class T>
+  void Change(T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    Changed();
+  }
   static FontLibrary* Fonts();
   // Pixels per canvas unit used for measuring (not drawing).
   float MeasureScale() const;

@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/InputModule.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Dropdown.h"
@@ -50,6 +51,40 @@ TEST_F(WidgetTest, ATapGoesToTheTopMostRaycastTarget) {
   Events().ClickAt({225 + 50, 400});
   EXPECT_EQ(3, belowClicks);
   EXPECT_EQ(1, aboveClicks);
+}
+
+TEST_F(WidgetTest, CanvasesStackBySortingOrderThenCreation) {
+  RectTransform* low = MakePanel("Low Panel", {0, 0}, {100, 100});
+  GameObject* overlayObject = GameObject::CreateWith<RectTransform>("Overlay Canvas");
+  auto* overlay = overlayObject->AddComponent<engine::Canvas>();
+  RectTransform* high = MakePanel("High Panel", {0, 0}, {100, 100}, overlayObject->GetTransform());
+  engine::Canvas::ForceUpdateCanvases();
+  EXPECT_EQ(high->GetGameObject(), Events().Raycast({225, 400}));  // made later, same order
+  overlay->SetSortingOrder(-1);
+  EXPECT_EQ(low->GetGameObject(), Events().Raycast({225, 400}));
+  overlay->SetBlocksRaycasts(false);
+  overlay->SetSortingOrder(5);
+  EXPECT_EQ(low->GetGameObject(), Events().Raycast({225, 400}));
+}
+
+TEST_F(WidgetTest, AWorldSpaceCanvasIsPressedThroughTheCamera) {
+  // 10 world units of height on 800 pixels: 80 pixels per unit, world (0, 0) at (225, 400).
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->GetTransform()->SetPosition({0, 0, -10});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  GameObject* worldObject = GameObject::CreateWith<RectTransform>("World Canvas");
+  auto* world = worldObject->AddComponent<engine::Canvas>();
+  world->SetRenderMode(engine::Canvas::RenderMode::WorldSpace);
+  world->SetWorldCamera(camera);
+  auto* worldRect = static_cast<RectTransform*>(worldObject->GetTransform());
+  worldRect->SetSizeDelta({4, 4});
+  RectTransform* label = MakePanel("Popup", {1, 0}, {2, 1}, worldRect);
+  engine::Canvas::ForceUpdateCanvases();
+  EXPECT_NEAR(225 + 80, label->ScreenCenter().x, 1e-3f);
+  EXPECT_NEAR(400, label->ScreenCenter().y, 1e-3f);
+  EXPECT_EQ(label->GetGameObject(), Events().Raycast({225 + 80 + 70, 400 + 30}));
+  EXPECT_NE(label->GetGameObject(), Events().Raycast({225 + 80 + 90, 400}));
 }
 
 TEST_F(WidgetTest, AButtonClicksOnlyWhenInteractableAndReleasedOnIt) {
