@@ -1,41 +1,13 @@
 #include "debug/DebugFile.h"
 
-#include <ctime>
-#include <iomanip>
-#include <locale>
-#include <sstream>
-#include <stdexcept>
 #include <vector>
 
 #include "platform/core/LogStream.h"
 #include "platform/services/Application.h"
 #include "platform/services/FileSystem.h"
+#include "platform/services/TextFormat.h"
 
 namespace game {
-
-namespace {
-
-// The device's own way of writing a date and a time, in local time. Without a language
-// setting (the classic locale) it is the invariant "12/23/2026 10:48:59".
-std::string CurrentDateAndTime() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  std::locale device = std::locale::classic();
-  try {
-    device = std::locale("");
-  } catch (const std::runtime_error&) {
-    // An unknown locale in the environment: keep the classic one.
-  }
-  const std::string name = device.name();
-  const bool classic = name == "C" || name.starts_with("C.") || name == "POSIX";
-  std::ostringstream text;
-  text.imbue(device);
-  text << std::put_time(&local, classic ? "%m/%d/%Y %H:%M:%S" : "%x %X");
-  return text.str();
-}
-
-}  // namespace
 
 std::string DebugFile::FilePath() { return engine::Application::PersistentDataPath() + std::string(kFileName); }
 
@@ -61,7 +33,7 @@ void DebugFile::Log(std::string_view message, LogType log) {
     engine::LogStream::Emit(engine::LogType::Error, "DebugFile - File does not exist!");
     return;
   }
-  std::string line = CurrentDateAndTime();
+  std::string line = engine::TextFormat::LocalDateTimeNow();
   line += Prefix(log);
   line += message;
   line += '\n';

@@ -96,21 +96,40 @@ std::string TextFormat::TitleCase(std::string_view text) {
   return result;
 }
 
+namespace {
+
+// The device's language settings, or the classic locale when there are none or the
+// environment names one this machine does not have.
+std::locale DeviceLocale() {
+  try {
+    return std::locale("");
+  } catch (const std::runtime_error&) {
+    return std::locale::classic();
+  }
+}
+
+bool IsClassic(const std::locale& locale) {
+  const std::string name = locale.name();
+  return name == "C" || name.starts_with("C.") || name == "POSIX";
+}
+
+}  // namespace
+
 std::string TextFormat::LocalText(std::time_t when, const char* format) {
   std::tm local{};
   localtime_r(&when, &local);
   std::ostringstream text;
-  try {
-    text.imbue(std::locale(""));
-  } catch (const std::runtime_error&) {
-    // The environment names a locale this machine does not have: keep the classic one.
-  }
+  text.imbue(DeviceLocale());
   text << std::put_time(&local, format);
   return text.str();
 }
 
-std::string TextFormat::LocalDateTime(std::time_t when) { return LocalText(when, "%x %X"); }
-std::string TextFormat::LocalDate(std::time_t when) { return LocalText(when, "%x"); }
+// Without a language setting the date is the invariant month/day/year with all four
+// digits of the year ("12/23/2026"), not the classic locale's two.
+std::string TextFormat::LocalDateTime(std::time_t when) { return LocalDate(when) + " " + LocalTime(when); }
+std::string TextFormat::LocalDate(std::time_t when) {
+  return LocalText(when, IsClassic(DeviceLocale()) ? "%m/%d/%Y" : "%x");
+}
 std::string TextFormat::LocalTime(std::time_t when) { return LocalText(when, "%X"); }
 
 }  // namespace engine
