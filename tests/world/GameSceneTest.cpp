@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "app/GameScene.h"
 #include "input/InputController.h"
@@ -9,6 +12,8 @@
 #include "platform/core/Random.h"
 #include "platform/render/Animator.h"
 #include "platform/services/Application.h"
+#include "platform/services/AssetPaths.h"
+#include "platform/services/DesignerData.h"
 #include "pool/PoolController.h"
 #include "save/SaveGameController.h"
 #include "support/EngineFixture.h"
@@ -88,6 +93,46 @@ TEST_F(GameSceneTest, AGameRunsFromTheStartCountdownToTheGameOverCountdown) {
 
   world->ClearGame();
   EXPECT_EQ(ActiveBees(), 0) << "the main menu clears the garden";
+}
+
+// A designer's mistake in the data stops the build with the file and the key.
+TEST(GameSceneDataTest, AnUnusableValueNamesItsFileAndKey) {
+  const std::filesystem::path source = engine::AssetPaths::Root();
+  const std::filesystem::path assets = std::filesystem::path(::testing::TempDir()) / "honeyflick-bad-data" / "assets";
+  std::filesystem::create_directories(assets / "sprites");
+  std::filesystem::copy(source / "data", assets / "data",
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(source / "sprites" / "manifest.json", assets / "sprites" / "manifest.json",
+                             std::filesystem::copy_options::overwrite_existing);
+  struct Case {
+    const char* file;
+    const char* key;
+    nlohmann::ordered_json value;
+  };
+  for (const Case& c : {Case{"world.json", "totalGameTime", 0.0}, Case{"world.json", "minBeeSpawnCount", "three"},
+                        Case{"game.json", "targetFrameRate", "NinetyFramesPerSecond"},
+                        Case{"input.json", "flickBehaviourFlags", nlohmann::ordered_json::array({"FireSometimes"})}}) {
+    SCOPED_TRACE(c.key);
+    std::filesystem::copy(source / "data", assets / "data",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    const auto path = assets / "data" / c.file;
+    auto json = nlohmann::ordered_json::parse(std::ifstream(path));
+    json[c.key] = c.value;
+    std::ofstream(path) << json.dump(2);
+
+    engine::Engine engine;
+    engine.Scenes().Register("Empty", {nullptr, nullptr});
+    engine.Scenes().ActivateNow("Empty");
+    engine::AssetPaths::SetRoot(assets);
+    try {
+      app::BuildGameScene(engine.Scenes().ActiveScene());
+      ADD_FAILURE() << "the build went on";
+    } catch (const engine::DesignerDataError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.file), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find(c.key), std::string::npos) << error.what();
+    }
+    engine::AssetPaths::SetRoot(source);
+  }
 }
 
 }  // namespace
