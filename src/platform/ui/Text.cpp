@@ -161,12 +161,14 @@ void Text::Paint(UiPainter& painter, const Affine2D& localToPicture) {
     Rasterise(painter.Fonts(), pixelSize, static_cast<float>(maxWidth), baked);
     _rasterKey = key;
   }
+  // A label too large for one texture was rasterised smaller (see Rasterise).
+  const float drawnScale = static_cast<float>(_rasterPixelSize) / _fontSize;
   if (_pixelWidth == 0 || _pixelHeight == 0) return;
   UploadTexture(painter);
   if (!_texture) return;
 
-  const float blockWidth = static_cast<float>(_pixelWidth) / rasterScale;
-  const float blockHeight = static_cast<float>(_pixelHeight) / rasterScale;
+  const float blockWidth = static_cast<float>(_pixelWidth) / drawnScale;
+  const float blockHeight = static_cast<float>(_pixelHeight) / drawnScale;
   const float hf = HorizontalFraction(_alignment), vf = VerticalFraction(_alignment);
   const float left = local.x + (local.width - blockWidth) * hf;
   const float top = local.YMax() - (local.height - blockHeight) * (1.0f - vf);
@@ -177,9 +179,20 @@ void Text::Paint(UiPainter& painter, const Affine2D& localToPicture) {
 
 void Text::Rasterise(FontLibrary& fonts, int pixelSize, float maxWidthPixels, const Color& baked) {
   ++_rasterCount;
-  const TextLayout::Settings settings{_font, _bold, _fontSize, static_cast<float>(pixelSize) / _fontSize,
-                                      maxWidthPixels, _lineSpacing};
+  TextLayout::Settings settings{_font, _bold, _fontSize, static_cast<float>(pixelSize) / _fontSize, maxWidthPixels,
+                                _lineSpacing};
   _rasterLayout.Build(Runs(), fonts, settings);
+  // Textures have a largest size: a label beyond it (a long credits text on a large
+  // screen) is rasterised at a smaller size and drawn stretched, slightly soft.
+  const float largest = std::max(_rasterLayout.Width(), _rasterLayout.Height());
+  if (largest > static_cast<float>(kMaxTextureSize)) {
+    const float shrink = static_cast<float>(kMaxTextureSize - 8) / largest;
+    pixelSize = std::max(1, static_cast<int>(static_cast<float>(pixelSize) * shrink));
+    settings.pixelsPerUnit = static_cast<float>(pixelSize) / _fontSize;
+    settings.maxWidth = maxWidthPixels * shrink;
+    _rasterLayout.Build(Runs(), fonts, settings);
+  }
+  _rasterPixelSize = pixelSize;
   // One pixel more for the antialiased edge of the last glyph.
   _pixelWidth = _rasterLayout.Width() > 0 ? static_cast<int>(std::ceil(_rasterLayout.Width())) + 1 : 0;
   _pixelHeight = static_cast<int>(std::ceil(_rasterLayout.Height()));

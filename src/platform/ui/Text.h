@@ -121,6 +121,8 @@ class Text : public Cloneable<Text, Graphic>, public LayoutSource {
   RasterKey _rasterKey;
   TextLayout _rasterLayout;
   std::vector<std::uint8_t> _pixels;
+  static constexpr int kMaxTextureSize = 4096;
+  int _rasterPixelSize = 1;                   // the font's pixel size in the texture
   int _pixelWidth = 0, _pixelHeight = 0;      // the text's pixels
   int _textureWidth = 0, _textureHeight = 0;  // the texture's (at least as large)
   bool _pixelsUploaded = false;

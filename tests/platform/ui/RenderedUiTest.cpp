@@ -98,6 +98,25 @@ TEST_F(RenderedUiTest, ALabelIsRasterisedOnceAndAgainOnlyWhenItChanges) {
   EXPECT_EQ(2, label->RasterCount());
 }
 
+TEST_F(RenderedUiTest, ALabelTooLargeForOneTextureIsStillDrawn) {
+  engine::Text* label = MakeLabel("Credits", {0, 0}, "");
+  std::string credits;
+  for (int i = 0; i < 400; ++i) credits += "Line " + std::to_string(i) + "\n";
+  label->SetText(credits);
+  label->SetFontSize(40);  // 400 lines of 40 units: far taller than a texture may be
+  label->SetAlignment(engine::TextAnchor::MiddleCenter);
+  label->SetColor(Color::Black());
+  MakePanel("Backdrop", {0, 0}, {450, 800})->SetAsFirstSibling();
+  SDL_Surface* picture = Capture("ui-huge-label");
+  EXPECT_EQ(1, label->RasterCount());
+  // Drawn, softer than usual: count the dark pixels of the lines in the middle.
+  int dark = 0;
+  for (int y = 0; y < 800; ++y)
+    for (int x = 0; x < 450; ++x) dark += PixelAt(picture, x, y).r < 0.5f ? 1 : 0;
+  EXPECT_GT(dark, 2000);
+  SDL_FreeSurface(picture);
+}
+
 TEST_F(RenderedUiTest, ColouredTagsAndImagesReachThePicture) {
   MakePanel("Backdrop", {0, 0}, {450, 800})->GetGameObject()->GetComponent<engine::Image>()->SetColor(Color::White());
   engine::Text* label = MakeLabel("Warning", {0, 100}, "<#FF0000FF>WWW</color> <color=#0000FF>WWW</color>");
