@@ -6,13 +6,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/LogStream.h"
 #include "platform/input/Input.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventDispatch.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UiModule.h"
 
 namespace engine {
@@ -86,7 +86,8 @@ void EventSystem::ClickAt(const Vector2& screenPosition) {
 
 bool EventSystem::ClickObject(std::string_view objectName) {
   GameObject* object = GameObject::Find(objectName);
-  Button* button = object ? object->GetComponent<Button>() : nullptr;
+  // A button, or any widget a tap works (toggle, dropdown, input field).
+  Selectable* button = object ? object->GetComponent<Selectable>() : nullptr;
   if (!button || !button->IsActiveAndEnabled()) {
     LogStream::Emit(LogType::Warning, "No active button named \"" + std::string(objectName) + "\" to click");
     return false;
@@ -96,7 +97,7 @@ bool EventSystem::ClickObject(std::string_view objectName) {
   Canvas::ForceUpdateCanvases();
   const Vector2 centre = rect->ScreenCenter();
   GameObject* hit = Raycast(centre);
-  const bool reachesButton = hit && EventDispatch::FindHandler<PointerClickHandler>(hit) == object;
+  const bool reachesButton = hit && hit->GetTransform()->IsChildOf(object->GetTransform());
   if (!reachesButton)
     LogStream::Emit(LogType::Warning, "\"" + std::string(objectName) + "\" is covered or off the screen; the tap at its centre hits " +
                                           (hit ? "\"" + hit->Name() + "\"" : std::string("nothing")));

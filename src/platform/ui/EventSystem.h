@@ -38,7 +38,8 @@ class EventSystem {
   void InjectPointer(PointerPhase phase, const Vector2& screenPosition);
   // A tap (down and up) at a screen point.
   void ClickAt(const Vector2& screenPosition);
-  // Taps the centre of the active object of that name that has an interactable button.
+  // Taps the centre of the active object of that name that has an interactable button
+  // (or another widget a tap works: toggle, dropdown, input field).
   // False, with a log line, when there is none or another object covers it (the tap is
   // then made anyway, as a finger's would be).
   bool ClickObject(std::string_view objectName);
