@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include "app/GameApp.h"
+#include "app/ValidateStoreLinks.h"
+#include "platform/services/AssetPaths.h"
 
 namespace app {
 
@@ -24,11 +26,22 @@ int RunCommandLine(int argc, char** argv) {
   cli.add_option("--scene", options.startScene, "Scene to start in (Loading, Game, Demo, Widgets)");
   cli.add_option("--assets", options.assetsDir, "Folder of the game's assets")->check(CLI::ExistingDirectory);
 
+  // Designer tool: rebuilds (or, with a test flag, tests) the store links of the game's data.
+  bool testAndroid = false;
+  bool testIOS = false;
+  CLI::App* validate = cli.add_subcommand("validate-store-links",
+                                          "Rebuild the store links in assets/data/game.json from store.json");
+  validate->add_flag("--test-android", testAndroid, "Only test the stored Android link");
+  validate->add_flag("--test-ios", testIOS, "Only test the stored iOS link");
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return cli.exit(error);
   }
+  if (!options.assetsDir.empty()) engine::AssetPaths::SetRoot(options.assetsDir);
+  if (*validate) return RunValidateStoreLinks(testAndroid, testIOS);
+
   if (*seedOption) options.seed = seed;
   if (*dtOption) options.fixedDt = fixedDt;
   if (*framesOption) options.frames = frames;
