@@ -1,8 +1,9 @@
 // One full frame of the garden while a game runs: the world controller's frame step,
 // the flick detector's input step, the pools filled from pools.json and N active bees
-// cruising (the game's own bee templates: picture, wing animation, trigger collider),
-// the physics step and the renderer's particle step, with the counting allocator
-// watching the steady state.
+// cruising (the game's own bee templates: picture, wing animation, trigger collider,
+// on the game's Bee layer that data/physics.json keeps from pairing with itself), the
+// physics step and the renderer's particle step, with the counting allocator watching
+// the steady state.
 #include <benchmark/benchmark.h>
 
 #include "app/GamePrefabs.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsLayerSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/DesignerData.h"
 #include "pool/PoolController.h"
@@ -37,6 +39,8 @@ T* MakeController(const char* name, const std::function<void(T&)>& configure = n
 }
 
 void BuildGarden(int bees, bool beeColliders) {
+  // As the Game scene does: the layers before the bee templates that are put on them.
+  PhysicsLayerSettings::Apply(DesignerData::Load("data/physics.json"));
   const DesignerData table = DesignerData::Load("data/pools.json");
   const app::SpriteManifest art = app::SpriteManifest::Load();
   MakeController<game::SaveGameController>("Save Game Controller");

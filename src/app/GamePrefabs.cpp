@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "app/SpriteManifest.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/PhysicsLayerSettings.h"
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -35,6 +36,8 @@ engine::GameObject* GamePrefabs::BeeTemplate(PoolController::PoolType type, cons
                                              const SpriteManifest& art) {
   return engine::Engine::Current().Scenes().BuildTemplate([&] {
     engine::GameObject* go = engine::GameObject::Create(std::string(PoolController::PoolTypeName(type)));
+    // Bees and bombs share a layer that ignores itself: bees never meet each other.
+    go->SetLayer(engine::PhysicsLayerSettings::LayerAt(entry, "layer"));
     auto* collider = go->AddComponent<engine::CircleCollider2D>();
     collider->SetRadius(entry.Float("colliderRadius"));
     collider->SetIsTrigger(true);

@@ -11,6 +11,8 @@
 #include "input/InputController.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsLayerSettings.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -37,6 +39,8 @@ using engine::DesignerData;
 using engine::GameObject;
 using engine::Transform;
 using game::PoolController;
+
+constexpr const char* PhysicsDataFile = "data/physics.json";
 
 // Reads a value name such as "SixtyFramesPerSecond" into its enumeration value.
 template <class E, size_t N>
@@ -147,6 +151,7 @@ void BuildInputController(const DesignerData& data) {
       std::array<std::string_view, 4>{"AllowTouchInputDuringTutorial", "DrawGizmos",
                                       "IgnoreInputWhenTouchingRectTransforms", "InvokeEvents"});
   s.tapCheckRadius = data.Float("tapCheckRadius");
+  s.tapCheckLayerMask = engine::PhysicsLayerSettings::MaskAt(data, "tapCheckLayerMask");
   GameObject::Create("Input Controller")->AddComponent<I>()->Configure(std::move(s));
 }
 
@@ -183,9 +188,19 @@ void BuildPoolController(const DesignerData& data, const SpriteManifest& art) {
 
 // ---- the garden ----------------------------------------------------------------
 
+// The layer of that name in the physics data, which the garden's objects need.
+int GardenLayer(std::string_view name) {
+  const int layer = engine::LayerMask::NameToLayer(name);
+  if (layer < 0)
+    throw engine::DesignerDataError(std::string("Designer data ") + PhysicsDataFile + ": key 'layers' has no layer \"" +
+                                    std::string(name) + "\", which the garden needs");
+  return layer;
+}
+
 // A picture on the scene object and a trigger collider around the part of it that
-// bees and fingers hit.
-void Dress(GameObject* go, const DesignerData& look, const SpriteManifest& art) {
+// bees and fingers hit, on its physics layer.
+void Dress(GameObject* go, const DesignerData& look, const SpriteManifest& art, std::string_view layer) {
+  go->SetLayer(GardenLayer(layer));
   go->AddComponent<engine::SpriteRenderer>(art.Sprite(look.String("sprite")), look.Int("sortingOrder"));
   auto* collider = go->AddComponent<engine::CircleCollider2D>();
   collider->SetRadius(look.Float("colliderRadius"));
@@ -212,12 +227,12 @@ void BuildHivesAndAcorns(const DesignerData& data, const SpriteManifest& art, Tr
     const engine::Vector2 at = entry.Vec2("position");
     GameObject* go = GameObject::Create("Hive", garden);
     go->GetTransform()->SetPosition({at.x, at.y, 0.0f});
-    Dress(go, hiveLook, art);
+    Dress(go, hiveLook, art, "Hive");
     go->AddComponent<game::Hive>()->SetHitPointBounds(entry.Int("minHP"), entry.Int("maxHP"));
   }
   const DesignerData acornLook = data.Section("acorn");
   for (Transform* point : MakePoints(data, "acorns", "Acorn", garden)) {
-    Dress(point->GetGameObject(), acornLook, art);
+    Dress(point->GetGameObject(), acornLook, art, "Acorn");
     point->GetGameObject()->AddComponent<game::Acorn>();
   }
 }
@@ -323,6 +338,8 @@ void BuildWorld(const DesignerData& data, const SpriteManifest& art) {
 }  // namespace
 
 void BuildGameScene(engine::Scene&) {
+  // The physics layers first: the bee templates and the garden are put on them.
+  engine::PhysicsLayerSettings::Apply(DesignerData::Load(PhysicsDataFile));
   const DesignerData world = DesignerData::Load("data/world.json");
   const DesignerData pools = DesignerData::Load("data/pools.json");
   const DesignerData game = DesignerData::Load("data/game.json");

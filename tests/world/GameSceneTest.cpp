@@ -10,6 +10,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Animator.h"
 #include "platform/services/Application.h"
 #include "platform/services/AssetPaths.h"
@@ -19,7 +23,9 @@
 #include "support/EngineFixture.h"
 #include "ui/UIController.h"
 #include "world/Bee.h"
+#include "world/Acorn.h"
 #include "world/GameController.h"
+#include "world/Hive.h"
 #include "world/WorldController.h"
 
 using game::WorldController;
@@ -72,6 +78,35 @@ TEST_F(GameSceneTest, EveryControllerOfTheSceneIsLiveAndThePoolsAreFilled) {
   EXPECT_EQ(ActiveBees(), 0);
 }
 
+TEST_F(GameSceneTest, BeesAndBombsAreOnTheBeeLayerWhichNeverPairsWithItself) {
+  const int bee = engine::LayerMask::NameToLayer("Bee");
+  const int hive = engine::LayerMask::NameToLayer("Hive");
+  const int acorn = engine::LayerMask::NameToLayer("Acorn");
+  ASSERT_GE(bee, 0);
+  EXPECT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(bee, bee));
+  EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(bee, hive));
+  EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(bee, acorn));
+  for (auto type : {game::PoolController::PoolType::BeeSmall, game::PoolController::PoolType::BeeMedium,
+                    game::PoolController::PoolType::BeeLarge, game::PoolController::PoolType::BeeBomb})
+    for (engine::GameObject* pooled : game::PoolController::Instance()->FindPool(type)->PooledGameObjectList)
+      EXPECT_EQ(pooled->Layer(), bee) << pooled->Name();
+  for (const game::Hive* h : WorldController::Instance()->Hives()) EXPECT_EQ(h->GetGameObject()->Layer(), hive);
+  for (const game::Acorn* a : WorldController::Instance()->Acorns()) EXPECT_EQ(a->GetGameObject()->Layer(), acorn);
+
+  // Two bees in one place: no contact between them, and the finger's query finds both.
+  auto* pools = game::PoolController::Instance();
+  engine::GameObject* first = pools->GetPooledObject(game::PoolController::PoolType::BeeMedium);
+  engine::GameObject* second = pools->GetPooledObject(game::PoolController::PoolType::BeeBomb);
+  for (engine::GameObject* b : {first, second}) {
+    b->GetTransform()->SetPosition({0.0f, -40.0f, 0.0f});  // far from the garden's hives and acorns
+    b->SetActive(true);
+  }
+  const int contactsBefore = Engine().Module<engine::PhysicsWorld>().ContactCount();
+  Step();
+  EXPECT_EQ(Engine().Module<engine::PhysicsWorld>().ContactCount(), contactsBefore);
+  EXPECT_EQ(engine::Physics2D::OverlapCircleAll({0.0f, -40.0f}, 0.5f, engine::LayerMask::GetMask({"Bee"})).size(), 2u);
+}
+
 TEST_F(GameSceneTest, AGameRunsFromTheStartCountdownToTheGameOverCountdown) {
   auto* ui = game::UIController::Instance();
   auto* world = WorldController::Instance();
@@ -111,7 +146,11 @@ TEST(GameSceneDataTest, AnUnusableValueNamesItsFileAndKey) {
   };
   for (const Case& c : {Case{"world.json", "totalGameTime", 0.0}, Case{"world.json", "minBeeSpawnCount", "three"},
                         Case{"game.json", "targetFrameRate", "NinetyFramesPerSecond"},
-                        Case{"input.json", "flickBehaviourFlags", nlohmann::ordered_json::array({"FireSometimes"})}}) {
+                        Case{"input.json", "flickBehaviourFlags", nlohmann::ordered_json::array({"FireSometimes"})},
+                        Case{"input.json", "tapCheckLayerMask", nlohmann::ordered_json::array({"Bee", "Wasp"})},
+                        Case{"physics.json", "layers", nlohmann::ordered_json::object({{"Bee", 40}})},
+                        Case{"physics.json", "ignoreCollisions",
+                             nlohmann::ordered_json::array({nlohmann::ordered_json::array({"Bee", "Wasp"})})}}) {
     SCOPED_TRACE(c.key);
     std::filesystem::copy(source / "data", assets / "data",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);

@@ -19,11 +19,8 @@ Collider2D::~Collider2D() {
 void Collider2D::SetIsTrigger(bool isTrigger) {
   if (_isTrigger == isTrigger) return;
   _isTrigger = isTrigger;
-  // Contacts are made only where a trigger is involved: let Box2D look at the pairs
-  // again, and sync the body at the next step so that it looks for new ones.
-  if (_body != nullptr)
-    for (b2Fixture* f = _body->GetFixtureList(); f != nullptr; f = f->GetNext()) f->Refilter();
-  MarkShapeChanged();
+  // Contacts are made only where a trigger is involved.
+  RefilterContacts();
 }
 
 void Collider2D::SetOffset(const Vector2& offset) {
@@ -51,6 +48,7 @@ void Collider2D::OnDisable() {
 }
 
 void Collider2D::SyncWithTransform() {
+  FollowLayer();
   const Transform* transform = GetTransform();
   const Vector3 lossy = transform->LossyScale();
   const Vector2 scale{lossy.x, lossy.y};
@@ -81,6 +79,20 @@ void Collider2D::UpdateBodyEnabled() {
   if (_body->IsEnabled() == touchable) return;
   ++_generation;
   _body->SetEnabled(touchable);
+}
+
+void Collider2D::FollowLayer() {
+  const int layer = Layer();
+  if (layer == _filteredLayer) return;
+  _filteredLayer = layer;
+  RefilterContacts();
+}
+
+void Collider2D::RefilterContacts() {
+  if (_body != nullptr)
+    for (b2Fixture* f = _body->GetFixtureList(); f != nullptr; f = f->GetNext()) f->Refilter();
+  // Box2D looks for new pairs after a body moves: the next sync sets the body's pose.
+  MarkShapeChanged();
 }
 
 void Collider2D::RebuildFixtures(const Vector2& scale) {

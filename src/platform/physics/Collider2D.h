@@ -37,7 +37,8 @@ class Collider2D : public Behaviour {
   const Vector2& Offset() const { return _offset; }
   void SetOffset(const Vector2& offset);
 
-  // The object it is attached to, and that object's tag and physics layer.
+  // The object it is attached to, and that object's tag and physics layer. A change of
+  // the object's layer reaches the collider's contacts at the next physics sync.
   GameObject* AttachedObject() const { return GetGameObject(); }
   const std::string& Tag() const;
   bool CompareTag(std::string_view tag) const;
@@ -75,6 +76,11 @@ class Collider2D : public Behaviour {
   void SyncWithTransform();
   void UpdateBodyEnabled();
   void RebuildFixtures(const Vector2& scale);
+  // Takes up the object's layer if it changed since the last sync.
+  void FollowLayer();
+  // Lets Box2D decide afresh which pairs the collider takes part in: contacts it may no
+  // longer have end at the next step, and overlaps it may have now are looked for then.
+  void RefilterContacts();
 
   bool _isTrigger = false;
   Vector2 _offset;
@@ -85,6 +91,10 @@ class Collider2D : public Behaviour {
   // Changes whenever the collider starts or stops taking part, so a contact reported
   // before the change is not delivered after it.
   uint32_t _generation = 0;
+  // The layer its contacts were decided with (the pair filter reads it); no layer
+  // until the first sync.
+  int _filteredLayer = NoLayer;
+  static constexpr int NoLayer = -1'000'000;
   bool _hasArea = false;
   bool _shapeChanged = true;
   bool _fixturesStale = true;

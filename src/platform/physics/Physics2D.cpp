@@ -1,6 +1,9 @@
 #include "platform/physics/Physics2D.h"
 
+#include <string>
+
 #include "platform/core/Engine.h"
+#include "platform/core/LogStream.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -18,5 +21,18 @@ int Physics2D::OverlapCircleNonAlloc(const Vector2& point, float radius, std::ve
 }
 
 void Physics2D::SyncTransforms() { Engine::Current().Module<PhysicsWorld>().SyncTransforms(); }
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  if (!LayerCollisionMatrix::IsLayer(layerA) || !LayerCollisionMatrix::IsLayer(layerB)) {
+    LogStream::Emit(LogType::Error, "Physics2D.IgnoreLayerCollision: layers are 0 to 31, not " + std::to_string(layerA) +
+                                        " and " + std::to_string(layerB));
+    return;
+  }
+  Engine::Current().Module<PhysicsWorld>().IgnoreLayerCollision(layerA, layerB, ignore);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
+  return !Engine::Current().Module<PhysicsWorld>().CollisionMatrix().Collide(layerA, layerB);
+}
 
 }  // namespace engine

@@ -23,6 +23,14 @@ class Physics2D {
                                    int layerMask = AllLayers);
   // Moves every collider to its Transform now (the physics step does it by itself).
   static void SyncTransforms();
+
+  // The layer collision matrix: colliders on two ignored layers never form a trigger
+  // contact (overlap queries still find them). Every pair collides until ignored;
+  // ignoring (a, b) ignores (b, a). Contacts the pair has end at the next step; when
+  // it may collide again, overlaps that exist then start afresh. Layers are 0..31;
+  // others are logged and change nothing.
+  static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  static bool GetIgnoreLayerCollision(int layerA, int layerB);
 };
 
 }  // namespace engine

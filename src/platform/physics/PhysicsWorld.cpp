@@ -62,7 +62,7 @@ class CircleQuery final : public b2QueryCallback {
 PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
   _started.reserve(256);
   _colliders.reserve(1024);
-  _listener = std::make_unique<TriggerContactListener>(_started);
+  _listener = std::make_unique<TriggerContactListener>(_started, _collisionMatrix);
   _world = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
   _world->SetContactListener(_listener.get());
   _world->SetContactFilter(_listener.get());
@@ -134,15 +134,17 @@ void PhysicsWorld::DeliverStartedContacts() {
   _started.clear();
 }
 
-bool PhysicsWorld::StillTouching(const TriggerContact& contact) {
+bool PhysicsWorld::StillTouching(const TriggerContact& contact) const {
   const Collider2D* a = contact.a.Get();
   const Collider2D* b = contact.b.Get();
+  // The layer check covers a behaviour that ignored the pair while contacts were delivered.
   return a != nullptr && b != nullptr && a->_generation == contact.generationA &&
          b->_generation == contact.generationB && a->IsTouchable() && b->IsTouchable() &&
-         !a->GetGameObject()->IsDestroyPending() && !b->GetGameObject()->IsDestroyPending();
+         !a->GetGameObject()->IsDestroyPending() && !b->GetGameObject()->IsDestroyPending() &&
+         _collisionMatrix.Collide(a->_filteredLayer, b->_filteredLayer);
 }
 
-void PhysicsWorld::Deliver(const TriggerContact& contact, Collider2D& receiver, Collider2D& other) {
+void PhysicsWorld::Deliver(const TriggerContact& contact, Collider2D& receiver, Collider2D& other) const {
   GameObject* object = receiver.GetGameObject();
   // Re-checked before every behaviour: an earlier one may have ended the overlap, and
   // then neither object hears of it any more.
@@ -153,6 +155,25 @@ void PhysicsWorld::Deliver(const TriggerContact& contact, Collider2D& receiver, 
   }
 }
 
+int PhysicsWorld::ContactCount() const { return _world->GetContactCount(); }
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  if (_collisionMatrix.SetIgnored(layerA, layerB, ignore)) RefilterLayers(layerA, layerB);
+}
+
+void PhysicsWorld::ResetLayerCollisions() {
+  if (!_collisionMatrix.IgnoresAny()) return;
+  _collisionMatrix.Reset();
+  for (Collider2D* collider : _colliders) collider->RefilterContacts();
+}
+
+void PhysicsWorld::RefilterLayers(int layerA, int layerB) {
+  // Colliders whose object changed layer since the last sync refilter at that sync anyway.
+  for (Collider2D* collider : _colliders)
+    if (collider->_filteredLayer == layerA || collider->_filteredLayer == layerB) collider->RefilterContacts();
+}
+
+// The query's layer mask alone picks colliders: the collision matrix is for contacts.
 int PhysicsWorld::OverlapCircle(const Vector2& center, float radius, int layerMask, std::vector<Collider2D*>& results) {
   SyncTransforms();
   b2CircleShape circle;

@@ -6,6 +6,8 @@
 #include "platform/core/EngineModule.h"
 #include "platform/core/FrameStage.h"
 #include "platform/core/Vector2.h"
+#include "platform/physics/LayerCollisionMatrix.h"
+#include "platform/physics/LayerNames.h"
 #include "platform/physics/TriggerContact.h"
 
 class b2World;
@@ -25,6 +27,11 @@ class TriggerContactListener;
 // There is no gravity and nothing is pushed: objects move only by their Transforms,
 // and every body is a dynamic Box2D body made of sensor fixtures, so sensor contacts
 // form between any two of them (Box2D pairs no two bodies unless one is dynamic).
+//
+// Its layer collision matrix decides which layers may touch at all: Box2D's pair
+// filter turns an ignored pair away before a contact is made, so overlapping colliders
+// on ignored layers cost no contact. A collider follows its object's layer at the next
+// sync; a change of the matrix applies to the colliders at once.
 class PhysicsWorld final : public EngineModule, public FrameSystem {
  public:
   explicit PhysicsWorld(Engine& engine);
@@ -44,8 +51,22 @@ class PhysicsWorld final : public EngineModule, public FrameSystem {
   // layer n) that overlaps the circle; each once. Returns how many were added.
   int OverlapCircle(const Vector2& center, float radius, int layerMask, std::vector<Collider2D*>& results);
 
+  // Whether colliders on these layers may touch, and the change of that (see
+  // LayerCollisionMatrix). A change ends contacts the pair has at the next step, and
+  // lets overlaps of a pair that may touch again start afresh.
+  const LayerCollisionMatrix& CollisionMatrix() const { return _collisionMatrix; }
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore);
+  // Every pair of layers collides again.
+  void ResetLayerCollisions();
+  // The layers' names (LayerMask reads them).
+  LayerNames& Layers() { return _layerNames; }
+  const LayerNames& Layers() const { return _layerNames; }
+
   // Colliders that have a body (active now or before).
   int ColliderCount() const { return static_cast<int>(_colliders.size()); }
+  // Pairs Box2D keeps a contact for (their boxes overlap, the pair filter let them
+  // through): what a step has to look at besides the colliders.
+  int ContactCount() const;
 
  private:
   friend class Collider2D;
@@ -53,10 +74,14 @@ class PhysicsWorld final : public EngineModule, public FrameSystem {
   void Forget(Collider2D& collider);
 
   void DeliverStartedContacts();
-  static bool StillTouching(const TriggerContact& contact);
-  static void Deliver(const TriggerContact& contact, Collider2D& receiver, Collider2D& other);
+  bool StillTouching(const TriggerContact& contact) const;
+  void Deliver(const TriggerContact& contact, Collider2D& receiver, Collider2D& other) const;
+  // Lets Box2D decide afresh about the pairs of colliders on these layers.
+  void RefilterLayers(int layerA, int layerB);
 
   Engine& _engine;
+  LayerCollisionMatrix _collisionMatrix;
+  LayerNames _layerNames;
   std::vector<TriggerContact> _started;
   std::unique_ptr<TriggerContactListener> _listener;
   std::unique_ptr<b2World> _world;

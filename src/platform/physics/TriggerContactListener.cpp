@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/LayerCollisionMatrix.h"
 
 namespace engine {
 
@@ -19,7 +20,9 @@ bool SamePair(const std::pair<const b2Body*, const b2Body*>& p, const b2Body* a,
 
 }  // namespace
 
-TriggerContactListener::TriggerContactListener(std::vector<TriggerContact>& started) : _started(started) {
+TriggerContactListener::TriggerContactListener(std::vector<TriggerContact>& started,
+                                               const LayerCollisionMatrix& collisionMatrix)
+    : _started(started), _collisionMatrix(collisionMatrix) {
   _endedPairs.reserve(64);
 }
 
@@ -46,7 +49,10 @@ void TriggerContactListener::EndStep() {
 bool TriggerContactListener::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
   const Collider2D* a = ColliderOf(fixtureA);
   const Collider2D* b = ColliderOf(fixtureB);
-  return (a->IsTrigger() || b->IsTrigger()) && a->GetGameObject() != b->GetGameObject();
+  // Box2D's own category and mask bits hold 16 layers; the matrix has 32, so the
+  // filter reads each collider's layer as of its last sync instead.
+  return (a->IsTrigger() || b->IsTrigger()) && a->GetGameObject() != b->GetGameObject() &&
+         _collisionMatrix.Collide(a->_filteredLayer, b->_filteredLayer);
 }
 
 void TriggerContactListener::BeginContact(b2Contact* contact) {

@@ -11,12 +11,15 @@ class b2Body;
 
 namespace engine {
 
+class LayerCollisionMatrix;
+
 // Box2D's side of trigger contacts. Decides which fixture pairs may touch (a trigger
-// on at least one side, different objects) and, during a step only, writes down the
-// overlaps that start; nothing of the game runs inside Box2D's callbacks.
+// on at least one side, different objects, layers the collision matrix lets collide)
+// and, during a step only, writes down the overlaps that start; nothing of the game
+// runs inside Box2D's callbacks.
 class TriggerContactListener final : public b2ContactListener, public b2ContactFilter {
  public:
-  explicit TriggerContactListener(std::vector<TriggerContact>& started);
+  TriggerContactListener(std::vector<TriggerContact>& started, const LayerCollisionMatrix& collisionMatrix);
 
   void BeginStep();
   // Drops overlaps that only moved from one part of a collider to another in this step.
@@ -30,6 +33,7 @@ class TriggerContactListener final : public b2ContactListener, public b2ContactF
   static bool OtherPartTouches(const b2Contact* contact, b2Body* body, const b2Body* other);
 
   std::vector<TriggerContact>& _started;
+  const LayerCollisionMatrix& _collisionMatrix;
   // Pairs of bodies of colliders with several parts whose contact ended during the step.
   std::vector<std::pair<const b2Body*, const b2Body*>> _endedPairs;
   size_t _firstOfStep = 0;
