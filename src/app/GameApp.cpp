@@ -79,9 +79,9 @@ bool GameApp::OpenScreen() {
   _engine->Module<engine::InputModule>().SetScreenSize(device->PixelWidth(), device->PixelHeight());
   auto& renderer = _engine->Module<engine::Renderer>();
   renderer.SetDevice(std::move(device));
-  // Every picture of the game is checked once at start-up, so broken art is named at
-  // once rather than when it is first shown.
-  renderer.Sprites().CheckAll();
+  // The loading scene reads and checks the art while the logo shows; a run that starts
+  // elsewhere checks it all now, so broken art is named at start-up either way.
+  if (_options.startScene != "Loading") renderer.Sprites().CheckAll();
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "app/DemoScene.h"
 #include "app/GameScene.h"
 #include "app/LoadingScene.h"
+#include "app/SpritePreload.h"
 #include "app/WidgetShowcase.h"
 #include "platform/core/SceneManager.h"
 
@@ -10,7 +11,8 @@ namespace app {
 
 void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register("Loading", {nullptr, BuildLoadingScene});
-  scenes.Register("Game", {nullptr, BuildGameScene});
+  // "Game" reads its art in the background while the loading scene shows the logo.
+  scenes.Register("Game", {SpritePreload{}, BuildGameScene});
   // Showcases of the engine's drawing and widgets, reachable with --scene.
   RegisterDemoScene(scenes);
   RegisterWidgetShowcase(scenes);

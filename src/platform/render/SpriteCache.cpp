@@ -75,19 +75,27 @@ SpriteCache::Document* SpriteCache::FindOrLoad(std::string_view file) {
 
 bool SpriteCache::Check(std::string_view file) { return FindOrLoad(file)->image != nullptr; }
 
-int SpriteCache::CheckAll() {
+std::vector<std::string> SpriteCache::AllFiles() {
   const std::filesystem::path root = AssetPaths::Resolve("sprites");
   std::error_code ec;
   if (!std::filesystem::is_directory(root, ec)) {
     LogStream::Emit(LogType::Error, "Sprite folder \"" + root.string() + "\" is missing");
-    return 0;
+    return {};
   }
-  int broken = 0;
+  std::vector<std::string> files;
   for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (!it->is_regular_file() || it->path().extension() != ".svg") continue;
-    if (!Check(std::filesystem::relative(it->path(), root).generic_string())) ++broken;
+    files.push_back(std::filesystem::relative(it->path(), root).generic_string());
   }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+int SpriteCache::CheckAll() {
+  int broken = 0;
+  for (const std::string& file : AllFiles())
+    if (!Check(file)) ++broken;
   return broken;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Vector2.h"
 #include "platform/render/Texture.h"
@@ -32,6 +33,8 @@ class SpriteCache {
   // Parses the file if it has not been (logging an error naming it when it is missing
   // or broken) and tells whether it is usable.
   bool Check(std::string_view file);
+  // Every SVG under assets/sprites, as file names relative to it, sorted.
+  static std::vector<std::string> AllFiles();
   // Checks every SVG under assets/sprites; returns how many are broken.
   int CheckAll();
   // Size of the picture in SVG units; (100, 100) for a missing or broken file.
