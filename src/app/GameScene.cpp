@@ -188,19 +188,10 @@ void BuildPoolController(const DesignerData& data, const SpriteManifest& art) {
 
 // ---- the garden ----------------------------------------------------------------
 
-// The layer of that name in the physics data, which the garden's objects need.
-int GardenLayer(std::string_view name) {
-  const int layer = engine::LayerMask::NameToLayer(name);
-  if (layer < 0)
-    throw engine::DesignerDataError(std::string("Designer data ") + PhysicsDataFile + ": key 'layers' has no layer \"" +
-                                    std::string(name) + "\", which the garden needs");
-  return layer;
-}
-
 // A picture on the scene object and a trigger collider around the part of it that
 // bees and fingers hit, on its physics layer.
-void Dress(GameObject* go, const DesignerData& look, const SpriteManifest& art, std::string_view layer) {
-  go->SetLayer(GardenLayer(layer));
+void Dress(GameObject* go, const DesignerData& look, const SpriteManifest& art) {
+  go->SetLayer(engine::PhysicsLayerSettings::LayerAt(look, "layer"));
   go->AddComponent<engine::SpriteRenderer>(art.Sprite(look.String("sprite")), look.Int("sortingOrder"));
   auto* collider = go->AddComponent<engine::CircleCollider2D>();
   collider->SetRadius(look.Float("colliderRadius"));
@@ -227,12 +218,12 @@ void BuildHivesAndAcorns(const DesignerData& data, const SpriteManifest& art, Tr
     const engine::Vector2 at = entry.Vec2("position");
     GameObject* go = GameObject::Create("Hive", garden);
     go->GetTransform()->SetPosition({at.x, at.y, 0.0f});
-    Dress(go, hiveLook, art, "Hive");
+    Dress(go, hiveLook, art);
     go->AddComponent<game::Hive>()->SetHitPointBounds(entry.Int("minHP"), entry.Int("maxHP"));
   }
   const DesignerData acornLook = data.Section("acorn");
   for (Transform* point : MakePoints(data, "acorns", "Acorn", garden)) {
-    Dress(point->GetGameObject(), acornLook, art, "Acorn");
+    Dress(point->GetGameObject(), acornLook, art);
     point->GetGameObject()->AddComponent<game::Acorn>();
   }
 }
