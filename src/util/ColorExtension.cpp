@@ -45,7 +45,10 @@ int ToByte(float channel) {
 }  // namespace
 
 engine::Color ColorExtension::HexToColor(std::string_view hex) {
-  const std::string text = hex.find('#') == std::string_view::npos ? "#" + std::string(hex) : std::string(hex);
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on "#" + std::string at -O3.
+  std::string text;
+  if (hex.find('#') == std::string_view::npos) text.push_back('#');
+  text.append(hex);
   if (text.front() != '#') return engine::Color::Clear();
   const std::optional<std::array<int, 4>> channels = ParseChannels(std::string_view(text).substr(1));
   if (!channels) return engine::Color::Clear();

@@ -98,11 +98,19 @@ bool EventSystem::ClickObject(std::string_view objectName) {
   const Vector2 centre = rect->ScreenCenter();
   GameObject* hit = Raycast(centre);
   const bool reachesButton = hit && hit->GetTransform()->IsChildOf(object->GetTransform());
-  if (!reachesButton)
-    LogStream::Emit(LogType::Warning, "\"" + std::string(objectName) + "\" is covered or off the screen; the tap at its centre hits " +
-                                          (hit ? "\"" + hit->Name() + "\"" : std::string("nothing")));
-  if (!button->Interactable())
-    LogStream::Emit(LogType::Warning, "\"" + std::string(objectName) + "\" is not interactable");
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string at -O3.
+  std::string quotedName(1, '"');
+  quotedName.append(objectName).push_back('"');
+  if (!reachesButton) {
+    std::string message = quotedName;
+    message.append(" is covered or off the screen; the tap at its centre hits ");
+    if (hit)
+      message.append(1, '"').append(hit->Name()).append(1, '"');
+    else
+      message.append("nothing");
+    LogStream::Emit(LogType::Warning, message);
+  }
+  if (!button->Interactable()) LogStream::Emit(LogType::Warning, quotedName + " is not interactable");
   ClickAt(centre);
   return reachesButton && button->Interactable();
 }
