@@ -48,12 +48,10 @@ void StateSnapshot::AddEngineState(Json& out) {
   out["activeScene"] = engine::Engine::Current().Scenes().ActiveScene().Name();
 }
 
-void StateSnapshot::AddGameState(Json& out) { app::AddGameState(out); }
-
 Json StateSnapshot::Build() {
   Json out;
   AddEngineState(out);
-  AddGameState(out);
+  AddGameState(out);  // the game's screens, state and flick (SnapshotGameState)
   out["scene"] = SceneObjects();
   return out;
 }

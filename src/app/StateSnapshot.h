@@ -16,7 +16,6 @@ class StateSnapshot {
 
  private:
   static void AddEngineState(nlohmann::ordered_json& out);
-  static void AddGameState(nlohmann::ordered_json& out);
   static nlohmann::ordered_json SceneObjects();
 };
 
