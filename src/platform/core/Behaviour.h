@@ -15,7 +15,8 @@ class Collider2D;
 //   LateUpdate every frame after all Updates, routines and tweens
 //   OnDisable  each time it stops being active and enabled
 //   OnDestroy  once, when it is destroyed (if Awake ran)
-//   OnTriggerEnter2D when one of its object's trigger colliders starts touching another
+//   OnTriggerEnter2D when a collider of its object starts overlapping another, one of the
+//              two being a trigger (after the physics step)
 class Behaviour : public Component {
  public:
   Behaviour() = default;
