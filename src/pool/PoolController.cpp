@@ -7,6 +7,8 @@
 #include "debug/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/ParticleSystem.h"
+#include "pool/PoolWorldUIGameObjectAnimator.h"
+#include "pool/PoolWorldUIImageAndTextAnimator.h"
 
 namespace game {
 
@@ -193,7 +195,17 @@ void PoolController::ReturnAllPooledObjects(PoolType poolType) {
   // Indexes: returning never adds to the list, but stay safe if a return grows a pool.
   for (size_t i = 0; i < data->PooledGameObjectList.size(); ++i) {
     engine::GameObject* pooled = data->PooledGameObjectList[i];
-    if (pooled->ActiveInHierarchy()) ReturnPooledObject(poolType, pooled);
+    if (!pooled->ActiveInHierarchy()) continue;
+    StopPopUp(poolType, *pooled);
+    ReturnPooledObject(poolType, pooled);
+  }
+}
+
+void PoolController::StopPopUp(PoolType poolType, engine::GameObject& pooled) {
+  if (poolType == PoolType::WorldUIGameObject) {
+    if (auto* animator = pooled.GetComponent<PoolWorldUIGameObjectAnimator>()) animator->StopAnimationAndPool();
+  } else if (poolType == PoolType::WorldUIImageAndText) {
+    if (auto* animator = pooled.GetComponent<PoolWorldUIImageAndTextAnimator>()) animator->StopAnimationAndPool();
   }
 }
 

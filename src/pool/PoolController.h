@@ -75,7 +75,8 @@ class PoolController : public engine::Cloneable<PoolController, Controller<PoolC
   // pool grows by one idle copy and this call shows nothing.
   void PlayParticleSystemAtLocation(PoolParticleType poolParticleType, const engine::Vector3& targetPosition);
 
-  // Returns every object of the pool that is active in the scene.
+  // Returns every object of the pool that is active in the scene; pop-ups still
+  // animating are stopped and get their look back first.
   void ReturnAllPooledObjects(PoolType poolType);
   // The same for every pool of the table, less the excluded types (when exclusion is on).
   void ReturnAllPooledObjects();
@@ -99,6 +100,8 @@ class PoolController : public engine::Cloneable<PoolController, Controller<PoolC
   engine::GameObject* MakePooledCopy(PoolType type, PoolData& data);
   void MakeParticleCopy(PoolParticleType type, PoolParticleData& data);
   bool IsExcludedFromReturnAll(PoolType type) const;
+  // A pop-up still animating stops, gets its look back and goes home first.
+  static void StopPopUp(PoolType poolType, engine::GameObject& pooled);
 
   std::vector<std::pair<PoolType, PoolData>> _poolDictionary;
   std::vector<std::pair<PoolParticleType, PoolParticleData>> _poolParticleDictionary;

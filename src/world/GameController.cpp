@@ -9,7 +9,13 @@
 #include "platform/input/Input.h"
 #include "platform/services/Application.h"
 #include "platform/services/TextFormat.h"
+#include "debug/Debug.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "pool/PoolWorldUIGameObjectAnimator.h"
+#include "pool/PoolWorldUIImageAndTextAnimator.h"
 #include "save/SaveGameController.h"
+#include "world/WorldController.h"
 
 namespace game {
 
@@ -162,6 +168,73 @@ engine::GameObject* GameController::GetWorldUIProgressBarFromPool(PoolController
   if (targetTransform) transform->SetPosition(targetTransform->Position() + targetBufferPosition);
   transform->SetParent(parentTransformContainer, true);
   return taken;
+}
+
+engine::GameObject* GameController::TakePopUp(PoolController::PoolType poolType, engine::Transform* parent,
+                                              engine::Transform* targetTransform,
+                                              const engine::Vector3& targetBufferPosition) {
+  PoolController* pools = PoolController::Instance();
+  engine::GameObject* taken = pools ? pools->GetPooledObject(poolType) : nullptr;
+  if (!taken) return nullptr;
+  if (!parent || !targetTransform) {
+    Debug::LogError("GameController - a " + std::string(PoolController::PoolTypeName(poolType)) +
+                    " pop-up needs a parent and a target");
+    pools->ReturnPooledObject(poolType, taken);
+    return nullptr;
+  }
+  taken->SetActive(true);
+  engine::Transform* transform = taken->GetTransform();
+  transform->SetParent(parent, true);
+  transform->SetPosition(targetTransform->Position() + targetBufferPosition);
+  return taken;
+}
+
+void GameController::DisplayWorldUIImageAndTextAndPool(engine::Transform* targetTransform,
+                                                       const engine::Vector3& targetBufferPosition,
+                                                       std::string_view textContent) {
+  constexpr PoolController::PoolType type = PoolController::PoolType::WorldUIImageAndText;
+  WorldController* world = WorldController::Instance();
+  engine::Transform* layer = world ? world->PoolWorldUIContainerRectTransform() : nullptr;
+  engine::GameObject* popUp = TakePopUp(type, layer, targetTransform, targetBufferPosition);
+  if (!popUp) return;
+  auto* animator = popUp->GetComponent<PoolWorldUIImageAndTextAnimator>();
+  if (!animator) {
+    Debug::LogError("GameController - the WorldUIImageAndText pop-up carries no animator");
+    PoolController::Instance()->ReturnPooledObject(type, popUp);
+    return;
+  }
+  animator->StartAnimation(textContent);
+}
+
+void GameController::DisplayWorldUIGameObjectAndPool(PoolController::PoolType poolType,
+                                                     engine::Transform* parentTransformContainer,
+                                                     engine::Transform* targetTransform,
+                                                     const engine::Vector3& targetBufferPosition,
+                                                     std::string_view textContent) {
+  engine::GameObject* popUp = TakePopUp(poolType, parentTransformContainer, targetTransform, targetBufferPosition);
+  if (!popUp) return;
+  if (auto* label = popUp->GetComponentInChildren<engine::Text>()) label->SetText(textContent);
+  StartObjectPopUp(poolType, popUp);
+}
+
+void GameController::DisplayWorldUIGameObjectAndPool(PoolController::PoolType poolType,
+                                                     engine::Transform* parentTransformContainer,
+                                                     engine::Transform* targetTransform,
+                                                     const engine::Vector3& targetBufferPosition) {
+  engine::GameObject* popUp = TakePopUp(poolType, parentTransformContainer, targetTransform, targetBufferPosition);
+  if (popUp) StartObjectPopUp(poolType, popUp);
+}
+
+void GameController::StartObjectPopUp(PoolController::PoolType poolType, engine::GameObject* popUp) {
+  auto* animator = popUp->GetComponent<PoolWorldUIGameObjectAnimator>();
+  if (!animator) {
+    Debug::LogError("GameController - the " + std::string(PoolController::PoolTypeName(poolType)) +
+                    " pop-up carries no animator");
+    PoolController::Instance()->ReturnPooledObject(poolType, popUp);
+    return;
+  }
+  animator->SetReturnPoolType(poolType);
+  animator->StartAnimation();
 }
 
 }  // namespace game

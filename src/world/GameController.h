@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/Controller.h"
 #include "platform/core/Color.h"
@@ -78,6 +79,18 @@ class GameController : public engine::Cloneable<GameController, Controller<GameC
                                                     engine::Transform* parentTransformContainer,
                                                     engine::Transform* targetTransform,
                                                     const engine::Vector3& targetBufferPosition);
+  // An image-and-text pop-up over the target, on the world's pop-up layer, showing
+  // `textContent`; it returns to its pool when its animation ends.
+  void DisplayWorldUIImageAndTextAndPool(engine::Transform* targetTransform,
+                                         const engine::Vector3& targetBufferPosition, std::string_view textContent);
+  // A pop-up of `poolType` over the target, under `parentTransformContainer`; it returns
+  // to `poolType` when its animation ends. The first form also sets its text label.
+  void DisplayWorldUIGameObjectAndPool(PoolController::PoolType poolType, engine::Transform* parentTransformContainer,
+                                       engine::Transform* targetTransform,
+                                       const engine::Vector3& targetBufferPosition, std::string_view textContent);
+  void DisplayWorldUIGameObjectAndPool(PoolController::PoolType poolType, engine::Transform* parentTransformContainer,
+                                       engine::Transform* targetTransform,
+                                       const engine::Vector3& targetBufferPosition);
 
   int GamePlayCounter() const { return _gamePlayCounter; }
   int GameOverCounter() const { return _gameOverCounter; }
@@ -102,6 +115,11 @@ class GameController : public engine::Cloneable<GameController, Controller<GameC
  private:
   void ApplyTargetFrameRate() const;
   void SaveGame() const;
+  // Takes a pop-up, shows it and places it over the target under `parent`; null (with
+  // a log line, the pop-up back in its pool) when it cannot be shown.
+  engine::GameObject* TakePopUp(PoolController::PoolType poolType, engine::Transform* parent,
+                                engine::Transform* targetTransform, const engine::Vector3& targetBufferPosition);
+  void StartObjectPopUp(PoolController::PoolType poolType, engine::GameObject* popUp);
 
   TargetFrameRateType _targetFrameRate = TargetFrameRateType::SixtyFramesPerSecond;
   bool _multiTouchEnabled = true;

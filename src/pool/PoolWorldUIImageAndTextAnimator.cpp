@@ -1,0 +1,13 @@
+#include "pool/PoolWorldUIImageAndTextAnimator.h"
+
+#include "platform/ui/Text.h"
+
+namespace game {
+
+void PoolWorldUIImageAndTextAnimator::StartAnimation(std::string_view textContent) {
+  if (Animating()) return;
+  if (engine::Text* label = Label()) label->SetText(textContent);
+  BeginAnimation();
+}
+
+}  // namespace game

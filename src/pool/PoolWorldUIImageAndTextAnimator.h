@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "pool/PoolWorldUIAnimator.h"
+
+namespace game {
+
+// The image-and-text pop-up ("+1" over a caught coin): shows the text it is started
+// with, plays its timeline and returns to the WorldUIImageAndText pool.
+class PoolWorldUIImageAndTextAnimator : public engine::Cloneable<PoolWorldUIImageAndTextAnimator, PoolWorldUIAnimator> {
+ public:
+  // Ignored, text included, while the pop-up is still animating.
+  void StartAnimation(std::string_view textContent);
+
+ protected:
+  PoolController::PoolType ReturnPoolType() const override { return PoolController::PoolType::WorldUIImageAndText; }
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "pool/PoolWorldUIImageAndTextPositionAnimatorData.h"
+
+#include "platform/core/Random.h"
+#include "util/RandomExtension.h"
+
+namespace game {
+
+engine::Vector3 PoolWorldUIImageAndTextPositionAnimatorData::DrawRandomOffset() const {
+  const float x = DrawAxis(RandomXBufferPosition);
+  const float y = DrawAxis(RandomYBufferPosition);
+  const float z = DrawAxis(RandomZBufferPosition);
+  return {x, y, z};
+}
+
+float PoolWorldUIImageAndTextPositionAnimatorData::DrawAxis(const engine::Vector2& buffer) const {
+  if (RandomBufferType == BufferType::EitherValue) return RandomExtension::WeightedBool(0.5f) ? buffer.x : buffer.y;
+  return engine::Random::Range(buffer.x, buffer.y);
+}
+
+}  // namespace game
