@@ -1,6 +1,8 @@
 #include "app/GamePrefabs.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -11,6 +13,11 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/DesignerData.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "pool/PoolWorldUIGameObjectAnimator.h"
+#include "pool/PoolWorldUIImageAndTextAnimator.h"
 #include "world/Bee.h"
 
 namespace app {
@@ -20,6 +27,90 @@ using game::PoolController;
 namespace {
 constexpr int BeeSortingOrder = 20;
 constexpr int EffectSortingOrder = 50;
+
+using PopUpSettings = game::PoolWorldUIAnimator::Settings;
+using DriftStep = game::PoolWorldUIImageAndTextPositionAnimatorData;
+
+// In the order of engine::Ease.
+constexpr std::array<std::string_view, 31> EaseNames{
+    "Linear",    "InSine",     "OutSine",      "InOutSine",  "InQuad",    "OutQuad",      "InOutQuad",  "InCubic",
+    "OutCubic",  "InOutCubic", "InQuart",      "OutQuart",   "InOutQuart", "InQuint",     "OutQuint",   "InOutQuint",
+    "InExpo",    "OutExpo",    "InOutExpo",    "InCirc",     "OutCirc",   "InOutCirc",    "InElastic",  "OutElastic",
+    "InOutElastic", "InBack",  "OutBack",      "InOutBack",  "InBounce",  "OutBounce",    "InOutBounce",
+};
+
+engine::Ease EaseAt(const engine::DesignerData& data, std::string_view key) {
+  const std::string name = data.String(key, "Linear");
+  for (size_t i = 0; i < EaseNames.size(); ++i)
+    if (EaseNames[i] == name) return static_cast<engine::Ease>(i);
+  throw engine::DesignerDataError(data.FileName() + ": \"" + data.Path() + std::string(key) + "\" is \"" + name +
+                                  "\", which is not an ease curve (Linear, OutCubic, OutBack, ...)");
+}
+
+DriftStep::BufferType BufferTypeAt(const engine::DesignerData& data) {
+  const std::string name = data.String("bufferType", "BetweenBothValues");
+  if (name == "BetweenBothValues") return DriftStep::BufferType::BetweenBothValues;
+  if (name == "EitherValue") return DriftStep::BufferType::EitherValue;
+  throw engine::DesignerDataError(data.FileName() + ": \"" + data.Path() + "bufferType\" is \"" + name +
+                                  "\"; use BetweenBothValues or EitherValue");
+}
+
+engine::Vector2 PairAt(const engine::DesignerData& data, std::string_view key) {
+  return data.Has(key) ? data.Vec2(key) : engine::Vector2{};
+}
+
+DriftStep ReadDriftStep(const engine::DesignerData& data) {
+  DriftStep step;
+  step.TargetPosition = data.Vec3("targetPosition");
+  step.RandomBufferType = BufferTypeAt(data);
+  step.RandomXBufferPosition = PairAt(data, "xBuffer");
+  step.RandomYBufferPosition = PairAt(data, "yBuffer");
+  step.RandomZBufferPosition = PairAt(data, "zBuffer");
+  step.TargetPositionEase = EaseAt(data, "ease");
+  step.TargetPositionDuration = data.Vec2("window");
+  return step;
+}
+
+// Every part of the animation is optional: a part left out stays switched off.
+PopUpSettings ReadPopUpAnimation(const engine::DesignerData& data) {
+  PopUpSettings s;
+  s.animateOnPause = data.Bool("animateOnPause", false);
+  s.startDelay = data.Float("startDelay", 0.0f);
+  s.totalDuration = data.Float("totalDuration");
+  if (s.totalDuration <= 0.0f)
+    throw engine::DesignerDataError(data.FileName() + ": \"" + data.Path() + "totalDuration\" must be above 0");
+  if ((s.positionEnabled = data.Has("drift")))
+    for (const engine::DesignerData& step : data.List("drift"))
+      s.multipleTargetPositionList.push_back(ReadDriftStep(step));
+  if ((s.scaleEnabled = data.Has("scale"))) {
+    const engine::DesignerData scale = data.Section("scale");
+    s.scale = scale.Vec3("to");
+    s.scaleEase = EaseAt(scale, "ease");
+    s.scaleDuration = scale.Vec2("window");
+  }
+  if ((s.rotationEnabled = data.Has("rotation"))) {
+    const engine::DesignerData rotation = data.Section("rotation");
+    s.rotation = rotation.Vec3("to");
+    s.rotationEase = EaseAt(rotation, "ease");
+    s.rotationDuration = rotation.Vec2("window");
+  }
+  if ((s.colorEnabled = data.Has("color"))) {
+    const engine::DesignerData color = data.Section("color");
+    s.color = color.Colour("to");
+    s.colorEase = EaseAt(color, "ease");
+    s.colorDuration = color.Vec2("window");
+  }
+  return s;
+}
+
+engine::RectTransform* MakeRect(const std::string& name, engine::Transform* parent, const engine::Vector2& position,
+                                const engine::Vector2& size) {
+  auto* rect = static_cast<engine::RectTransform*>(
+      engine::GameObject::CreateWith<engine::RectTransform>(name, parent)->GetTransform());
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return rect;
+}
 }  // namespace
 
 engine::AnimationClip GamePrefabs::FlipBook(const std::string& name, const SpriteManifest& art) {
@@ -60,6 +151,39 @@ engine::GameObject* GamePrefabs::BeeTemplate(PoolController::PoolType type, cons
       label->SetActive(false);
       bee->SetTutorialInfoGameObject(label);
     }
+    return go;
+  });
+}
+
+engine::GameObject* GamePrefabs::PopUpTemplate(PoolController::PoolType type, const engine::DesignerData& entry,
+                                               const SpriteManifest& art) {
+  const PopUpSettings animation = ReadPopUpAnimation(entry.Section("animation"));
+  return engine::Engine::Current().Scenes().BuildTemplate([&] {
+    engine::RectTransform* root =
+        MakeRect(std::string(PoolController::PoolTypeName(type)), nullptr, {0.0f, 0.0f}, entry.Vec2("size"));
+    if (entry.Has("icon")) {
+      const engine::DesignerData icon = entry.Section("icon");
+      auto* image = MakeRect("Icon", root, icon.Vec2("position"), icon.Vec2("size"))
+                        ->GetGameObject()
+                        ->AddComponent<engine::Image>();
+      image->SetSprite(art.Sprite(icon.String("sprite")));
+      image->SetPreserveAspect(true);
+    }
+    const engine::DesignerData label = entry.Section("label");
+    auto* text =
+        MakeRect("Text", root, label.Vec2("position"), label.Vec2("size"))->GetGameObject()->AddComponent<engine::Text>();
+    text->SetText(label.String("text", ""));
+    text->SetFontSize(label.Float("fontSize"));
+    text->SetBold(label.Bool("bold", true));
+    text->SetColor(label.Colour("color"));
+    text->SetAlignment(label.Bool("besideIcon", false) ? engine::TextAnchor::MiddleLeft
+                                                       : engine::TextAnchor::MiddleCenter);
+    text->SetWordWrapping(false);
+    engine::GameObject* go = root->GetGameObject();
+    if (type == PoolController::PoolType::WorldUIImageAndText)
+      go->AddComponent<game::PoolWorldUIImageAndTextAnimator>()->Configure(animation);
+    else
+      go->AddComponent<game::PoolWorldUIGameObjectAnimator>()->Configure(animation);
     return go;
   });
 }

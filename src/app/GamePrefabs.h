@@ -22,6 +22,10 @@ class GamePrefabs {
                                          const SpriteManifest& art);
   static engine::GameObject* ParticleTemplate(game::PoolController::PoolParticleType type,
                                               const engine::DesignerData& entry, const SpriteManifest& art);
+  // A world pop-up: a rectangle with an optional icon and a label, and the animator of
+  // its pool (WorldUIImageAndText or WorldUIGameObject) set from the entry's "animation".
+  static engine::GameObject* PopUpTemplate(game::PoolController::PoolType type, const engine::DesignerData& entry,
+                                           const SpriteManifest& art);
   // A looping flip-book of the manifest's animation, for an animator on the picture.
   static engine::AnimationClip FlipBook(const std::string& name, const SpriteManifest& art);
 };

@@ -165,6 +165,16 @@ void BuildPoolController(const DesignerData& data, const SpriteManifest& art) {
     const DesignerData entry = bees.Section(name);
     pools->AddPool(type, {GamePrefabs::BeeTemplate(type, entry, art), entry.Int("amount"), entry.Bool("canGrow")});
   }
+  const DesignerData popUps = data.Section("popUps");
+  for (const auto& [name, _] : popUps.Json().items()) {
+    PoolController::PoolType type;
+    if (!PoolController::TryParsePoolType(name, type) ||
+        (type != PoolController::PoolType::WorldUIImageAndText && type != PoolController::PoolType::WorldUIGameObject))
+      throw engine::DesignerDataError(data.FileName() + ": \"popUps." + name +
+                                      "\" is not a pop-up pool (WorldUIImageAndText or WorldUIGameObject)");
+    const DesignerData entry = popUps.Section(name);
+    pools->AddPool(type, {GamePrefabs::PopUpTemplate(type, entry, art), entry.Int("amount"), entry.Bool("canGrow")});
+  }
   const DesignerData particles = data.Section("particles");
   for (const auto& [name, _] : particles.Json().items()) {
     PoolController::PoolParticleType type;
