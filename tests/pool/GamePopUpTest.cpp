@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GamePrefabs.h"
+#include "app/GameScene.h"
+#include "app/SpriteManifest.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/services/Application.h"
+#include "platform/services/DesignerData.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "pool/PoolController.h"
+#include "pool/PoolWorldUIImageAndTextAnimator.h"
+#include "support/EngineFixture.h"
+#include "world/GameController.h"
+#include "world/Hive.h"
+#include "world/WorldController.h"
+
+using game::PoolController;
+using PoolType = PoolController::PoolType;
+
+namespace {
+
+// The pop-ups of the real game scene, built from the pools.json the game ships with.
+class GamePopUpTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    engine::Random::InitState(3);
+    const std::filesystem::path dataFolder = std::filesystem::path(::testing::TempDir()) / "honeyflick-popup-test" /
+        ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::create_directories(dataFolder);
+    engine::Application::SetPersistentDataPath(dataFolder.string());
+    Engine().Scenes().Register("Game", {nullptr, app::BuildGameScene});
+    Engine().Scenes().LoadScene("Game");
+    Step();
+  }
+};
+
+TEST_F(GamePopUpTest, ACoinPopUpFloatsUpOverAHiveFadesAndGoesBackToItsPool) {
+  engine::Transform* hive = game::WorldController::Instance()->Hives().front()->GetTransform();
+  engine::Transform* layer = game::WorldController::Instance()->PoolWorldUIContainerRectTransform();
+  game::GameController::Instance()->DisplayWorldUIImageAndTextAndPool(hive, {0.0f, 0.5f, 0.0f}, "+1");
+  ASSERT_EQ(layer->ChildCount(), 1);
+  engine::GameObject* popUp = layer->GetChild(0)->GetGameObject();
+  const engine::Vector3 shownAt = popUp->GetTransform()->Position();
+  EXPECT_NEAR(shownAt.y, hive->Position().y + 0.5f, 1e-4f);
+  ASSERT_NE(popUp->GetComponentInChildren<engine::Image>(), nullptr) << "the coin icon";
+  const engine::Text* label = popUp->GetComponentInChildren<engine::Text>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetText(), "+1");
+
+  Step(48);  // 0.8 s
+  EXPECT_GT(popUp->GetTransform()->Position().y, shownAt.y + 0.4f) << "floats up";
+  EXPECT_LT(label->GetColor().a, 0.8f) << "fading out";
+  Step(18);  // 1.1 s
+  EXPECT_FALSE(popUp->ActiveSelf());
+  EXPECT_EQ(popUp->GetTransform()->Parent(),
+            PoolController::Instance()->FindPool(PoolType::WorldUIImageAndText)->ContainerTransform);
+  EXPECT_EQ(label->GetColor().a, 1.0f) << "ready to be shown again";
+}
+
+TEST_F(GamePopUpTest, AnUnknownEaseNameIsReportedWithItsPlace) {
+  const auto entry = engine::DesignerData::FromJson(nlohmann::ordered_json::parse(R"({
+      "size": [1, 1],
+      "label": {"position": [0, 0], "size": [1, 1], "fontSize": 0.3, "color": "#FFFFFFFF"},
+      "animation": {"totalDuration": 1.0, "scale": {"to": [2, 2, 1], "ease": "Wobbly", "window": [0, 1]}}
+    })"),
+                                                    "pools.json");
+  try {
+    app::GamePrefabs::PopUpTemplate(PoolType::WorldUIGameObject, entry, app::SpriteManifest::Load());
+    FAIL() << "a bad ease name was accepted";
+  } catch (const engine::DesignerDataError& error) {
+    EXPECT_NE(std::string(error.what()).find("Wobbly"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("ease"), std::string::npos) << error.what();
+  }
+}
+
+}  // namespace
