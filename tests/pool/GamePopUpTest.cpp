@@ -18,7 +18,7 @@
 #include "platform/ui/Text.h"
 #include "pool/PoolController.h"
 #include "pool/PoolWorldUIImageAndTextAnimator.h"
-#include "support/EngineFixture.h"
+#include "support/GameSceneFixture.h"
 #include "world/GameController.h"
 #include "world/Hive.h"
 #include "world/WorldController.h"
@@ -29,19 +29,9 @@ using PoolType = PoolController::PoolType;
 namespace {
 
 // The pop-ups of the real game scene, built from the pools.json the game ships with.
-class GamePopUpTest : public testing_support::EngineFixture {
+class GamePopUpTest : public testing_support::GameSceneFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    engine::Random::InitState(3);
-    const std::filesystem::path dataFolder = std::filesystem::path(::testing::TempDir()) / "honeyflick-popup-test" /
-        ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::create_directories(dataFolder);
-    engine::Application::SetPersistentDataPath(dataFolder.string());
-    Engine().Scenes().Register("Game", {nullptr, app::BuildGameScene});
-    Engine().Scenes().LoadScene("Game");
-    Step();
-  }
+  GamePopUpTest() : GameSceneFixture(3) {}
 };
 
 TEST_F(GamePopUpTest, ACoinPopUpFloatsUpOverAHiveFadesAndGoesBackToItsPool) {

@@ -20,7 +20,7 @@
 #include "platform/services/DesignerData.h"
 #include "pool/PoolController.h"
 #include "save/SaveGameController.h"
-#include "support/EngineFixture.h"
+#include "support/GameSceneFixture.h"
 #include "ui/UIController.h"
 #include "world/Bee.h"
 #include "world/Acorn.h"
@@ -34,19 +34,9 @@ using State = WorldController::GameStateType;
 namespace {
 
 // The real "Game" scene, built from the designer data the game ships with.
-class GameSceneTest : public testing_support::EngineFixture {
+class GameSceneTest : public testing_support::GameSceneFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    engine::Random::InitState(7);
-    const std::filesystem::path dataFolder = std::filesystem::path(::testing::TempDir()) / "honeyflick-scene-test" /
-        ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::create_directories(dataFolder);
-    engine::Application::SetPersistentDataPath(dataFolder.string());
-    Engine().Scenes().Register("Game", {nullptr, app::BuildGameScene});
-    Engine().Scenes().LoadScene("Game");
-    Step();
-  }
+  GameSceneTest() : GameSceneFixture(7) {}
 
   int ActiveBees() const {
     int count = 0;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "app/GameScene.h"
+#include "platform/core/Random.h"
+#include "platform/services/Application.h"
+#include "support/EngineFixture.h"
+
+namespace testing_support {
+
+// The real "Game" scene, built from the designer data the game ships with, with a
+// private data folder of its own for each test and a fixed random seed.
+class GameSceneFixture : public EngineFixture {
+ protected:
+  explicit GameSceneFixture(uint32_t seed) : _seed(seed) {}
+
+  void SetUp() override {
+    EngineFixture::SetUp();
+    engine::Random::InitState(_seed);
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path dataFolder = std::filesystem::path(::testing::TempDir()) / "honeyflick-game-scene" /
+                                             (std::string(test->test_suite_name()) + "." + test->name());
+    std::filesystem::create_directories(dataFolder);
+    engine::Application::SetPersistentDataPath(dataFolder.string());
+    Engine().Scenes().Register("Game", {nullptr, app::BuildGameScene});
+    Engine().Scenes().LoadScene("Game");
+    Step();
+  }
+
+ private:
+  uint32_t _seed;
+};
+
+}  // namespace testing_support
