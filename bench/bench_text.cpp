@@ -34,20 +34,21 @@ void BM_LabelsFrame(benchmark::State& state) {
   {
     Engine engine;
     std::vector<Text*> labels;
-    engine.Scenes().Register("Bench", {nullptr, [&labels](Scene&) {
-                                         GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
-                                         canvas->AddComponent<Canvas>();
-                                         for (int i = 0; i < kLabels; ++i) {
-                                           GameObject* go = GameObject::CreateWith<RectTransform>("Label", canvas->GetTransform());
-                                           auto* rect = static_cast<RectTransform*>(go->GetTransform());
-                                           rect->SetSizeDelta({200, 24});
-                                           rect->SetAnchoredPosition({i % 2 == 0 ? -110.0f : 110.0f, 380.0f - 28.0f * (i / 2)});
-                                           auto* text = go->AddComponent<Text>();
-                                           text->SetFontSize(16);
-                                           text->SetText("Label <color=#FFC700>" + std::to_string(i) + "</color> 12,345");
-                                           labels.push_back(text);
-                                         }
-                                       }});
+    engine.Scenes().Register(
+        "Bench", {nullptr, [&labels](Scene&) {
+                    GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
+                    canvas->AddComponent<Canvas>();
+                    for (int i = 0; i < kLabels; ++i) {
+                      GameObject* go = GameObject::CreateWith<RectTransform>("Label", canvas->GetTransform());
+                      auto* rect = static_cast<RectTransform*>(go->GetTransform());
+                      rect->SetSizeDelta({200, 24});
+                      rect->SetAnchoredPosition({i % 2 == 0 ? -110.0f : 110.0f, 380.0f - 28.0f * (i / 2)});
+                      auto* text = go->AddComponent<Text>();
+                      text->SetFontSize(16);
+                      text->SetText("Label <color=#FFC700>" + std::to_string(i) + "</color> 12,345");
+                      labels.push_back(text);
+                    }
+                  }});
     RenderDevice::Settings settings;
     settings.mode = RenderDevice::Settings::Mode::Offscreen;
     auto& renderer = engine.Module<Renderer>();

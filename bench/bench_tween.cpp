@@ -19,10 +19,18 @@ constexpr double kFrame = 1.0 / 60.0;
 
 void MakeLoopingTween(Transform* t, int i) {
   switch (i % 5) {
-    case 0: Tweens::Move(t, {1, 2, 0}, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo); break;
-    case 1: Tweens::Scale(t, 1.2f, 0.4f).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo).SetUpdate(true); break;
-    case 2: Tweens::LocalRotate(t, {0, 0, -360}, 2.0f, RotateMode::Raw).SetEase(Ease::Linear).SetLoops(-1); break;
-    case 3: Tweens::PunchScale(t, {0.05f, 0.05f, 0.05f}, 0.4f, 8, 1.0f).SetLoops(-1); break;
+    case 0:
+      Tweens::Move(t, {1, 2, 0}, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+      break;
+    case 1:
+      Tweens::Scale(t, 1.2f, 0.4f).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo).SetUpdate(true);
+      break;
+    case 2:
+      Tweens::LocalRotate(t, {0, 0, -360}, 2.0f, RotateMode::Raw).SetEase(Ease::Linear).SetLoops(-1);
+      break;
+    case 3:
+      Tweens::PunchScale(t, {0.05f, 0.05f, 0.05f}, 0.4f, 8, 1.0f).SetLoops(-1);
+      break;
     default:
       Tweens::NewSequence()
           .Append(Tweens::Scale(t, 1.04f, 0.4f).SetEase(Ease::OutSine))
@@ -35,11 +43,12 @@ void MakeLoopingTween(Transform* t, int i) {
 
 std::vector<Transform*> MakeScene(Engine& engine, int count) {
   std::vector<Transform*> transforms;
-  engine.Scenes().Register("Bench", {nullptr, [&](Scene&) {
-                                       GameObject* root = GameObject::Create("Root");
-                                       for (int i = 0; i < count; ++i)
-                                         transforms.push_back(GameObject::Create("Tweened", root->GetTransform())->GetTransform());
-                                     }});
+  engine.Scenes().Register(
+      "Bench", {nullptr, [&](Scene&) {
+                  GameObject* root = GameObject::Create("Root");
+                  for (int i = 0; i < count; ++i)
+                    transforms.push_back(GameObject::Create("Tweened", root->GetTransform())->GetTransform());
+                }});
   engine.Scenes().ActivateNow("Bench");
   return transforms;
 }

@@ -39,7 +39,8 @@ double MeasureFrames(benchmark::State& state, engine::Engine& engine, BeforeFram
 }
 
 inline double MeasureFrames(benchmark::State& state, engine::Engine& engine, double frameTime = 1.0 / 60.0) {
-  return MeasureFrames(state, engine, [] {}, frameTime);
+  return MeasureFrames(
+      state, engine, [] {}, frameTime);
 }
 
 }  // namespace bench

@@ -29,8 +29,8 @@ int RunCommandLine(int argc, char** argv) {
   // Designer tool: rebuilds (or, with a test flag, tests) the store links of the game's data.
   bool testAndroid = false;
   bool testIOS = false;
-  CLI::App* validate = cli.add_subcommand("validate-store-links",
-                                          "Rebuild the store links in assets/data/game.json from store.json");
+  CLI::App* validate =
+      cli.add_subcommand("validate-store-links", "Rebuild the store links in assets/data/game.json from store.json");
   validate->add_flag("--test-android", testAndroid, "Only test the stored Android link");
   validate->add_flag("--test-ios", testIOS, "Only test the stored iOS link");
 

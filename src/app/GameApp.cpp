@@ -85,9 +85,7 @@ bool GameApp::OpenScreen() {
   return true;
 }
 
-bool GameApp::IsLastFrame() const {
-  return _options.frames && engine::Time::FrameCount() + 1 >= *_options.frames;
-}
+bool GameApp::IsLastFrame() const { return _options.frames && engine::Time::FrameCount() + 1 >= *_options.frames; }
 
 int GameApp::Run() {
   if (!SetUp()) return 1;
@@ -164,7 +162,8 @@ void GameApp::PlayScriptEvent(const ScriptEvent& event) {
       break;
     case ScriptEvent::Kind::Type:
       if (!engine::InputField::TypeInto(event.into, event.text))
-        engine::LogStream::Emit(engine::LogType::Warning, "Script typing into '" + event.into + "': no such input field");
+        engine::LogStream::Emit(engine::LogType::Warning,
+                                "Script typing into '" + event.into + "': no such input field");
       break;
   }
 }
@@ -183,10 +182,18 @@ void GameApp::PlayTouch(const ScriptEvent& event) {
   using Kind = engine::RawInputEvent::Kind;
   Kind kind = Kind::PointerDown;
   switch (event.touchPhase) {
-    case ScriptEvent::TouchPhase::Down: kind = Kind::PointerDown; break;
-    case ScriptEvent::TouchPhase::Move: kind = Kind::PointerMove; break;
-    case ScriptEvent::TouchPhase::Up: kind = Kind::PointerUp; break;
-    case ScriptEvent::TouchPhase::Cancel: kind = Kind::PointerCancel; break;
+    case ScriptEvent::TouchPhase::Down:
+      kind = Kind::PointerDown;
+      break;
+    case ScriptEvent::TouchPhase::Move:
+      kind = Kind::PointerMove;
+      break;
+    case ScriptEvent::TouchPhase::Up:
+      kind = Kind::PointerUp;
+      break;
+    case ScriptEvent::TouchPhase::Cancel:
+      kind = Kind::PointerCancel;
+      break;
   }
   // Scripts play the first finger, as the mouse does on desktop.
   _engine->Module<engine::InputModule>().Push(engine::RawInputEvent::Pointer(kind, 0, pixels));

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/SpriteManifest.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "app/SpriteManifest.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsLayerSettings.h"
 #include "platform/render/Animator.h"
@@ -33,10 +33,10 @@ using DriftStep = game::PoolWorldUIImageAndTextPositionAnimatorData;
 
 // In the order of engine::Ease.
 constexpr std::array<std::string_view, 31> EaseNames{
-    "Linear",    "InSine",     "OutSine",      "InOutSine",  "InQuad",    "OutQuad",      "InOutQuad",  "InCubic",
-    "OutCubic",  "InOutCubic", "InQuart",      "OutQuart",   "InOutQuart", "InQuint",     "OutQuint",   "InOutQuint",
-    "InExpo",    "OutExpo",    "InOutExpo",    "InCirc",     "OutCirc",   "InOutCirc",    "InElastic",  "OutElastic",
-    "InOutElastic", "InBack",  "OutBack",      "InOutBack",  "InBounce",  "OutBounce",    "InOutBounce",
+    "Linear",       "InSine",     "OutSine",   "InOutSine", "InQuad",     "OutQuad",   "InOutQuad",   "InCubic",
+    "OutCubic",     "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",   "OutQuint",    "InOutQuint",
+    "InExpo",       "OutExpo",    "InOutExpo", "InCirc",    "OutCirc",    "InOutCirc", "InElastic",   "OutElastic",
+    "InOutElastic", "InBack",     "OutBack",   "InOutBack", "InBounce",   "OutBounce", "InOutBounce",
 };
 
 engine::Ease EaseAt(const engine::DesignerData& data, std::string_view key) {
@@ -170,8 +170,9 @@ engine::GameObject* GamePrefabs::PopUpTemplate(PoolController::PoolType type, co
       image->SetPreserveAspect(true);
     }
     const engine::DesignerData label = entry.Section("label");
-    auto* text =
-        MakeRect("Text", root, label.Vec2("position"), label.Vec2("size"))->GetGameObject()->AddComponent<engine::Text>();
+    auto* text = MakeRect("Text", root, label.Vec2("position"), label.Vec2("size"))
+                     ->GetGameObject()
+                     ->AddComponent<engine::Text>();
     text->SetText(label.String("text", ""));
     text->SetFontSize(label.Float("fontSize"));
     text->SetBold(label.Bool("bold", true));

@@ -89,7 +89,8 @@ std::vector<Transform*> MakePoints(const DesignerData& data, std::string_view ke
     if (!xy.is_array() || xy.size() < 2 || !xy[0].is_number() || !xy[1].is_number())
       throw engine::DesignerDataError(data.FileName() + ": \"" + std::string(key) + "[" + std::to_string(i) +
                                       "]\" must be [x, y]");
-    points.push_back(MakePoint(name + " (" + std::to_string(i) + ")", {xy[0].get<float>(), xy[1].get<float>()}, parent));
+    points.push_back(
+        MakePoint(name + " (" + std::to_string(i) + ")", {xy[0].get<float>(), xy[1].get<float>()}, parent));
   }
   return points;
 }
@@ -144,7 +145,8 @@ void BuildInputController(const DesignerData& data) {
   using I = game::InputController;
   I::Settings s;
   s.flickBehaviourFlags = NamedFlags<I::FlickBehaviourFlags>(
-      data, "flickBehaviourFlags", std::array<std::string_view, 2>{"FireWhenThresholdExceeded", "FireWhenFingerIsReleased"});
+      data, "flickBehaviourFlags",
+      std::array<std::string_view, 2>{"FireWhenThresholdExceeded", "FireWhenFingerIsReleased"});
   s.flickDistanceThreshold = data.Float("flickDistanceThreshold");
   s.flickConfigurationFlags = NamedFlags<I::FlickConfigurationFlags>(
       data, "flickConfigurationFlags",
@@ -313,8 +315,7 @@ void BuildWorld(const DesignerData& data, const SpriteManifest& art) {
   s.gameContinueAnimationTime = data.Float("gameContinueAnimationTime");
   s.gameOverAnimationTime = data.Float("gameOverAnimationTime");
   s.totalGameTime = data.Float("totalGameTime");
-  if (s.totalGameTime <= 0.0f)
-    throw engine::DesignerDataError(data.FileName() + ": \"totalGameTime\" must be above 0");
+  if (s.totalGameTime <= 0.0f) throw engine::DesignerDataError(data.FileName() + ": \"totalGameTime\" must be above 0");
   s.gameTimeDecrement = data.Float("gameTimeDecrement");
   s.beeSpawnTime = data.Float("beeSpawnTime");
   s.beeBombSpawnTime = data.Float("beeBombSpawnTime");

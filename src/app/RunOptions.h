@@ -9,15 +9,15 @@ namespace app {
 // How the game was asked to run, from the command line.
 struct RunOptions {
   bool headless = false;
-  std::string dataDir;             // private data folder; empty = the platform's own
-  std::optional<uint32_t> seed;    // global random seed
-  std::optional<double> fixedDt;   // seconds per frame; headless default 1/60
-  std::optional<int64_t> frames;   // stop after this many frames
-  std::string scriptFile;          // timed input events
-  std::string dumpFile;            // state snapshot written when the run ends
-  std::string screenshotFile;      // last frame as PNG
+  std::string dataDir;            // private data folder; empty = the platform's own
+  std::optional<uint32_t> seed;   // global random seed
+  std::optional<double> fixedDt;  // seconds per frame; headless default 1/60
+  std::optional<int64_t> frames;  // stop after this many frames
+  std::string scriptFile;         // timed input events
+  std::string dumpFile;           // state snapshot written when the run ends
+  std::string screenshotFile;     // last frame as PNG
   std::string startScene = "Loading";
-  std::string assetsDir;           // overrides where assets are found
+  std::string assetsDir;  // overrides where assets are found
 
   double FrameTime() const { return fixedDt.value_or(1.0 / 60.0); }
 };

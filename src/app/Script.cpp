@@ -13,11 +13,16 @@ namespace {
 using Json = nlohmann::json;
 
 bool ParseTouchPhase(const std::string& word, ScriptEvent::TouchPhase& phase) {
-  if (word == "down") phase = ScriptEvent::TouchPhase::Down;
-  else if (word == "move") phase = ScriptEvent::TouchPhase::Move;
-  else if (word == "up") phase = ScriptEvent::TouchPhase::Up;
-  else if (word == "cancel") phase = ScriptEvent::TouchPhase::Cancel;
-  else return false;
+  if (word == "down")
+    phase = ScriptEvent::TouchPhase::Down;
+  else if (word == "move")
+    phase = ScriptEvent::TouchPhase::Move;
+  else if (word == "up")
+    phase = ScriptEvent::TouchPhase::Up;
+  else if (word == "cancel")
+    phase = ScriptEvent::TouchPhase::Cancel;
+  else
+    return false;
   return true;
 }
 
@@ -27,9 +32,7 @@ std::string ParseEvent(const Json& j, ScriptEvent& e) {
   if (!j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<int64_t>() < 0)
     return "needs a \"frame\" that is a whole number of at least 0";
   e.frame = j["frame"].get<int64_t>();
-  auto text = [&](const char* key) -> const Json* {
-    return j.contains(key) && j[key].is_string() ? &j[key] : nullptr;
-  };
+  auto text = [&](const char* key) -> const Json* { return j.contains(key) && j[key].is_string() ? &j[key] : nullptr; };
   if (const Json* touch = text("touch")) {
     e.kind = ScriptEvent::Kind::Touch;
     if (!ParseTouchPhase(touch->get<std::string>(), e.touchPhase))

@@ -19,21 +19,36 @@ namespace {
 const char* NameOf(game::UIController::UIType type) {
   using T = game::UIController::UIType;
   switch (type) {
-    case T::Display: return "Display";
-    case T::Game: return "Game";
-    case T::Privacy: return "Privacy";
-    case T::MainMenu: return "MainMenu";
-    case T::Options: return "Options";
-    case T::Credits: return "Credits";
-    case T::Shop: return "Shop";
-    case T::Mission: return "Mission";
-    case T::Pause: return "Pause";
-    case T::GameContinue: return "GameContinue";
-    case T::GameOver: return "GameOver";
-    case T::Tutorial: return "Tutorial";
-    case T::RateGame: return "RateGame";
-    case T::Confirm: return "Confirm";
-    case T::Info: return "Info";
+    case T::Display:
+      return "Display";
+    case T::Game:
+      return "Game";
+    case T::Privacy:
+      return "Privacy";
+    case T::MainMenu:
+      return "MainMenu";
+    case T::Options:
+      return "Options";
+    case T::Credits:
+      return "Credits";
+    case T::Shop:
+      return "Shop";
+    case T::Mission:
+      return "Mission";
+    case T::Pause:
+      return "Pause";
+    case T::GameContinue:
+      return "GameContinue";
+    case T::GameOver:
+      return "GameOver";
+    case T::Tutorial:
+      return "Tutorial";
+    case T::RateGame:
+      return "RateGame";
+    case T::Confirm:
+      return "Confirm";
+    case T::Info:
+      return "Info";
   }
   return "?";
 }
@@ -41,15 +56,24 @@ const char* NameOf(game::UIController::UIType type) {
 const char* NameOf(game::WorldController::GameStateType state) {
   using S = game::WorldController::GameStateType;
   switch (state) {
-    case S::GameNotPlaying: return "GameNotPlaying";
-    case S::GameStartAnimation: return "GameStartAnimation";
-    case S::GameStart: return "GameStart";
-    case S::GamePlaying: return "GamePlaying";
-    case S::GameContinueAnimation: return "GameContinueAnimation";
-    case S::GameContinue: return "GameContinue";
-    case S::GameContinuePlaying: return "GameContinuePlaying";
-    case S::GameOverAnimation: return "GameOverAnimation";
-    case S::GameOver: return "GameOver";
+    case S::GameNotPlaying:
+      return "GameNotPlaying";
+    case S::GameStartAnimation:
+      return "GameStartAnimation";
+    case S::GameStart:
+      return "GameStart";
+    case S::GamePlaying:
+      return "GamePlaying";
+    case S::GameContinueAnimation:
+      return "GameContinueAnimation";
+    case S::GameContinue:
+      return "GameContinue";
+    case S::GameContinuePlaying:
+      return "GameContinuePlaying";
+    case S::GameOverAnimation:
+      return "GameOverAnimation";
+    case S::GameOver:
+      return "GameOver";
   }
   return "?";
 }
@@ -57,11 +81,16 @@ const char* NameOf(game::WorldController::GameStateType state) {
 const char* NameOf(game::InputController::FlickInputState state) {
   using F = game::InputController::FlickInputState;
   switch (state) {
-    case F::None: return "None";
-    case F::FlickStart: return "FlickStart";
-    case F::FlickHeld: return "FlickHeld";
-    case F::FlickRelease: return "FlickRelease";
-    case F::FlickCancelled: return "FlickCancelled";
+    case F::None:
+      return "None";
+    case F::FlickStart:
+      return "FlickStart";
+    case F::FlickHeld:
+      return "FlickHeld";
+    case F::FlickRelease:
+      return "FlickRelease";
+    case F::FlickCancelled:
+      return "FlickCancelled";
   }
   return "?";
 }

@@ -39,8 +39,8 @@ int RunValidateStoreLinks(bool testAndroidURL, bool testIOSURL) {
     if (testAndroidURL || testIOSURL) {
       const bool androidOk = TestLink(testAndroidURL, game.String("androidURL"), &StoreLinkValidator::TestAndroidURL,
                                       StoreLinkValidator::AndroidURLError);
-      const bool iosOk = TestLink(testIOSURL, game.String("iOSURL"), &StoreLinkValidator::TestIOSURL,
-                                  StoreLinkValidator::IOSURLError);
+      const bool iosOk =
+          TestLink(testIOSURL, game.String("iOSURL"), &StoreLinkValidator::TestIOSURL, StoreLinkValidator::IOSURLError);
       return androidOk && iosOk ? 0 : 1;
     }
 

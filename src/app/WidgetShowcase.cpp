@@ -67,8 +67,8 @@ Text* AddText(RectTransform* rect, const std::string& text, float size, TextAnch
 }
 
 // A label filling its parent.
-Text* Caption(RectTransform* parent, const std::string& text, float size, TextAnchor alignment = TextAnchor::MiddleCenter,
-              Color color = kInk) {
+Text* Caption(RectTransform* parent, const std::string& text, float size,
+              TextAnchor alignment = TextAnchor::MiddleCenter, Color color = kInk) {
   RectTransform* rect = Place("Text", parent, {0, 0}, {0, 0});
   rect->Stretch();
   return AddText(rect, text, size, alignment, color);
@@ -194,7 +194,8 @@ void BuildControls(RectTransform* root, ShowcaseReadout& readout) {
   input->SetText("1999");
 }
 
-engine::Dropdown* MakeDropdown(const std::string& name, RectTransform* root, Vector2 position, const std::string& prompt) {
+engine::Dropdown* MakeDropdown(const std::string& name, RectTransform* root, Vector2 position,
+                               const std::string& prompt) {
   RectTransform* rect = Place(name, root, position, {190, 40});
   AddImage(rect, "input_field");
   RectTransform* arrow = Place("Arrow", rect, {-20, 0}, {22, 22});
@@ -330,6 +331,8 @@ void BuildWidgetShowcase(engine::Scene&) {
 
 }  // namespace
 
-void RegisterWidgetShowcase(engine::SceneManager& scenes) { scenes.Register("Widgets", {nullptr, BuildWidgetShowcase}); }
+void RegisterWidgetShowcase(engine::SceneManager& scenes) {
+  scenes.Register("Widgets", {nullptr, BuildWidgetShowcase});
+}
 
 }  // namespace app

@@ -32,11 +32,16 @@ bool InputController::Has(LocalEventsToCall flag) const { return HasFlag(_indivi
 
 const char* InputController::FlickInputStateName(FlickInputState state) {
   switch (state) {
-    case State::None: return "None";
-    case State::FlickStart: return "FlickStart";
-    case State::FlickHeld: return "FlickHeld";
-    case State::FlickRelease: return "FlickRelease";
-    case State::FlickCancelled: return "FlickCancelled";
+    case State::None:
+      return "None";
+    case State::FlickStart:
+      return "FlickStart";
+    case State::FlickHeld:
+      return "FlickHeld";
+    case State::FlickRelease:
+      return "FlickRelease";
+    case State::FlickCancelled:
+      return "FlickCancelled";
   }
   return "None";
 }
@@ -79,7 +84,8 @@ bool InputController::GateOpen() const {
     if (world->CurrentGameState() == WorldController::GameStateType::GameStartAnimation) return true;
   }
   const UIController* ui = UIController::Instance();
-  return ui && ui->ActiveUI() == UIController::UIType::Tutorial && Has(FlickConfigurationFlags::AllowTouchInputDuringTutorial);
+  return ui && ui->ActiveUI() == UIController::UIType::Tutorial &&
+         Has(FlickConfigurationFlags::AllowTouchInputDuringTutorial);
 }
 
 void InputController::Update() {
@@ -90,14 +96,19 @@ void InputController::Update() {
     return;
   }
   const engine::Touch touch = engine::Input::GetTouch(0);
-  if (Has(FlickConfigurationFlags::IgnoreInputWhenTouchingRectTransforms) && TouchOnIgnoredRect(touch.position))
-    return;
+  if (Has(FlickConfigurationFlags::IgnoreInputWhenTouchingRectTransforms) && TouchOnIgnoredRect(touch.position)) return;
   switch (touch.phase) {
-    case engine::TouchPhase::Began: OnBegan(touch); break;
+    case engine::TouchPhase::Began:
+      OnBegan(touch);
+      break;
     case engine::TouchPhase::Moved:
-    case engine::TouchPhase::Stationary: OnMovedOrStationary(touch); break;
+    case engine::TouchPhase::Stationary:
+      OnMovedOrStationary(touch);
+      break;
     case engine::TouchPhase::Ended:
-    case engine::TouchPhase::Canceled: OnEndedOrCancelled(touch); break;
+    case engine::TouchPhase::Canceled:
+      OnEndedOrCancelled(touch);
+      break;
   }
 }
 
@@ -188,11 +199,20 @@ void InputController::FireEvents() {
 void InputController::FireGlobalEvents() {
   if (!Has(EventTypesToInvokeFlags::Global)) return;
   switch (_flickInputState) {
-    case State::FlickStart: _flickStartEvent.Invoke(); break;
-    case State::FlickHeld: _flickHeldEvent.Invoke(); break;
-    case State::FlickRelease: _flickEndEvent.Invoke(); break;
-    case State::FlickCancelled: _flickCancelledEvent.Invoke(); break;
-    case State::None: break;
+    case State::FlickStart:
+      _flickStartEvent.Invoke();
+      break;
+    case State::FlickHeld:
+      _flickHeldEvent.Invoke();
+      break;
+    case State::FlickRelease:
+      _flickEndEvent.Invoke();
+      break;
+    case State::FlickCancelled:
+      _flickCancelledEvent.Invoke();
+      break;
+    case State::None:
+      break;
   }
 }
 
@@ -200,7 +220,8 @@ void InputController::FireLocalEvents() {
   if (!Has(EventTypesToInvokeFlags::Local)) return;
   auto forEachListener = [this](engine::Event<>& (InputEventListener::*event)()) {
     for (size_t i = 0; i < _detectedGameObjectList.size(); ++i)
-      if (auto* listener = _detectedGameObjectList[i]->GetComponent<InputEventListener>()) (listener->*event)().Invoke();
+      if (auto* listener = _detectedGameObjectList[i]->GetComponent<InputEventListener>())
+        (listener->*event)().Invoke();
   };
   switch (_flickInputState) {
     case State::FlickStart:

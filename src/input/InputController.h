@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "core/Controller.h"
-#include "platform/ui/Event.h"
 #include "platform/core/Color.h"
 #include "platform/core/FrameStage.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
+#include "platform/ui/Event.h"
 
 namespace engine {
 class Collider2D;

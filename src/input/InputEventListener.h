@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/Event.h"
 #include "platform/core/Behaviour.h"
+#include "platform/ui/Event.h"
 
 namespace game {
 

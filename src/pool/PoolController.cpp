@@ -14,12 +14,21 @@ namespace game {
 
 namespace {
 constexpr std::array<std::string_view, PoolController::PoolTypeCount> PoolTypeNames{
-    "UIMissionCoin", "WorldUIProgressBar", "WorldUIImageAndText", "WorldUIGameObject", "BeeSmall", "BeeMedium",
-    "BeeLarge",      "Honey",              "Acorn",               "Coin",              "BeeBomb",
+    "UIMissionCoin",
+    "WorldUIProgressBar",
+    "WorldUIImageAndText",
+    "WorldUIGameObject",
+    "BeeSmall",
+    "BeeMedium",
+    "BeeLarge",
+    "Honey",
+    "Acorn",
+    "Coin",
+    "BeeBomb",
 };
 constexpr std::array<std::string_view, PoolController::PoolParticleTypeCount> PoolParticleTypeNames{
-    "AcornHit", "AcornBubble", "BeeBubble", "HiveHit", "HoneyDrop",
-    "CoinBubble", "CoinHit", "HoneyHit", "GameOver", "AcornFlick",
+    "AcornHit",   "AcornBubble", "BeeBubble", "HiveHit",  "HoneyDrop",
+    "CoinBubble", "CoinHit",     "HoneyHit",  "GameOver", "AcornFlick",
 };
 
 std::string NumberedName(std::string_view prefix, std::string_view type, size_t index) {
@@ -86,9 +95,7 @@ PoolParticleData* PoolController::ParticlePool(PoolParticleType type) {
   return index < 0 ? nullptr : &_poolParticleDictionary[static_cast<size_t>(index)].second;
 }
 
-const PoolData* PoolController::FindPool(PoolType type) const {
-  return const_cast<PoolController*>(this)->Pool(type);
-}
+const PoolData* PoolController::FindPool(PoolType type) const { return const_cast<PoolController*>(this)->Pool(type); }
 
 const PoolParticleData* PoolController::FindParticlePool(PoolParticleType type) const {
   return const_cast<PoolController*>(this)->ParticlePool(type);
@@ -133,9 +140,8 @@ engine::GameObject* PoolController::MakePooledCopy(PoolType type, PoolData& data
 
 void PoolController::MakeParticleCopy(PoolParticleType type, PoolParticleData& data) {
   if (!data.GameObjectPrefab) {
-    Debug::LogError("PoolController - the " +
-                                                        std::string(PoolParticleTypeName(type)) +
-                                                        " particle pool has no template");
+    Debug::LogError("PoolController - the " + std::string(PoolParticleTypeName(type)) +
+                    " particle pool has no template");
     return;
   }
   engine::GameObject* copy = engine::GameObject::Instantiate(*data.GameObjectPrefab, nullptr, false);
@@ -143,9 +149,8 @@ void PoolController::MakeParticleCopy(PoolParticleType type, PoolParticleData& d
   copy->GetTransform()->SetParent(data.ContainerTransform, true);
   auto* effect = copy->GetComponent<engine::ParticleSystem>();
   if (!effect) {
-    Debug::LogError("PoolController - the " +
-                                                        std::string(PoolParticleTypeName(type)) +
-                                                        " particle template carries no particle effect");
+    Debug::LogError("PoolController - the " + std::string(PoolParticleTypeName(type)) +
+                    " particle template carries no particle effect");
     return;
   }
   effect->SetPlayOnAwake(false);
@@ -225,7 +230,7 @@ void PoolController::ReturnAllPooledObjects() {
 // ---- particle effects ------------------------------------------------------
 
 void PoolController::PlayParticleSystemAtLocation(PoolParticleType poolParticleType,
-                                                   const engine::Vector3& targetPosition) {
+                                                  const engine::Vector3& targetPosition) {
   PoolParticleData* data = ParticlePool(poolParticleType);
   if (!data) {
     LogMissingPool("particle", PoolParticleTypeName(poolParticleType));

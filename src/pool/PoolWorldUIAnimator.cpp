@@ -97,8 +97,8 @@ void PoolWorldUIAnimator::StartDrift() const {
   engine::Transform* transform = GetTransform();
   for (const PoolWorldUIImageAndTextPositionAnimatorData& step : _settings.multipleTargetPositionList) {
     const Window& window = step.TargetPositionDuration;
-    PlayInWindow(window, engine::Tweens::MoveBy(transform, step.DrawMove(), Duration(window))
-                             .SetEase(step.TargetPositionEase));
+    PlayInWindow(window,
+                 engine::Tweens::MoveBy(transform, step.DrawMove(), Duration(window)).SetEase(step.TargetPositionEase));
   }
 }
 
@@ -112,10 +112,9 @@ void PoolWorldUIAnimator::StartScale() {
 void PoolWorldUIAnimator::StartRotation() {
   const Window& window = _settings.rotationDuration;
   _rotationAnimationSequence.Kill();
-  _rotationAnimationSequence =
-      PlayInWindow(window, engine::Tweens::Rotate(GetTransform(), _settings.rotation, Duration(window),
-                                                  engine::RotateMode::Shortest)
-                               .SetEase(_settings.rotationEase));
+  _rotationAnimationSequence = PlayInWindow(
+      window, engine::Tweens::Rotate(GetTransform(), _settings.rotation, Duration(window), engine::RotateMode::Shortest)
+                  .SetEase(_settings.rotationEase));
 }
 
 void PoolWorldUIAnimator::StartColor() {

@@ -48,8 +48,6 @@ void UIController::DisplayUIGameOver() {
   if (_uiGameOver) _uiGameOver->Display(true);
 }
 
-void UIController::RefuseDisplay() const {
-  Debug::Log("The display for this UI is not implemented yet...");
-}
+void UIController::RefuseDisplay() const { Debug::Log("The display for this UI is not implemented yet..."); }
 
 }  // namespace game

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "audio/AudioController.h"
+#include "debug/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "audio/AudioController.h"
 #include "platform/input/Input.h"
 #include "platform/services/Application.h"
 #include "platform/services/TextFormat.h"
-#include "debug/Debug.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "pool/PoolWorldUIGameObjectAnimator.h"
@@ -123,7 +123,9 @@ void GameController::ResetGameCounters() {
 void GameController::PauseGame() { engine::Time::SetTimeScale(0.0f); }
 void GameController::ResumeGame() { engine::Time::SetTimeScale(1.0f); }
 
-std::string GameController::NumberToStringCommaNumber(int number) { return engine::TextFormat::Number(int64_t{number}); }
+std::string GameController::NumberToStringCommaNumber(int number) {
+  return engine::TextFormat::Number(int64_t{number});
+}
 
 void GameController::Vibrate() {
   const SaveGameData* record = Record();

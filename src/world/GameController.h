@@ -86,11 +86,10 @@ class GameController : public engine::Cloneable<GameController, Controller<GameC
   // A pop-up of `poolType` over the target, under `parentTransformContainer`; it returns
   // to `poolType` when its animation ends. The first form also sets its text label.
   void DisplayWorldUIGameObjectAndPool(PoolController::PoolType poolType, engine::Transform* parentTransformContainer,
-                                       engine::Transform* targetTransform,
-                                       const engine::Vector3& targetBufferPosition, std::string_view textContent);
+                                       engine::Transform* targetTransform, const engine::Vector3& targetBufferPosition,
+                                       std::string_view textContent);
   void DisplayWorldUIGameObjectAndPool(PoolController::PoolType poolType, engine::Transform* parentTransformContainer,
-                                       engine::Transform* targetTransform,
-                                       const engine::Vector3& targetBufferPosition);
+                                       engine::Transform* targetTransform, const engine::Vector3& targetBufferPosition);
 
   int GamePlayCounter() const { return _gamePlayCounter; }
   int GameOverCounter() const { return _gameOverCounter; }

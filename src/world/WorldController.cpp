@@ -7,8 +7,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/Animator.h"
-#include "platform/ui/Canvas.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -116,7 +116,9 @@ bool WorldController::GamePlaying() const {
          (_currentGameState == GameState::GamePlaying || _currentGameState == GameState::GameContinuePlaying);
 }
 
-bool WorldController::BeeWaveRunning() const { return engine::Engine::Current().Routines().IsRunning(_beeSpawnCoroutine); }
+bool WorldController::BeeWaveRunning() const {
+  return engine::Engine::Current().Routines().IsRunning(_beeSpawnCoroutine);
+}
 bool WorldController::BeeBombWaveRunning() const {
   return engine::Engine::Current().Routines().IsRunning(_beeBombSpawnCoroutine);
 }

@@ -54,12 +54,12 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
     float gameStartAnimationTime = 3.0f;
     float gameContinueAnimationTime = 3.0f;
     float gameOverAnimationTime = 2.0f;
-    float totalGameTime = 100.0f;     // full value of the timer; above 0
-    float gameTimeDecrement = 2.0f;   // timer units drained per second
-    float beeSpawnTime = 3.0f;        // seconds between bee waves
-    float beeBombSpawnTime = 9.0f;    // seconds between bee-bomb waves
+    float totalGameTime = 100.0f;    // full value of the timer; above 0
+    float gameTimeDecrement = 2.0f;  // timer units drained per second
+    float beeSpawnTime = 3.0f;       // seconds between bee waves
+    float beeBombSpawnTime = 9.0f;   // seconds between bee-bomb waves
     int minBeeSpawnCount = 3;
-    int maxBeeSpawnCount = 5;         // not below minBeeSpawnCount
+    int maxBeeSpawnCount = 5;  // not below minBeeSpawnCount
   };
 
   // The game scene's objects the controller works with. Everything but the spawn

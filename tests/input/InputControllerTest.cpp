@@ -70,8 +70,12 @@ class InputControllerTest : public testing_support::EngineFixture {
   }
 
   InputModule& Module() { return Engine().Module<InputModule>(); }
-  void Down(Vector2 p, int64_t id = 1) { Module().Push(RawInputEvent::Pointer(RawInputEvent::Kind::PointerDown, id, p)); }
-  void Move(Vector2 p, int64_t id = 1) { Module().Push(RawInputEvent::Pointer(RawInputEvent::Kind::PointerMove, id, p)); }
+  void Down(Vector2 p, int64_t id = 1) {
+    Module().Push(RawInputEvent::Pointer(RawInputEvent::Kind::PointerDown, id, p));
+  }
+  void Move(Vector2 p, int64_t id = 1) {
+    Module().Push(RawInputEvent::Pointer(RawInputEvent::Kind::PointerMove, id, p));
+  }
   void Up(Vector2 p, int64_t id = 1) { Module().Push(RawInputEvent::Pointer(RawInputEvent::Kind::PointerUp, id, p)); }
 
   std::vector<State> Seen() const { return _recorder->seen; }
@@ -89,8 +93,7 @@ TEST_F(InputControllerTest, ATapCancelsWithTheThresholdFlagAndReleasesWithTheFin
   };
   for (const Case& c : {Case{Fire::FireWhenThresholdExceeded, State::FlickCancelled},
                         Case{Fire::FireWhenFingerIsReleased, State::FlickRelease},
-                        Case{Fire::FireWhenThresholdExceeded | Fire::FireWhenFingerIsReleased,
-                             State::FlickRelease}}) {
+                        Case{Fire::FireWhenThresholdExceeded | Fire::FireWhenFingerIsReleased, State::FlickRelease}}) {
     SCOPED_TRACE(static_cast<int>(c.flags));
     TearDown();
     SetUp();

@@ -168,8 +168,9 @@ TEST_F(PoolControllerTest, ExclusionListAppliesOnlyToTheParameterlessBulkReturnA
 
 TEST_F(PoolControllerTest, ABusyParticlePoolGrowsByOneIdleCopyAndPlaysItOnTheNextCall) {
   GameObject* effect = EffectTemplate();
-  PoolController* pools =
-      MakeController([&](PoolController& p) { p.AddParticlePool(ParticleType::HiveHit, {effect, 2, false}); });
+  PoolController* pools = MakeController([&](PoolController& p) {
+    p.AddParticlePool(ParticleType::HiveHit, {effect, 2, false});
+  });
   const PoolParticleData* data = pools->FindParticlePool(ParticleType::HiveHit);
   ASSERT_EQ(data->ParticleSystemList.size(), 2u);
   EXPECT_EQ(data->ContainerTransform->GetGameObject()->Name(), "HiveHit Particle Container");
@@ -191,8 +192,9 @@ TEST_F(PoolControllerTest, ABusyParticlePoolGrowsByOneIdleCopyAndPlaysItOnTheNex
 
 TEST_F(PoolControllerTest, AnEmptyParticlePoolMakesItsFirstCopyOnTheFirstCallAndPlaysItOnTheSecond) {
   GameObject* effect = EffectTemplate();
-  PoolController* pools =
-      MakeController([&](PoolController& p) { p.AddParticlePool(ParticleType::CoinHit, {effect, 0, true}); });
+  PoolController* pools = MakeController([&](PoolController& p) {
+    p.AddParticlePool(ParticleType::CoinHit, {effect, 0, true});
+  });
   const PoolParticleData* data = pools->FindParticlePool(ParticleType::CoinHit);
   pools->PlayParticleSystemAtLocation(ParticleType::CoinHit, {1, 0, 0});
   ASSERT_EQ(data->ParticleSystemList.size(), 1u);

@@ -265,8 +265,7 @@ TEST(PoolWorldUIAnimatorWindows, WindowsArePulledInsideTheTimeline) {
   };
   for (const Case& c : {Case{{0.2f, 0.5f}, {0.2f, 0.5f}}, Case{{0.5f, 0.2f}, {0.2f, 0.2f}},
                         Case{{0.5f, 1.5f}, {0.5f, 1.0f}}, Case{{1.5f, 2.0f}, {1.0f, 1.0f}}}) {
-    EXPECT_EQ(PoolWorldUIAnimator::ValidatedWindow(c.entered, 1.0f), c.validated)
-        << c.entered.x << ", " << c.entered.y;
+    EXPECT_EQ(PoolWorldUIAnimator::ValidatedWindow(c.entered, 1.0f), c.validated) << c.entered.x << ", " << c.entered.y;
   }
 }
 

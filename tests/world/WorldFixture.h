@@ -36,7 +36,7 @@ class WorldFixture : public testing_support::EngineFixture {
     engine::Random::InitState(1234);
     // Saves of these tests go to a folder of their own, never the player's.
     const std::filesystem::path dataFolder = std::filesystem::path(::testing::TempDir()) / "honeyflick-world-test" /
-        ::testing::UnitTest::GetInstance()->current_test_info()->name();
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(dataFolder);
     engine::Application::SetPersistentDataPath(dataFolder.string());
     _save = Make<game::SaveGameController>("Save Game Controller");
@@ -48,9 +48,8 @@ class WorldFixture : public testing_support::EngineFixture {
     MakePools();
     _hive = engine::GameObject::Create("Hive")->AddComponent<game::Hive>();
     _beeContainer = engine::GameObject::Create("Bee Container")->GetTransform();
-    _world = Make<game::WorldController>("World Controller", [&](game::WorldController& world) {
-      world.Configure(_settings, References());
-    });
+    _world = Make<game::WorldController>(
+        "World Controller", [&](game::WorldController& world) { world.Configure(_settings, References()); });
     Step();
   }
 
@@ -119,8 +118,7 @@ class WorldFixture : public testing_support::EngineFixture {
     int count = 0;
     for (engine::Transform* child : _beeContainer->Children()) {
       const game::Bee* bee = child->GetGameObject()->GetComponent<game::Bee>();
-      if (bee && child->GetGameObject()->ActiveSelf() && bee->IsBeeBomb() == bombs && child->Position().x == x)
-        ++count;
+      if (bee && child->GetGameObject()->ActiveSelf() && bee->IsBeeBomb() == bombs && child->Position().x == x) ++count;
     }
     return count;
   }

@@ -80,8 +80,7 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string_view name) {
   if (auto found = _clips.find(key); found != _clips.end()) return found->second;
   const std::optional<std::vector<uint8_t>> bytes = FileSystem::ReadAllBytes(file);
   if (!bytes) {
-    LogStream::Emit(LogType::Error,
-                    "Audio clip \"" + std::string(name) + "\" not found (looked for \"" + key + "\")");
+    LogStream::Emit(LogType::Error, "Audio clip \"" + std::string(name) + "\" not found (looked for \"" + key + "\")");
     return nullptr;
   }
   std::shared_ptr<AudioClip> clip = DecodeClip(file.stem().string(), *bytes);

@@ -40,13 +40,26 @@ void Engine::Frame(double unscaledDeltaTime) {
 
 void Engine::RunStage(FrameStage stage) {
   switch (stage) {
-    case FrameStage::SceneLoads: _scenes.Step(); break;
-    case FrameStage::Start: RunStarts(); break;
-    case FrameStage::Update: RunUpdates(false); break;
-    case FrameStage::Routines: _routines.Step(); break;
-    case FrameStage::LateUpdate: RunUpdates(true); break;
-    case FrameStage::Destroy: RunDestroys(); break;
-    default: break;
+    case FrameStage::SceneLoads:
+      _scenes.Step();
+      break;
+    case FrameStage::Start:
+      RunStarts();
+      break;
+    case FrameStage::Update:
+      RunUpdates(false);
+      break;
+    case FrameStage::Routines:
+      _routines.Step();
+      break;
+    case FrameStage::LateUpdate:
+      RunUpdates(true);
+      break;
+    case FrameStage::Destroy:
+      RunDestroys();
+      break;
+    default:
+      break;
   }
   auto& systems = _systems[static_cast<size_t>(stage)];
   for (size_t i = 0; i < systems.size(); ++i) systems[i]->RunStage(stage);

@@ -26,8 +26,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   return CreateWithTransform(std::move(name), std::make_unique<Transform>(), parent);
 }
 
-GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
-                                            Transform* parent) {
+GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
   Scene* scene = parent ? parent->GetGameObject()->GetScene() : Engine::Current().Scenes().CreationScene();
   GameObject* go = scene->Adopt(std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform))));
   if (parent)
@@ -83,7 +82,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
 
   // Every object of the copy is made first, so references between them can then be mapped.
   std::function<GameObject*(const GameObject&, Transform*)> copyObject = [&](const GameObject& source,
-                                                                              Transform* copyParent) {
+                                                                             Transform* copyParent) {
     auto transform = std::unique_ptr<Transform>(static_cast<Transform*>(source.GetTransform()->Clone().release()));
     auto shell = std::unique_ptr<GameObject>(new GameObject(source._name, std::move(transform)));
     shell->_tag = source._tag;

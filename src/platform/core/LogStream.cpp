@@ -8,10 +8,14 @@ namespace engine {
 namespace {
 const char* Label(LogType type) {
   switch (type) {
-    case LogType::Log: return "log";
-    case LogType::Warning: return "warning";
-    case LogType::Error: return "error";
-    case LogType::Exception: return "exception";
+    case LogType::Log:
+      return "log";
+    case LogType::Warning:
+      return "warning";
+    case LogType::Error:
+      return "error";
+    case LogType::Exception:
+      return "exception";
   }
   return "log";
 }

@@ -40,7 +40,10 @@ class Ref {
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
   bool operator==(const Ref& o) const { return Get() == o.Get(); }
-  void Reset() { _cell.reset(); _object = nullptr; }
+  void Reset() {
+    _cell.reset();
+    _object = nullptr;
+  }
 
  private:
   std::shared_ptr<LifeCell> _cell;

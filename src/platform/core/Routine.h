@@ -56,7 +56,9 @@ class Routine {
     template <class Predicate>
     auto await_transform(WaitUntil<Predicate>& w);
     template <class Predicate>
-    auto await_transform(WaitUntil<Predicate>&& w) { return await_transform(w); }
+    auto await_transform(WaitUntil<Predicate>&& w) {
+      return await_transform(w);
+    }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

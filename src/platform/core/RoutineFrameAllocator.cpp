@@ -24,7 +24,7 @@ void* RoutineFrameAllocator::Allocate(std::size_t size) {
     g_freeLists[cls] = node->next;
     return node;
   }
-  return ::operator new(cls * ClassSize);
+  return ::operator new(cls* ClassSize);
 }
 
 void RoutineFrameAllocator::Deallocate(void* pointer, std::size_t size) {

@@ -46,10 +46,14 @@ bool RoutineScheduler::ReadyToResume(const Entry& entry) const {
   if (wait.suspendedFrame >= Time::FrameCount()) return false;  // never twice in one frame
   switch (wait.kind) {
     case RoutineWait::Kind::None:
-    case RoutineWait::Kind::NextFrame: return true;
-    case RoutineWait::Kind::GameTime: return Time::GameTime() >= wait.until;
-    case RoutineWait::Kind::RealTime: return Time::RealtimeSinceStartup() >= wait.until;
-    case RoutineWait::Kind::Condition: return wait.condition(wait.conditionContext);
+    case RoutineWait::Kind::NextFrame:
+      return true;
+    case RoutineWait::Kind::GameTime:
+      return Time::GameTime() >= wait.until;
+    case RoutineWait::Kind::RealTime:
+      return Time::RealtimeSinceStartup() >= wait.until;
+    case RoutineWait::Kind::Condition:
+      return wait.condition(wait.conditionContext);
   }
   return true;
 }
@@ -81,7 +85,8 @@ void RoutineScheduler::Step() {
 }
 
 size_t RoutineScheduler::Count() const {
-  return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.stopped; }));
+  return static_cast<size_t>(
+      std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 void RoutineScheduler::Compact() {

@@ -24,8 +24,8 @@ void Physics2D::SyncTransforms() { Engine::Current().Module<PhysicsWorld>().Sync
 
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   if (!LayerCollisionMatrix::IsLayer(layerA) || !LayerCollisionMatrix::IsLayer(layerB)) {
-    LogStream::Emit(LogType::Error, "Physics2D.IgnoreLayerCollision: layers are 0 to 31, not " + std::to_string(layerA) +
-                                        " and " + std::to_string(layerB));
+    LogStream::Emit(LogType::Error, "Physics2D.IgnoreLayerCollision: layers are 0 to 31, not " +
+                                        std::to_string(layerA) + " and " + std::to_string(layerB));
     return;
   }
   Engine::Current().Module<PhysicsWorld>().IgnoreLayerCollision(layerA, layerB, ignore);

@@ -36,7 +36,8 @@ LayerNames ReadLayerNames(const DesignerData& data) {
     if (name.empty()) Fail(data, key, "is an empty name; a layer needs a name");
     if (!LayerCollisionMatrix::IsLayer(layer)) Fail(data, key, "is " + std::to_string(layer) + "; layers are 0 to 31");
     const std::string& taken = names.LayerToName(layer);
-    if (!taken.empty()) Fail(data, key, "is " + std::to_string(layer) + ", which is already the layer \"" + taken + "\"");
+    if (!taken.empty())
+      Fail(data, key, "is " + std::to_string(layer) + ", which is already the layer \"" + taken + "\"");
     names.SetName(layer, name);
   }
   return names;

@@ -9,8 +9,8 @@ namespace engine {
 std::string Base64::Encode(std::span<const uint8_t> bytes) {
   if (bytes.empty()) return {};
   std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-  const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                                      static_cast<int>(bytes.size()));
+  const int written =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
   text.resize(written > 0 ? static_cast<size_t>(written) : 0);
   return text;
 }

@@ -31,7 +31,8 @@ void DesignerData::Fail(std::string_view key, std::string_view problem) const {
 
 bool DesignerData::Has(std::string_view key) const { return _json.is_object() && _json.contains(key); }
 
-const JsonValue& DesignerData::Require(std::string_view key, const char* expected, bool (*check)(const JsonValue&)) const {
+const JsonValue& DesignerData::Require(std::string_view key, const char* expected,
+                                       bool (*check)(const JsonValue&)) const {
   if (!Has(key)) Fail(key, "is missing");
   const JsonValue& value = _json.at(std::string(key));
   if (!check(value)) Fail(key, std::string("should be ") + expected + " but is " + value.dump());
@@ -75,7 +76,8 @@ Vector2 DesignerData::Vec2(std::string_view key) const {
 }
 
 Vector3 DesignerData::Vec3(std::string_view key) const {
-  const JsonValue& v = Require(key, "an array [x, y] or [x, y, z]", [](const JsonValue& j) { return IsNumberArray(j, 2, 3); });
+  const JsonValue& v =
+      Require(key, "an array [x, y] or [x, y, z]", [](const JsonValue& j) { return IsNumberArray(j, 2, 3); });
   return {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 0.0f};
 }
 

@@ -89,7 +89,8 @@ std::string TextFormat::TitleCase(std::string_view text) {
     const bool acronym = hasLetter && !hasLower;
     if (!acronym) {
       result[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(result[i])));
-      for (size_t k = i + 1; k < end; ++k) result[k] = static_cast<char>(std::tolower(static_cast<unsigned char>(result[k])));
+      for (size_t k = i + 1; k < end; ++k)
+        result[k] = static_cast<char>(std::tolower(static_cast<unsigned char>(result[k])));
     }
     i = end;
   }

@@ -12,16 +12,36 @@ namespace {
 
 constexpr std::array<std::pair<Ease, std::string_view>, 31> kNames{{
     {Ease::Linear, "Linear"},
-    {Ease::InSine, "InSine"},       {Ease::OutSine, "OutSine"},       {Ease::InOutSine, "InOutSine"},
-    {Ease::InQuad, "InQuad"},       {Ease::OutQuad, "OutQuad"},       {Ease::InOutQuad, "InOutQuad"},
-    {Ease::InCubic, "InCubic"},     {Ease::OutCubic, "OutCubic"},     {Ease::InOutCubic, "InOutCubic"},
-    {Ease::InQuart, "InQuart"},     {Ease::OutQuart, "OutQuart"},     {Ease::InOutQuart, "InOutQuart"},
-    {Ease::InQuint, "InQuint"},     {Ease::OutQuint, "OutQuint"},     {Ease::InOutQuint, "InOutQuint"},
-    {Ease::InExpo, "InExpo"},       {Ease::OutExpo, "OutExpo"},       {Ease::InOutExpo, "InOutExpo"},
-    {Ease::InCirc, "InCirc"},       {Ease::OutCirc, "OutCirc"},       {Ease::InOutCirc, "InOutCirc"},
-    {Ease::InElastic, "InElastic"}, {Ease::OutElastic, "OutElastic"}, {Ease::InOutElastic, "InOutElastic"},
-    {Ease::InBack, "InBack"},       {Ease::OutBack, "OutBack"},       {Ease::InOutBack, "InOutBack"},
-    {Ease::InBounce, "InBounce"},   {Ease::OutBounce, "OutBounce"},   {Ease::InOutBounce, "InOutBounce"},
+    {Ease::InSine, "InSine"},
+    {Ease::OutSine, "OutSine"},
+    {Ease::InOutSine, "InOutSine"},
+    {Ease::InQuad, "InQuad"},
+    {Ease::OutQuad, "OutQuad"},
+    {Ease::InOutQuad, "InOutQuad"},
+    {Ease::InCubic, "InCubic"},
+    {Ease::OutCubic, "OutCubic"},
+    {Ease::InOutCubic, "InOutCubic"},
+    {Ease::InQuart, "InQuart"},
+    {Ease::OutQuart, "OutQuart"},
+    {Ease::InOutQuart, "InOutQuart"},
+    {Ease::InQuint, "InQuint"},
+    {Ease::OutQuint, "OutQuint"},
+    {Ease::InOutQuint, "InOutQuint"},
+    {Ease::InExpo, "InExpo"},
+    {Ease::OutExpo, "OutExpo"},
+    {Ease::InOutExpo, "InOutExpo"},
+    {Ease::InCirc, "InCirc"},
+    {Ease::OutCirc, "OutCirc"},
+    {Ease::InOutCirc, "InOutCirc"},
+    {Ease::InElastic, "InElastic"},
+    {Ease::OutElastic, "OutElastic"},
+    {Ease::InOutElastic, "InOutElastic"},
+    {Ease::InBack, "InBack"},
+    {Ease::OutBack, "OutBack"},
+    {Ease::InOutBack, "InOutBack"},
+    {Ease::InBounce, "InBounce"},
+    {Ease::OutBounce, "OutBounce"},
+    {Ease::InOutBounce, "InOutBounce"},
 }};
 
 // The power curves share one shape: In is t^n, Out mirrors it, InOut joins the two halves.
@@ -45,35 +65,57 @@ float EaseCurve::Evaluate(Ease ease, float t, const Shape& shape) {
   if (t >= 1.0f) return 1.0f;
   const float s = shape.overshoot;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1.0f - std::cos(t * Mathf::Pi / 2.0f);
-    case Ease::OutSine: return std::sin(t * Mathf::Pi / 2.0f);
-    case Ease::InOutSine: return -(std::cos(Mathf::Pi * t) - 1.0f) / 2.0f;
-    case Ease::InQuad: return PowerIn(t, 2);
-    case Ease::OutQuad: return PowerOut(t, 2);
-    case Ease::InOutQuad: return PowerInOut(t, 2);
-    case Ease::InCubic: return PowerIn(t, 3);
-    case Ease::OutCubic: return PowerOut(t, 3);
-    case Ease::InOutCubic: return PowerInOut(t, 3);
-    case Ease::InQuart: return PowerIn(t, 4);
-    case Ease::OutQuart: return PowerOut(t, 4);
-    case Ease::InOutQuart: return PowerInOut(t, 4);
-    case Ease::InQuint: return PowerIn(t, 5);
-    case Ease::OutQuint: return PowerOut(t, 5);
-    case Ease::InOutQuint: return PowerInOut(t, 5);
-    case Ease::InExpo: return std::pow(2.0f, 10.0f * t - 10.0f);
-    case Ease::OutExpo: return 1.0f - std::pow(2.0f, -10.0f * t);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1.0f - std::cos(t * Mathf::Pi / 2.0f);
+    case Ease::OutSine:
+      return std::sin(t * Mathf::Pi / 2.0f);
+    case Ease::InOutSine:
+      return -(std::cos(Mathf::Pi * t) - 1.0f) / 2.0f;
+    case Ease::InQuad:
+      return PowerIn(t, 2);
+    case Ease::OutQuad:
+      return PowerOut(t, 2);
+    case Ease::InOutQuad:
+      return PowerInOut(t, 2);
+    case Ease::InCubic:
+      return PowerIn(t, 3);
+    case Ease::OutCubic:
+      return PowerOut(t, 3);
+    case Ease::InOutCubic:
+      return PowerInOut(t, 3);
+    case Ease::InQuart:
+      return PowerIn(t, 4);
+    case Ease::OutQuart:
+      return PowerOut(t, 4);
+    case Ease::InOutQuart:
+      return PowerInOut(t, 4);
+    case Ease::InQuint:
+      return PowerIn(t, 5);
+    case Ease::OutQuint:
+      return PowerOut(t, 5);
+    case Ease::InOutQuint:
+      return PowerInOut(t, 5);
+    case Ease::InExpo:
+      return std::pow(2.0f, 10.0f * t - 10.0f);
+    case Ease::OutExpo:
+      return 1.0f - std::pow(2.0f, -10.0f * t);
     case Ease::InOutExpo:
       return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
-    case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
-    case Ease::OutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+    case Ease::InCirc:
+      return 1.0f - std::sqrt(1.0f - t * t);
+    case Ease::OutCirc:
+      return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
     case Ease::InOutCirc:
       return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
                       : (std::sqrt(1.0f - (-2.0f * t + 2.0f) * (-2.0f * t + 2.0f)) + 1.0f) / 2.0f;
     case Ease::InElastic:
     case Ease::OutElastic:
-    case Ease::InOutElastic: return Elastic(ease, t, shape);
-    case Ease::InBack: return (s + 1.0f) * t * t * t - s * t * t;
+    case Ease::InOutElastic:
+      return Elastic(ease, t, shape);
+    case Ease::InBack:
+      return (s + 1.0f) * t * t * t - s * t * t;
     case Ease::OutBack: {
       const float u = t - 1.0f;
       return 1.0f + (s + 1.0f) * u * u * u + s * u * u;
@@ -84,8 +126,10 @@ float EaseCurve::Evaluate(Ease ease, float t, const Shape& shape) {
       return t < 0.5f ? u * u * ((k + 1.0f) * u - k) / 2.0f
                       : ((u - 2.0f) * (u - 2.0f) * ((k + 1.0f) * (u - 2.0f) + k) + 2.0f) / 2.0f;
     }
-    case Ease::InBounce: return 1.0f - BounceOut(1.0f - t);
-    case Ease::OutBounce: return BounceOut(t);
+    case Ease::InBounce:
+      return 1.0f - BounceOut(1.0f - t);
+    case Ease::OutBounce:
+      return BounceOut(t);
     case Ease::InOutBounce:
       return t < 0.5f ? (1.0f - BounceOut(1.0f - 2.0f * t)) / 2.0f : (1.0f + BounceOut(2.0f * t - 1.0f)) / 2.0f;
   }
@@ -100,8 +144,10 @@ float EaseCurve::Elastic(Ease ease, float t, const Shape& shape) {
   const float phase = period / (2.0f * Mathf::Pi) * std::asin(1.0f / amplitude);
   const auto wave = [&](float u) { return std::sin((u - phase) * (2.0f * Mathf::Pi) / period); };
   switch (ease) {
-    case Ease::InElastic: return -(amplitude * std::pow(2.0f, 10.0f * (t - 1.0f)) * wave(t - 1.0f));
-    case Ease::OutElastic: return amplitude * std::pow(2.0f, -10.0f * t) * wave(t) + 1.0f;
+    case Ease::InElastic:
+      return -(amplitude * std::pow(2.0f, 10.0f * (t - 1.0f)) * wave(t - 1.0f));
+    case Ease::OutElastic:
+      return amplitude * std::pow(2.0f, -10.0f * t) * wave(t) + 1.0f;
     default: {
       const float u = 2.0f * t - 1.0f;
       return u < 0.0f ? -0.5f * amplitude * std::pow(2.0f, 10.0f * u) * wave(u)

@@ -43,9 +43,14 @@ Sequence& Sequence::Place(const TweenHandleBase& step, Placement placement, floa
     return *this;
   }
   switch (placement) {
-    case Placement::Append: time = record->GetSettings().duration; break;
-    case Placement::Join: time = record->LastInsertTime(); break;
-    case Placement::At: break;
+    case Placement::Append:
+      time = record->GetSettings().duration;
+      break;
+    case Placement::Join:
+      time = record->LastInsertTime();
+      break;
+    case Placement::At:
+      break;
   }
   record->Insert(time, *child);
   return *this;

@@ -23,10 +23,14 @@ class Tween final : public TweenHandle<Tween> {
  private:
   template <class T>
   static constexpr TweenValue::Kind KindOf() {
-    if constexpr (std::same_as<T, float>) return TweenValue::Kind::Float;
-    else if constexpr (std::same_as<T, Vector2>) return TweenValue::Kind::Vector2;
-    else if constexpr (std::same_as<T, Vector3>) return TweenValue::Kind::Vector3;
-    else return TweenValue::Kind::Color;
+    if constexpr (std::same_as<T, float>)
+      return TweenValue::Kind::Float;
+    else if constexpr (std::same_as<T, Vector2>)
+      return TweenValue::Kind::Vector2;
+    else if constexpr (std::same_as<T, Vector3>)
+      return TweenValue::Kind::Vector3;
+    else
+      return TweenValue::Kind::Color;
   }
   void ApplyFrom(const TweenValue& value, TweenValue::Kind kind);
 };

@@ -11,8 +11,8 @@ namespace engine {
 
 // The value types a tween can animate.
 template <class T>
-concept Tweenable = std::same_as<T, float> || std::same_as<T, Vector2> || std::same_as<T, Vector3> ||
-                    std::same_as<T, Color>;
+concept Tweenable =
+    std::same_as<T, float> || std::same_as<T, Vector2> || std::same_as<T, Vector3> || std::same_as<T, Color>;
 
 // How a tween reads and writes the property it animates: a typed getter and setter
 // (small lambdas, such as one capturing a component pointer, are stored without a trip
@@ -33,10 +33,14 @@ class TweenAccessor {
 
   TweenValue::Kind Kind() const {
     switch (_access.index()) {
-      case 1: return TweenValue::Kind::Float;
-      case 2: return TweenValue::Kind::Vector2;
-      case 3: return TweenValue::Kind::Vector3;
-      default: return TweenValue::Kind::Color;
+      case 1:
+        return TweenValue::Kind::Float;
+      case 2:
+        return TweenValue::Kind::Vector2;
+      case 3:
+        return TweenValue::Kind::Vector3;
+      default:
+        return TweenValue::Kind::Color;
     }
   }
 
@@ -49,10 +53,14 @@ class TweenAccessor {
   }
 
   void Write(const TweenValue& value) const {
-    if (auto* a = std::get_if<Access<float>>(&_access)) a->set(value.AsFloat());
-    else if (auto* a = std::get_if<Access<Vector2>>(&_access)) a->set(value.AsVector2());
-    else if (auto* a = std::get_if<Access<Vector3>>(&_access)) a->set(value.AsVector3());
-    else if (auto* a = std::get_if<Access<Color>>(&_access)) a->set(value.AsColor());
+    if (auto* a = std::get_if<Access<float>>(&_access))
+      a->set(value.AsFloat());
+    else if (auto* a = std::get_if<Access<Vector2>>(&_access))
+      a->set(value.AsVector2());
+    else if (auto* a = std::get_if<Access<Vector3>>(&_access))
+      a->set(value.AsVector3());
+    else if (auto* a = std::get_if<Access<Color>>(&_access))
+      a->set(value.AsColor());
   }
 
  private:

@@ -90,8 +90,8 @@ void TweenRecord::Insert(float time, TweenRecord& child) {
   entry.child = &child;
   entry.childSerial = child._serial;
   // Kept in time order; steps at the same time keep the order they were added in.
-  const auto at = std::upper_bound(_entries.begin(), _entries.end(), time,
-                                   [](float t, const Entry& e) { return t < e.time; });
+  const auto at =
+      std::upper_bound(_entries.begin(), _entries.end(), time, [](float t, const Entry& e) { return t < e.time; });
   _entries.insert(at, std::move(entry));
   _settings.duration = std::max(_settings.duration, time + length);
   _lastInsertTime = time;
@@ -102,8 +102,8 @@ void TweenRecord::InsertCallback(float time, Callback fn) {
   Entry entry;
   entry.time = time;
   entry.callback = std::move(fn);
-  const auto at = std::upper_bound(_entries.begin(), _entries.end(), time,
-                                   [](float t, const Entry& e) { return t < e.time; });
+  const auto at =
+      std::upper_bound(_entries.begin(), _entries.end(), time, [](float t, const Entry& e) { return t < e.time; });
   _entries.insert(at, std::move(entry));
   _settings.duration = std::max(_settings.duration, time);
 }

@@ -27,7 +27,7 @@ class TweenRecord {
   struct Settings {
     float duration = 0.0f;  // one loop; a sequence's is the length of its timeline
     float delay = 0.0f;
-    int loops = 1;          // -1 loops for ever
+    int loops = 1;  // -1 loops for ever
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
     EaseCurve::Shape easeShape;

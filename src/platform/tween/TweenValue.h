@@ -20,10 +20,14 @@ struct TweenValue {
 
   static constexpr size_t Components(Kind kind) {
     switch (kind) {
-      case Kind::Float: return 1;
-      case Kind::Vector2: return 2;
-      case Kind::Vector3: return 3;
-      case Kind::Color: return 4;
+      case Kind::Float:
+        return 1;
+      case Kind::Vector2:
+        return 2;
+      case Kind::Vector3:
+        return 3;
+      case Kind::Color:
+        return 4;
     }
     return 4;
   }

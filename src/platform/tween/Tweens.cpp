@@ -54,8 +54,8 @@ Tween ToAngle(Object* target, std::type_identity_t<TweenAccessor::Getter<T>> get
   return HandleOf(record);
 }
 
-#define HF_TWEENABLE(T)                                                                                             \
-  template Tween To<T>(Object*, TweenAccessor::Getter<T>, TweenAccessor::Setter<T>, const T&, float);               \
+#define HF_TWEENABLE(T)                                                                               \
+  template Tween To<T>(Object*, TweenAccessor::Getter<T>, TweenAccessor::Setter<T>, const T&, float); \
   template Tween ToAngle<T>(Object*, TweenAccessor::Getter<T>, TweenAccessor::Setter<T>, const T&, float, RotateMode);
 HF_TWEENABLE(float)
 HF_TWEENABLE(Vector2)
@@ -78,11 +78,13 @@ Sequence NewSequence() {
 // ---- transforms ------------------------------------------------------------------
 
 Tween Move(Transform* t, const Vector3& to, float duration) {
-  return To<Vector3>(t, [t] { return t->Position(); }, [t](Vector3 p) { t->SetPosition(p); }, to, duration);
+  return To<Vector3>(
+      t, [t] { return t->Position(); }, [t](Vector3 p) { t->SetPosition(p); }, to, duration);
 }
 
 Tween LocalMove(Transform* t, const Vector3& to, float duration) {
-  return To<Vector3>(t, [t] { return t->LocalPosition(); }, [t](Vector3 p) { t->SetLocalPosition(p); }, to, duration);
+  return To<Vector3>(
+      t, [t] { return t->LocalPosition(); }, [t](Vector3 p) { t->SetLocalPosition(p); }, to, duration);
 }
 
 Tween MoveBy(Transform* t, const Vector3& by, float duration) {
@@ -99,12 +101,13 @@ Tween Rotate(Transform* t, const Vector3& eulerAngles, float duration, RotateMod
 
 Tween LocalRotate(Transform* t, const Vector3& eulerAngles, float duration, RotateMode mode) {
   return ToAngle<Vector3>(
-      t, [t] { return t->LocalEulerAngles(); }, [t](Vector3 e) { t->SetLocalEulerAngles(e); }, eulerAngles,
-      duration, mode);
+      t, [t] { return t->LocalEulerAngles(); }, [t](Vector3 e) { t->SetLocalEulerAngles(e); }, eulerAngles, duration,
+      mode);
 }
 
 Tween Scale(Transform* t, const Vector3& to, float duration) {
-  return To<Vector3>(t, [t] { return t->LocalScale(); }, [t](Vector3 s) { t->SetLocalScale(s); }, to, duration);
+  return To<Vector3>(
+      t, [t] { return t->LocalScale(); }, [t](Vector3 s) { t->SetLocalScale(s); }, to, duration);
 }
 
 Tween Scale(Transform* t, float to, float duration) { return Scale(t, Vector3{to, to, to}, duration); }
@@ -123,8 +126,8 @@ Tween PunchPosition(Transform* t, const Vector3& punch, float duration, int vibr
 
 Tween PunchRotation(Transform* t, const Vector3& punch, float duration, int vibrato, float elasticity) {
   return Punch(
-      t, [t] { return t->LocalEulerAngles(); }, [t](Vector3 e) { t->SetLocalEulerAngles(e); }, punch, duration,
-      vibrato, elasticity);
+      t, [t] { return t->LocalEulerAngles(); }, [t](Vector3 e) { t->SetLocalEulerAngles(e); }, punch, duration, vibrato,
+      elasticity);
 }
 
 // ---- killing -------------------------------------------------------------------

@@ -55,8 +55,7 @@ Tween LocalRotate(Transform* transform, const Vector3& eulerAngles, float durati
                   RotateMode mode = RotateMode::Shortest);
 Tween Scale(Transform* transform, const Vector3& to, float duration);  // local scale
 Tween Scale(Transform* transform, float to, float duration);           // all three axes
-Tween PunchScale(Transform* transform, const Vector3& punch, float duration, int vibrato = 10,
-                 float elasticity = 1.0f);
+Tween PunchScale(Transform* transform, const Vector3& punch, float duration, int vibrato = 10, float elasticity = 1.0f);
 Tween PunchPosition(Transform* transform, const Vector3& punch, float duration, int vibrato = 10,
                     float elasticity = 1.0f);  // local position
 Tween PunchRotation(Transform* transform, const Vector3& punch, float duration, int vibrato = 10,

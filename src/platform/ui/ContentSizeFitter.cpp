@@ -17,7 +17,8 @@ void ContentSizeFitter::SetLayout(int axis) {
   auto* rect = dynamic_cast<RectTransform*>(GetTransform());
   const FitMode mode = _fit[axis & 1];
   if (!rect || mode == FitMode::Unconstrained) return;
-  const float size = mode == FitMode::MinSize ? LayoutUtility::MinSize(*rect, axis) : LayoutUtility::PreferredSize(*rect, axis);
+  const float size =
+      mode == FitMode::MinSize ? LayoutUtility::MinSize(*rect, axis) : LayoutUtility::PreferredSize(*rect, axis);
   rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 

@@ -131,7 +131,8 @@ void Dropdown::Show() {
 }
 
 GameObject* Dropdown::MakeItem(Transform* content, int index, float width, float height, float fontSize) {
-  GameObject* item = GameObject::CreateWith<RectTransform>("Item " + std::to_string(index) + ": " + _options[static_cast<size_t>(index)], content);
+  GameObject* item = GameObject::CreateWith<RectTransform>(
+      "Item " + std::to_string(index) + ": " + _options[static_cast<size_t>(index)], content);
   RectTransform* rect = RectOf(item);
   rect->SetAnchors({0, 1}, {1, 1});
   rect->SetPivot({0.5f, 1.0f});

@@ -22,8 +22,8 @@ class Text;
 class Dropdown : public Cloneable<Dropdown, Selectable>, public PointerClickHandler {
  public:
   struct Style {
-    float itemHeight = 0;      // canvas units; 0: the caption's font size x 2
-    float listMaxHeight = 0;   // 0: five items
+    float itemHeight = 0;     // canvas units; 0: the caption's font size x 2
+    float listMaxHeight = 0;  // 0: five items
     Color listColor{1, 1, 1, 1};
     Color itemColor{1, 1, 1, 1};
     Color selectedItemColor{0.85f, 0.9f, 1.0f, 1.0f};

@@ -70,12 +70,16 @@ void EventSystem::InjectPointer(PointerPhase phase, const Vector2& screenPositio
       if (_pointerDown) PointerUp(_data.position, true);
       PointerDown(screenPosition);
       break;
-    case PointerPhase::Move: PointerMove(screenPosition); break;
+    case PointerPhase::Move:
+      PointerMove(screenPosition);
+      break;
     case PointerPhase::Up:
       PointerMove(screenPosition);
       PointerUp(screenPosition, false);
       break;
-    case PointerPhase::Cancel: PointerUp(screenPosition, true); break;
+    case PointerPhase::Cancel:
+      PointerUp(screenPosition, true);
+      break;
   }
 }
 
@@ -174,8 +178,7 @@ void EventSystem::PointerMove(const Vector2& position) {
   RefreshTargets();
 
   GameObject* drag = _drag.Get();
-  if (drag && !_data.dragging &&
-      (position - _data.pressPosition).SqrMagnitude() >= _dragThreshold * _dragThreshold) {
+  if (drag && !_data.dragging && (position - _data.pressPosition).SqrMagnitude() >= _dragThreshold * _dragThreshold) {
     _data.dragging = true;
     EventDispatch::Execute<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.OnBeginDrag(_data); });
     // A drag taken by another object (a scroll view under a button) ends the press.

@@ -118,7 +118,9 @@ void Image::Paint(UiPainter& painter, const Affine2D& localToPicture) {
         painter.DrawRect(texture.get(), {local.x, local.y, local.width, local.height * f}, {0, 1 - f, 1, f}, tint,
                          localToPicture);
       break;
-    case FillMethod::Radial360: PaintRadial(painter, texture.get(), local, localToPicture); break;
+    case FillMethod::Radial360:
+      PaintRadial(painter, texture.get(), local, localToPicture);
+      break;
   }
 }
 
@@ -134,7 +136,8 @@ void Image::PaintRadial(UiPainter& painter, const Texture* texture, const Rect& 
   auto edgePoint = [&](float degrees) {
     const float r = degrees * Mathf::Deg2Rad;
     const float c = std::cos(r), s = std::sin(r);
-    const float t = std::min(std::fabs(c) > 1e-6f ? halfW / std::fabs(c) : 1e9f, std::fabs(s) > 1e-6f ? halfH / std::fabs(s) : 1e9f);
+    const float t = std::min(std::fabs(c) > 1e-6f ? halfW / std::fabs(c) : 1e9f,
+                             std::fabs(s) > 1e-6f ? halfH / std::fabs(s) : 1e9f);
     return Vector2{centre.x + c * t, centre.y + s * t};
   };
   auto vertex = [&](Vector2 p) {

@@ -61,8 +61,10 @@ bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 bool InputField::Accepts(ContentType type, std::string_view text, char32_t c) {
   if (c < 0x20 || c == 0x7F || c == 0xFFFD) return false;  // control characters, broken bytes
   switch (type) {
-    case ContentType::Standard: return true;
-    case ContentType::IntegerNumber: return IsDigit(c) || (c == '-' && text.empty());
+    case ContentType::Standard:
+      return true;
+    case ContentType::IntegerNumber:
+      return IsDigit(c) || (c == '-' && text.empty());
     case ContentType::DecimalNumber:
       return IsDigit(c) || (c == '-' && text.empty()) || (c == '.' && text.find('.') == std::string_view::npos);
     case ContentType::Alphanumeric:
@@ -239,8 +241,7 @@ void InputField::Update() {
 void InputField::UpdateCaret() {
   if (!_caret) return;
   // Blinks about twice a second while the field is being edited.
-  const bool show = _focused && _textComponent &&
-                    std::fmod(Time::RealtimeSinceStartup() - _focusTime, 1.06) < 0.53;
+  const bool show = _focused && _textComponent && std::fmod(Time::RealtimeSinceStartup() - _focusTime, 1.06) < 0.53;
   if (_caret->GetGameObject()->ActiveSelf() != show) _caret->GetGameObject()->SetActive(show);
   if (!show) return;
   const Vector2 end = _textComponent->EndOfTextPosition();

@@ -43,7 +43,9 @@ class LayoutGroup : public Behaviour, public LayoutSource {
   RectTransform* Rect() const;
   // The children taking part, refreshed by CalculateLayoutInput.
   const std::vector<RectTransform*>& LayoutChildren();
-  float PaddingAlong(int axis) const { return axis == 0 ? _padding.left + _padding.right : _padding.top + _padding.bottom; }
+  float PaddingAlong(int axis) const {
+    return axis == 0 ? _padding.left + _padding.right : _padding.top + _padding.bottom;
+  }
   float AlignmentOnAxis(int axis) const;
   // Offset from the rectangle's left / top edge of a block of that size, by alignment.
   float StartOffset(int axis, float requiredSpaceWithoutPadding) const;

@@ -151,7 +151,8 @@ void ScrollRect::LateUpdate() {
     for (int axis = 0; axis < 2; ++axis) {
       if (_movementType == MovementType::Elastic && At(offset, axis) != 0) {
         float speed = At(_velocity, axis);
-        At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, _elasticity, dt);
+        At(position, axis) =
+            SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, _elasticity, dt);
         if (std::fabs(speed) < 1) speed = 0;
         At(_velocity, axis) = speed;
       } else if (_inertia) {
@@ -181,7 +182,8 @@ Vector2 ScrollRect::NormalizedPosition() {
   for (int axis = 0; axis < 2; ++axis) {
     const float contentMin = axis == 0 ? _contentBounds.XMin() : _contentBounds.YMin();
     const float viewMin = axis == 0 ? _viewBounds.XMin() : _viewBounds.YMin();
-    const float room = (axis == 0 ? _contentBounds.width - _viewBounds.width : _contentBounds.height - _viewBounds.height);
+    const float room =
+        (axis == 0 ? _contentBounds.width - _viewBounds.width : _contentBounds.height - _viewBounds.height);
     At(result, axis) = room <= 0.0001f ? (viewMin > contentMin ? 1.0f : 0.0f) : (viewMin - contentMin) / room;
   }
   return result;
@@ -194,7 +196,8 @@ void ScrollRect::SetNormalizedPosition(const Vector2& normalized) {
   for (int axis = 0; axis < 2; ++axis) {
     const float contentMin = axis == 0 ? _contentBounds.XMin() : _contentBounds.YMin();
     const float viewMin = axis == 0 ? _viewBounds.XMin() : _viewBounds.YMin();
-    const float room = (axis == 0 ? _contentBounds.width - _viewBounds.width : _contentBounds.height - _viewBounds.height);
+    const float room =
+        (axis == 0 ? _contentBounds.width - _viewBounds.width : _contentBounds.height - _viewBounds.height);
     const float wantedMin = viewMin - At(normalized, axis) * room;
     At(position, axis) += wantedMin - contentMin;
   }

@@ -92,7 +92,8 @@ void Text::Measure(float maxWidthUnits, float& width, float& height, bool keepLa
     return m.version == _version && m.scale == scale && m.maxWidth == maxWidthUnits;
   };
   if (matches(_layoutMeasured) || (!keepLayout && (matches(_measured[0]) || matches(_measured[1])))) {
-    const Measured& hit = matches(_layoutMeasured) ? _layoutMeasured : (matches(_measured[0]) ? _measured[0] : _measured[1]);
+    const Measured& hit =
+        matches(_layoutMeasured) ? _layoutMeasured : (matches(_measured[0]) ? _measured[0] : _measured[1]);
     width = hit.width;
     height = hit.height;
     return;
@@ -179,8 +180,8 @@ void Text::Paint(UiPainter& painter, const Affine2D& localToPicture) {
 
 void Text::Rasterise(FontLibrary& fonts, int pixelSize, float maxWidthPixels, const Color& baked) {
   ++_rasterCount;
-  TextLayout::Settings settings{_font, _bold, _fontSize, static_cast<float>(pixelSize) / _fontSize, maxWidthPixels,
-                                _lineSpacing};
+  TextLayout::Settings settings{_font,          _bold,       _fontSize, static_cast<float>(pixelSize) / _fontSize,
+                                maxWidthPixels, _lineSpacing};
   _rasterLayout.Build(Runs(), fonts, settings);
   // Textures have a largest size: a label beyond it (a long credits text on a large
   // screen) is rasterised at a smaller size and drawn stretched, slightly soft.
@@ -233,8 +234,9 @@ void Text::Composite(const TextLayout& layout, const Color& baked) {
     for (int y = 0; y < surface->h; ++y) {
       const int ty = y0 + y;
       if (ty < 0 || ty >= _pixelHeight) continue;
-      const auto* source = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                                  static_cast<size_t>(y) * static_cast<size_t>(surface->pitch));
+      const auto* source =
+          reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                 static_cast<size_t>(y) * static_cast<size_t>(surface->pitch));
       std::uint8_t* target = _pixels.data() + (static_cast<size_t>(ty) * static_cast<size_t>(_textureWidth)) * 4;
       for (int x = 0; x < surface->w; ++x) {
         const int tx = x0 + x;

@@ -16,7 +16,11 @@ enum class TextAnchor {
 };
 
 // 0 (left) .. 1 (right), and 0 (bottom) .. 1 (top), for an anchor.
-constexpr float HorizontalFraction(TextAnchor anchor) { return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f; }
-constexpr float VerticalFraction(TextAnchor anchor) { return 1.0f - static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f; }
+constexpr float HorizontalFraction(TextAnchor anchor) {
+  return static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f;
+}
+constexpr float VerticalFraction(TextAnchor anchor) {
+  return 1.0f - static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f;
+}
 
 }  // namespace engine

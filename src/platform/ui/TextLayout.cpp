@@ -92,8 +92,10 @@ void TextLayout::Build(const std::vector<RichTextRun>& runs, FontLibrary& fonts,
           _lines.back().width -= last.width - trimmedWidth;
           last.width = trimmedWidth;
           last.end = trimmedEnd;
-          if (last.begin == last.end) _pieces.pop_back();
-          else break;
+          if (last.begin == last.end)
+            _pieces.pop_back();
+          else
+            break;
         }
         NewLine(baseFont, settings.lineSpacing);
         if (font) {
@@ -116,8 +118,9 @@ void TextLayout::Build(const std::vector<RichTextRun>& runs, FontLibrary& fonts,
       x = 0;
     }
     piece.x = x;
-    piece.width = Measure(_runFonts[static_cast<size_t>(piece.run)],
-                          std::string_view(runs[static_cast<size_t>(piece.run)].text).substr(piece.begin, piece.end - piece.begin));
+    piece.width = Measure(
+        _runFonts[static_cast<size_t>(piece.run)],
+        std::string_view(runs[static_cast<size_t>(piece.run)].text).substr(piece.begin, piece.end - piece.begin));
     x += piece.width;
     _lines[static_cast<size_t>(line)].width = x;
   }

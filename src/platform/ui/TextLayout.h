@@ -22,21 +22,21 @@ class TextLayout {
     size_t begin = 0;  // byte range in the run's text
     size_t end = 0;
     int line = 0;
-    float x = 0;       // from the line's left edge
+    float x = 0;  // from the line's left edge
     float width = 0;
   };
   struct Line {
     float width = 0;
-    float top = 0;     // from the block's top
+    float top = 0;  // from the block's top
     float ascent = 0;
     float height = 0;
   };
   struct Settings {
     std::string_view font;
     bool bold = false;
-    float fontSize = 14;     // canvas units
-    float pixelsPerUnit = 1; // raster pixels per canvas unit
-    float maxWidth = 0;      // pixels; 0 = no wrapping
+    float fontSize = 14;      // canvas units
+    float pixelsPerUnit = 1;  // raster pixels per canvas unit
+    float maxWidth = 0;       // pixels; 0 = no wrapping
     float lineSpacing = 1;
   };
 
@@ -47,7 +47,9 @@ class TextLayout {
   float Width() const { return _width; }
   float Height() const { return _height; }
   // The font a run is drawn with (null without fonts).
-  TTF_Font* FontOf(int run) const { return run >= 0 && run < static_cast<int>(_runFonts.size()) ? _runFonts[static_cast<size_t>(run)] : nullptr; }
+  TTF_Font* FontOf(int run) const {
+    return run >= 0 && run < static_cast<int>(_runFonts.size()) ? _runFonts[static_cast<size_t>(run)] : nullptr;
+  }
   // Where a caret after the last character stands: x from the block's left edge
   // (before alignment of the last line), and the last line's index.
   float EndX() const { return _lines.empty() ? 0.0f : _lines.back().width; }

@@ -67,11 +67,10 @@ void UiPainter::DrawNode(const Transform& node, const Affine2D& parentToPicture)
   if (const auto* mask = object->GetComponent<RectMask2D>(); mask && mask->Enabled()) {
     if (const auto* rect = dynamic_cast<const RectTransform*>(&node)) {
       const Rect local = rect->GetRect();
-      const std::array<Vector2, 4> corners{
-          Vector2(toPicture.MultiplyPoint({local.XMin(), local.YMin(), 0})),
-          Vector2(toPicture.MultiplyPoint({local.XMin(), local.YMax(), 0})),
-          Vector2(toPicture.MultiplyPoint({local.XMax(), local.YMax(), 0})),
-          Vector2(toPicture.MultiplyPoint({local.XMax(), local.YMin(), 0}))};
+      const std::array<Vector2, 4> corners{Vector2(toPicture.MultiplyPoint({local.XMin(), local.YMin(), 0})),
+                                           Vector2(toPicture.MultiplyPoint({local.XMin(), local.YMax(), 0})),
+                                           Vector2(toPicture.MultiplyPoint({local.XMax(), local.YMax(), 0})),
+                                           Vector2(toPicture.MultiplyPoint({local.XMax(), local.YMin(), 0}))};
       PushClip(Bounds(corners));
       clipped = true;
     }

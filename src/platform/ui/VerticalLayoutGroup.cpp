@@ -79,7 +79,8 @@ void VerticalLayoutGroup::SetLayout(int axis) {
     minToPreferred = Mathf::Clamp01((size - MinSize(axis)) / (PreferredSize(axis) - MinSize(axis)));
   for (RectTransform* child : children) {
     const ChildSizes sizes = SizesOf(*child, axis);
-    const float childSize = Mathf::LerpUnclamped(sizes.min, sizes.preferred, minToPreferred) + sizes.flexible * flexibleShare;
+    const float childSize =
+        Mathf::LerpUnclamped(sizes.min, sizes.preferred, minToPreferred) + sizes.flexible * flexibleShare;
     if (_childControl[axis]) {
       SetChildAlongAxis(*child, axis, position, childSize);
     } else {

@@ -47,8 +47,8 @@ TEST(AudioMixerTest, DecibelsBecomeLinearGainAndMinus80IsSilence) {
     float decibels;
     float gain;
   };
-  const std::vector<Case> cases = {{0.0f, 1.0f},    {-6.0206f, 0.5f}, {-20.0f, 0.1f}, {-60.0f, 0.001f},
-                                   {-80.0f, 0.0f},  {-108.73f, 0.0f}, {6.0206f, 2.0f}, {40.0f, 10.0f}};
+  const std::vector<Case> cases = {{0.0f, 1.0f},   {-6.0206f, 0.5f}, {-20.0f, 0.1f},  {-60.0f, 0.001f},
+                                   {-80.0f, 0.0f}, {-108.73f, 0.0f}, {6.0206f, 2.0f}, {40.0f, 10.0f}};
   for (const Case& c : cases) EXPECT_NEAR(AudioMixerGroup::DecibelsToGain(c.decibels), c.gain, 1e-5) << c.decibels;
   EXPECT_EQ(AudioMixerGroup::DecibelsToGain(std::nanf("")), 0.0f);
 }

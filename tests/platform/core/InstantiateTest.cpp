@@ -11,9 +11,9 @@ namespace {
 
 class Holder : public Cloneable<Holder, Behaviour> {
  public:
-  Transform* inner = nullptr;      // points into the same hierarchy
-  GameObject* outside = nullptr;   // points elsewhere in the scene
-  Holder* sibling = nullptr;       // a component inside the hierarchy
+  Transform* inner = nullptr;     // points into the same hierarchy
+  GameObject* outside = nullptr;  // points elsewhere in the scene
+  Holder* sibling = nullptr;      // a component inside the hierarchy
   int awakeCount = 0;
   void Awake() override { ++awakeCount; }
   void RemapReferences(const ReferenceMap& map) override {

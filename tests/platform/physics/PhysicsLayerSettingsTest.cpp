@@ -14,7 +14,9 @@ using namespace engine;
 
 namespace {
 
-DesignerData Data(const char* text) { return DesignerData::FromJson(nlohmann::ordered_json::parse(text), "physics.json"); }
+DesignerData Data(const char* text) {
+  return DesignerData::FromJson(nlohmann::ordered_json::parse(text), "physics.json");
+}
 
 const char* const GardenLayers = R"({
   "layers": {"Default": 0, "Bee": 8, "Hive": 9, "Acorn": 10},
@@ -76,10 +78,10 @@ TEST_F(PhysicsLayerSettingsTest, BadDataIsRefusedNamingTheKeyAndChangesNothing) 
 
 TEST_F(PhysicsLayerSettingsTest, OtherDataNamesLayersAndMasksByName) {
   PhysicsLayerSettings::Apply(Data(GardenLayers));
-  const DesignerData input = DesignerData::FromJson(
-      nlohmann::ordered_json::parse(R"({"layer": "Bee", "mask": ["Bee", "Acorn"], "none": [],
+  const DesignerData input =
+      DesignerData::FromJson(nlohmann::ordered_json::parse(R"({"layer": "Bee", "mask": ["Bee", "Acorn"], "none": [],
                                         "wrongLayer": "Wasp", "wrongMask": ["Bee", "Wasp"], "numberMask": [8]})"),
-      "input.json");
+                             "input.json");
   EXPECT_EQ(PhysicsLayerSettings::LayerAt(input, "layer"), 8);
   EXPECT_EQ(PhysicsLayerSettings::MaskAt(input, "mask"), Physics2D::LayerBit(8) | Physics2D::LayerBit(10));
   EXPECT_EQ(PhysicsLayerSettings::MaskAt(input, "none"), 0);

@@ -124,10 +124,17 @@ TEST(FileSystemSearchTest, NamePatternsMatchStarsAndQuestionMarks) {
     bool matches;
   };
   const std::vector<Case> cases = {
-      {"README.md", "README.md", true}, {"readme.md", "README.md", false}, {"bee.svg", "*.svg", true},
-      {"bee.svg.bak", "*.svg", false},  {"hive_2.svg", "hive_?.svg", true}, {"hive_12.svg", "hive_?.svg", false},
-      {"a", "*", true},                 {"", "*", true},                    {"abcabd", "*abd", true},
-      {"ab", "a*b*", true},             {"ba", "a*", false},
+      {"README.md", "README.md", true},
+      {"readme.md", "README.md", false},
+      {"bee.svg", "*.svg", true},
+      {"bee.svg.bak", "*.svg", false},
+      {"hive_2.svg", "hive_?.svg", true},
+      {"hive_12.svg", "hive_?.svg", false},
+      {"a", "*", true},
+      {"", "*", true},
+      {"abcabd", "*abd", true},
+      {"ab", "a*b*", true},
+      {"ba", "a*", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(engine::FileSystem::MatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;

@@ -18,23 +18,42 @@ struct Sample {
 // Values of the classic easing equations, worked out by hand.
 const Sample kSamples[] = {
     {Ease::Linear, 0.3f, 0.3f},
-    {Ease::InSine, 0.5f, 0.29289322f},   {Ease::OutSine, 0.5f, 0.70710678f},  {Ease::InOutSine, 0.25f, 0.14644661f},
-    {Ease::InQuad, 0.5f, 0.25f},         {Ease::OutQuad, 0.5f, 0.75f},        {Ease::InOutQuad, 0.25f, 0.125f},
-    {Ease::InOutQuad, 0.75f, 0.875f},    {Ease::InCubic, 0.5f, 0.125f},       {Ease::OutCubic, 0.5f, 0.875f},
-    {Ease::InOutCubic, 0.25f, 0.0625f},  {Ease::InQuart, 0.5f, 0.0625f},      {Ease::OutQuart, 0.5f, 0.9375f},
-    {Ease::InOutQuart, 0.75f, 0.96875f}, {Ease::InQuint, 0.5f, 0.03125f},     {Ease::OutQuint, 0.5f, 0.96875f},
-    {Ease::InOutQuint, 0.25f, 0.015625f},{Ease::InExpo, 0.5f, 0.03125f},      {Ease::OutExpo, 0.5f, 0.96875f},
-    {Ease::InOutExpo, 0.25f, 0.015625f}, {Ease::InCirc, 0.6f, 0.2f},          {Ease::OutCirc, 0.4f, 0.8f},
-    {Ease::InOutCirc, 0.25f, 0.0669873f},{Ease::OutBack, 0.5f, 1.0876975f},   {Ease::InBack, 0.5f, -0.0876975f},
+    {Ease::InSine, 0.5f, 0.29289322f},
+    {Ease::OutSine, 0.5f, 0.70710678f},
+    {Ease::InOutSine, 0.25f, 0.14644661f},
+    {Ease::InQuad, 0.5f, 0.25f},
+    {Ease::OutQuad, 0.5f, 0.75f},
+    {Ease::InOutQuad, 0.25f, 0.125f},
+    {Ease::InOutQuad, 0.75f, 0.875f},
+    {Ease::InCubic, 0.5f, 0.125f},
+    {Ease::OutCubic, 0.5f, 0.875f},
+    {Ease::InOutCubic, 0.25f, 0.0625f},
+    {Ease::InQuart, 0.5f, 0.0625f},
+    {Ease::OutQuart, 0.5f, 0.9375f},
+    {Ease::InOutQuart, 0.75f, 0.96875f},
+    {Ease::InQuint, 0.5f, 0.03125f},
+    {Ease::OutQuint, 0.5f, 0.96875f},
+    {Ease::InOutQuint, 0.25f, 0.015625f},
+    {Ease::InExpo, 0.5f, 0.03125f},
+    {Ease::OutExpo, 0.5f, 0.96875f},
+    {Ease::InOutExpo, 0.25f, 0.015625f},
+    {Ease::InCirc, 0.6f, 0.2f},
+    {Ease::OutCirc, 0.4f, 0.8f},
+    {Ease::InOutCirc, 0.25f, 0.0669873f},
+    {Ease::OutBack, 0.5f, 1.0876975f},
+    {Ease::InBack, 0.5f, -0.0876975f},
     {Ease::InOutBack, 0.25f, -0.0996818f},
-    {Ease::OutElastic, 0.5f, 1.015625f}, {Ease::InElastic, 0.5f, -0.015625f}, {Ease::InOutElastic, 0.25f, 0.0119694f},
-    {Ease::OutBounce, 0.5f, 0.765625f},  {Ease::InBounce, 0.5f, 0.234375f},   {Ease::InOutBounce, 0.25f, 0.1171875f},
+    {Ease::OutElastic, 0.5f, 1.015625f},
+    {Ease::InElastic, 0.5f, -0.015625f},
+    {Ease::InOutElastic, 0.25f, 0.0119694f},
+    {Ease::OutBounce, 0.5f, 0.765625f},
+    {Ease::InBounce, 0.5f, 0.234375f},
+    {Ease::InOutBounce, 0.25f, 0.1171875f},
 };
 
 TEST(EaseCurve, MatchesTheClassicEquationsAtSamplePoints) {
   for (const Sample& s : kSamples)
-    EXPECT_NEAR(EaseCurve::Evaluate(s.ease, s.t), s.expected, 1e-5f)
-        << EaseCurve::Name(s.ease) << " at " << s.t;
+    EXPECT_NEAR(EaseCurve::Evaluate(s.ease, s.t), s.expected, 1e-5f) << EaseCurve::Name(s.ease) << " at " << s.t;
 }
 
 TEST(EaseCurve, EveryCurveStartsAtZeroEndsAtOneAndHasARoundTripName) {

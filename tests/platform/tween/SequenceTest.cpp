@@ -85,8 +85,8 @@ TEST_F(SequenceTest, AFinishedStepLetsGoOfThePropertyItShares) {
       .Append(p->TweenValue(1.0f, 1.0f).SetEase(Ease::Linear))
       .Insert(0.25f, p->TweenValue(5.0f, 0.25f).SetEase(Ease::Linear));
   const auto rows = Record(12, {p});
-  EXPECT_EQ(rows[7][0], 5.0f);                // the inserted step wins while it plays
-  EXPECT_NEAR(rows[11][0], 0.75f, 1e-5f);     // then the long one carries on
+  EXPECT_EQ(rows[7][0], 5.0f);             // the inserted step wins while it plays
+  EXPECT_NEAR(rows[11][0], 0.75f, 1e-5f);  // then the long one carries on
 }
 
 TEST_F(SequenceTest, YoyoPlaysTheTimelineBackwardsAndCallbacksFireEachWay) {
@@ -107,11 +107,10 @@ TEST_F(SequenceTest, YoyoPlaysTheTimelineBackwardsAndCallbacksFireEachWay) {
 
 TEST_F(SequenceTest, RestartLoopsRunCallbacksAtTheStartOfEveryLoop) {
   int starts = 0, steps = 0;
-  Sequence sequence = Tweens::NewSequence()
-                          .AppendCallback([&] { ++starts; })
-                          .AppendInterval(0.25f)
-                          .SetLoops(3)
-                          .OnStepComplete([&] { ++steps; });
+  Sequence sequence =
+      Tweens::NewSequence().AppendCallback([&] { ++starts; }).AppendInterval(0.25f).SetLoops(3).OnStepComplete([&] {
+        ++steps;
+      });
   Frames(12);
   EXPECT_EQ(starts, 3);
   EXPECT_EQ(steps, 3);
@@ -136,13 +135,10 @@ TEST_F(SequenceTest, ASequencesOwnEaseShapesItsWholeTimeline) {
 TEST_F(SequenceTest, NestedSequencesAndDelaysKeepTheirPlaces) {
   Probe* a = NewProbe("A");
   Probe* b = NewProbe("B");
-  Sequence inner = Tweens::NewSequence()
-                       .AppendInterval(0.125f)
-                       .Append(b->TweenValue(1.0f, 0.125f).SetEase(Ease::Linear));
-  Sequence outer = Tweens::NewSequence()
-                       .Append(a->TweenValue(1.0f, 0.125f).SetEase(Ease::Linear))
-                       .Append(inner)
-                       .SetDelay(0.125f);
+  Sequence inner =
+      Tweens::NewSequence().AppendInterval(0.125f).Append(b->TweenValue(1.0f, 0.125f).SetEase(Ease::Linear));
+  Sequence outer =
+      Tweens::NewSequence().Append(a->TweenValue(1.0f, 0.125f).SetEase(Ease::Linear)).Append(inner).SetDelay(0.125f);
   EXPECT_EQ(outer.Duration(), 0.375f);
   const auto rows = Record(8, {a, b});
   EXPECT_EQ(rows[1][0], 0.0f);  // the delay
@@ -162,7 +158,9 @@ TEST_F(SequenceTest, AZeroLengthTweenSetsAValueThenTheNextOneStartsFromIt) {
   EXPECT_NEAR(content->LocalPosition().y, 875.0f, 1e-3f);
   // Inside a sequence: a jump, then a fade.
   Probe* flash = NewProbe();
-  Tweens::NewSequence().Append(flash->TweenValue(1.0f, 0.0f)).Append(flash->TweenValue(0.0f, 0.25f).SetEase(Ease::Linear));
+  Tweens::NewSequence()
+      .Append(flash->TweenValue(1.0f, 0.0f))
+      .Append(flash->TweenValue(0.0f, 0.25f).SetEase(Ease::Linear));
   Frames(1);
   EXPECT_NEAR(flash->value, 0.75f, 1e-5f);
 }
@@ -171,11 +169,12 @@ TEST_F(SequenceTest, AStepsOwnCompletionCallbackRunsWhenTheTimelineReachesItsEnd
   // A waypoint pass: wait, swap the picture as the move begins, move.
   Transform* t = NewTransform();
   std::vector<int64_t> swaps;
-  Sequence pass = Tweens::NewSequence()
-                      .AppendInterval(0.25f)
-                      .Append(Tweens::Scale(t, t->LocalScale(), 0.0f).OnComplete([&] { swaps.push_back(Time::FrameCount()); }))
-                      .Append(Tweens::LocalMove(t, {4, 0, 0}, 0.25f).SetEase(Ease::Linear))
-                      .SetLoops(2);
+  Sequence pass =
+      Tweens::NewSequence()
+          .AppendInterval(0.25f)
+          .Append(Tweens::Scale(t, t->LocalScale(), 0.0f).OnComplete([&] { swaps.push_back(Time::FrameCount()); }))
+          .Append(Tweens::LocalMove(t, {4, 0, 0}, 0.25f).SetEase(Ease::Linear))
+          .SetLoops(2);
   Frames(4);
   EXPECT_EQ(swaps, (std::vector<int64_t>{4}));
   EXPECT_EQ(t->LocalPosition().x, 0.0f);

@@ -46,7 +46,9 @@ class TweenFixture : public testing_support::EngineFixture {
   static constexpr float kFrame = 0.0625f;
 
   void Frames(int count) { Step(count, kFrame); }
-  engine::Transform* NewTransform(const char* name = "Thing") { return engine::GameObject::Create(name)->GetTransform(); }
+  engine::Transform* NewTransform(const char* name = "Thing") {
+    return engine::GameObject::Create(name)->GetTransform();
+  }
   Probe* NewProbe(const char* name = "Probe") { return engine::GameObject::Create(name)->AddComponent<Probe>(); }
   engine::TweenManager& Manager() { return Engine().Module<engine::TweenManager>(); }
 };

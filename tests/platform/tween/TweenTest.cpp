@@ -314,7 +314,8 @@ TEST_F(TweenTest, ACallbackMayKillEverythingAndMakeManyTweens) {
   Tweens::NewSequence().AppendInterval(0.125f).AppendCallback([&] {
     Tweens::KillAll();
     // Enough to grow the pool while tweens are running.
-    for (int i = 0; i < 600; ++i) made.push_back(probes[static_cast<size_t>(i) % probes.size()]->TweenValue(5.0f, 0.0625f));
+    for (int i = 0; i < 600; ++i)
+      made.push_back(probes[static_cast<size_t>(i) % probes.size()]->TweenValue(5.0f, 0.0625f));
   });
   Frames(2);
   EXPECT_EQ(made.size(), 600u);

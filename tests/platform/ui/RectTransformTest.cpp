@@ -3,11 +3,11 @@
 #include <array>
 #include <cmath>
 
+#include "UiFixture.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "UiFixture.h"
 
 namespace {
 
@@ -36,14 +36,33 @@ TEST_F(RectTransformTest, AnchorsPivotsAndSizesGiveTheseWorldCorners) {
   const Vector2 centre{225, 400};
   const std::array<Layout, 7> layouts{{
       {"centred box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {-50, -25}, {50, 25}},
-      {"pinned to the lower-left corner by its own corner", {0, 0}, {0, 0}, {0, 0}, {100, 50}, {10, 20},
-       {-190, -130}, {-90, -80}},
-      {"pivot at the top-right, anchored top-right", {1, 1}, {1, 1}, {1, 1}, {80, 40}, {-5, -5}, {115, 105}, {195, 145}},
+      {"pinned to the lower-left corner by its own corner",
+       {0, 0},
+       {0, 0},
+       {0, 0},
+       {100, 50},
+       {10, 20},
+       {-190, -130},
+       {-90, -80}},
+      {"pivot at the top-right, anchored top-right",
+       {1, 1},
+       {1, 1},
+       {1, 1},
+       {80, 40},
+       {-5, -5},
+       {115, 105},
+       {195, 145}},
       {"stretched over the parent", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {-200, -150}, {200, 150}},
       {"stretched with a 10-unit margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}, {-190, -140}, {190, 140}},
       {"a bar along the top edge", {0, 1}, {1, 1}, {0.5f, 1}, {0, 30}, {0, 0}, {-200, 120}, {200, 150}},
-      {"parked 1000 units below the centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {0, -1000},
-       {-50, -1050}, {50, -950}},
+      {"parked 1000 units below the centre",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {100, 100},
+       {0, -1000},
+       {-50, -1050},
+       {50, -950}},
   }};
   for (const Layout& layout : layouts) {
     RectTransform* child = MakeRect(layout.name, {0, 0}, {0, 0}, _parent);
@@ -198,7 +217,7 @@ TEST_F(RectTransformTest, AFittedVerticalGroupStacksAndStretchesItsChildren) {
   // Both children take the full inner width; the second starts one unit below the first.
   EXPECT_NEAR(wideWidth, narrow->Size().x, 0.01f);
   const auto panelCorners = panel->GetWorldCorners();
-  EXPECT_NEAR(panelCorners[1].x, 0, 0.01f);    // the panel hangs from the canvas's top-left corner
+  EXPECT_NEAR(panelCorners[1].x, 0, 0.01f);  // the panel hangs from the canvas's top-left corner
   EXPECT_NEAR(panelCorners[1].y, 800, 0.01f);
   EXPECT_NEAR(wide->GetWorldCorners()[1].y, 800 - 2, 0.01f);
   EXPECT_NEAR(narrow->GetWorldCorners()[1].y, 800 - 2 - lineHeight - 1, 0.01f);

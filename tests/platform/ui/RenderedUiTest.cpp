@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <string>
 
+#include "UiFixture.h"
 #include "app/WidgetShowcase.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlRenderDevice.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
-#include "UiFixture.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST_F(RenderedUiTest, ALabelIsRasterisedOnceAndAgainOnlyWhenItChanges) {
   for (int i = 0; i < 5; ++i) _renderer->DrawFrame();
   EXPECT_EQ(1, label->RasterCount());
 
-  label->SetAlpha(0.5f);  // fades draw the same pixels fainter
+  label->SetAlpha(0.5f);          // fades draw the same pixels fainter
   label->SetColor(Color::Red());  // and a label without colour tags is tinted, not redrawn
   label->SetText("Score 12,345");
   _renderer->DrawFrame();
@@ -166,7 +166,8 @@ TEST_F(RenderedUiTest, TheWidgetShowcaseDrawsWithItsListOpen) {
   SDL_Surface* picture = Capture("widgets-offscreen");
   // The cream backdrop fills the screen and the green play button is drawn on it.
   EXPECT_GT(CountNear(picture, 0, 0, 450, 800, {1.0f, 0.96f, 0.86f, 1}), 450 * 800 / 4);
-  const RectTransform* play = static_cast<const RectTransform*>(engine::GameObject::Find("Play Button")->GetTransform());
+  const RectTransform* play =
+      static_cast<const RectTransform*>(engine::GameObject::Find("Play Button")->GetTransform());
   const engine::Vector2 centre = play->ScreenCenter();
   const Color middle = PixelAt(picture, static_cast<int>(centre.x) - 40, static_cast<int>(centre.y));
   EXPECT_GT(middle.g, middle.r);

@@ -58,7 +58,8 @@ TEST(RichTextTest, TheTagsOfTheGameBecomeStyledRuns) {
        {{"Hit "}, {"2", true, {0, 1, 0, 1}}, {" "}, {"hives", true, kGold}, {"!"}}},
       {"<#5BF96F80>half</color>", {{"half", true, {0x5B / 255.0f, 0xF9 / 255.0f, 0x6F / 255.0f, 0x80 / 255.0f}}}},
       {"<b>FPS: 60</b>", {{"FPS: 60", false, {}, true}}},
-      {"<b><#C3C3C3FF><size=4.5>OS: Linux", {{"OS: Linux", true, {0xC3 / 255.0f, 0xC3 / 255.0f, 0xC3 / 255.0f, 1}, true, 4.5f}}},
+      {"<b><#C3C3C3FF><size=4.5>OS: Linux",
+       {{"OS: Linux", true, {0xC3 / 255.0f, 0xC3 / 255.0f, 0xC3 / 255.0f, 1}, true, 4.5f}}},
       {"a<size=50%>b</size>c<size=+2>d", {{"a"}, {"b", false, {}, false, 5}, {"c"}, {"d", false, {}, false, 12}}},
       {"<color=red>outer <color=blue>inner</color> outer</color>",
        {{"outer ", true, {1, 0, 0, 1}}, {"inner", true, {0, 0, 1, 1}}, {" outer", true, {1, 0, 0, 1}}}},
@@ -85,7 +86,8 @@ TEST(RichTextTest, MalformedTagsAreDrawnAsText) {
 }
 
 TEST(RichTextTest, StrippingLeavesWhatThePlayerReads) {
-  EXPECT_EQ("Would you like to exit the game?", RichText::StripTags("Would you like to <#FF0000FF>exit the game</color>?"));
+  EXPECT_EQ("Would you like to exit the game?",
+            RichText::StripTags("Would you like to <#FF0000FF>exit the game</color>?"));
   EXPECT_EQ("1 < 2", RichText::StripTags("1 < 2"));
 }
 

@@ -28,7 +28,8 @@ class UiFixture : public testing_support::EngineFixture {
   // A rectangle of that size centred at `position` (canvas units from the centre).
   engine::RectTransform* MakeRect(const std::string& name, engine::Vector2 position, engine::Vector2 size,
                                   engine::Transform* parent = nullptr) {
-    engine::GameObject* object = engine::GameObject::CreateWith<engine::RectTransform>(name, parent ? parent : _canvasRect);
+    engine::GameObject* object =
+        engine::GameObject::CreateWith<engine::RectTransform>(name, parent ? parent : _canvasRect);
     auto* rect = static_cast<engine::RectTransform*>(object->GetTransform());
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "UiFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputModule.h"
 #include "platform/render/Camera.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "UiFixture.h"
 
 namespace {
 

@@ -68,8 +68,8 @@ bool SdlAudioDevice::OpenMixer(const AudioConfiguration& configuration) {
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   _timedVoices = true;
   if (tryOpen()) return false;
-  LogStream::Emit(LogType::Error, std::string("Not even a silent sound output opens: ") + SDL_GetError() +
-                                      "; clips cannot be loaded");
+  LogStream::Emit(LogType::Error,
+                  std::string("Not even a silent sound output opens: ") + SDL_GetError() + "; clips cannot be loaded");
   CloseMixer();
   return false;
 }
@@ -90,7 +90,8 @@ void SdlAudioDevice::CloseMixer() {
 bool SdlAudioDevice::Reinitialise(const AudioConfiguration& configuration) {
   AudioConfiguration wanted = configuration;
   if (wanted.sampleRate != _configuration.sampleRate || wanted.speakerChannels != _configuration.speakerChannels) {
-    LogStream::Emit(LogType::Warning, "The sound output keeps its sample rate and channels; only the buffer size changes");
+    LogStream::Emit(LogType::Warning,
+                    "The sound output keeps its sample rate and channels; only the buffer size changes");
     wanted.sampleRate = _configuration.sampleRate;
     wanted.speakerChannels = _configuration.speakerChannels;
   }
@@ -168,8 +169,8 @@ AudioVoice SdlAudioDevice::Play(std::shared_ptr<const AudioSamples> samples, boo
   slot.generation++;
   slot.busy = true;
   slot.loop = loop;
-  slot.endTime = loop ? std::numeric_limits<double>::infinity()
-                      : Time::RealtimeSinceStartup() + samples->LengthSeconds();
+  slot.endTime =
+      loop ? std::numeric_limits<double>::infinity() : Time::RealtimeSinceStartup() + samples->LengthSeconds();
   slot.samples = std::move(samples);
   return {channel, slot.generation};
 }

@@ -48,7 +48,7 @@ class SdlAudioDevice final : public AudioDevice {
     uint32_t generation = 0;
     bool busy = false;
     bool loop = false;
-    double endTime = 0.0;  // real time at which a timed voice ends
+    double endTime = 0.0;                         // real time at which a timed voice ends
     std::shared_ptr<const AudioSamples> samples;  // kept alive while it plays
   };
 
