@@ -17,7 +17,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SvgImage.h"
-#include "platform/sdl/SdlRenderDevice.h"
+#include "platform/render/sdl/SdlRenderDevice.h"
 #include "platform/services/AssetPaths.h"
 #include "support/FrameMeter.h"
 

@@ -15,7 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
-#include "platform/sdl/SdlRenderDevice.h"
+#include "platform/render/sdl/SdlRenderDevice.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

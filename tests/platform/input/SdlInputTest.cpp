@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "InputTestFixture.h"
-#include "platform/sdl/SdlInput.h"
+#include "platform/input/sdl/SdlInput.h"
 
 using namespace engine;
 

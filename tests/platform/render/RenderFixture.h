@@ -13,7 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
-#include "platform/sdl/SdlRenderDevice.h"
+#include "platform/render/sdl/SdlRenderDevice.h"
 #include "platform/services/AssetPaths.h"
 #include "support/EngineFixture.h"
 

@@ -9,7 +9,7 @@
 #include "app/WidgetShowcase.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
-#include "platform/sdl/SdlRenderDevice.h"
+#include "platform/render/sdl/SdlRenderDevice.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlTexture.h"
+#include "platform/render/sdl/SdlTexture.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlRenderDevice.h"
+#include "platform/render/sdl/SdlRenderDevice.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "platform/core/LogStream.h"
-#include "platform/sdl/SdlTexture.h"
+#include "platform/render/sdl/SdlTexture.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlInput.h"
+#include "platform/input/sdl/SdlInput.h"
 
 #include <SDL.h>
 
