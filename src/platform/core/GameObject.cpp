@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/LogStream.h"
 #include "platform/core/Scene.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace engine {
 
@@ -104,8 +105,14 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
   };
 
   GameObject* root = copyObject(original, nullptr);
+  // Fields declared for designer files are re-pointed from their declarations; a
+  // component may re-point what it keeps besides in its own RemapReferences.
+  const ComponentRegistry& registry = ComponentRegistry::Global();
   for (auto& [source, copy] : pairs)
-    for (auto& component : copy->_components) component->RemapReferences(map);
+    for (auto& component : copy->_components) {
+      registry.RemapReferences(*component, map);
+      component->RemapReferences(map);
+    }
 
   const Transform* from = original.GetTransform();
   if (parent) {

@@ -8,6 +8,14 @@
 
 namespace engine {
 
+void Camera::DeclareFields(Fields<Camera>& fields) {
+  fields.Add("_orthographicSize", &Camera::_orthographicSize).Min(0.0001);
+  fields.Add("_nearClipPlane", &Camera::_nearClipPlane);
+  fields.Add("_farClipPlane", &Camera::_farClipPlane);
+  fields.Add("_backgroundColor", &Camera::_backgroundColor);
+  fields.Add("_fixedAspect", &Camera::_fixedAspect).Min(0);
+}
+
 Camera* Camera::Main() {
   for (Camera* camera : _enabledCameras)
     if (camera->GetGameObject()->CompareTag("MainCamera")) return camera;

@@ -7,6 +7,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vector3.h"
+#include "platform/scene/Fields.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ namespace engine {
 //             front of the camera, so depth = -camera z lands on the plane z = 0
 class Camera : public Cloneable<Camera, Behaviour> {
  public:
+  HF_DESIGNER_FIELDS(Camera);
+
   static constexpr float kPortraitAspect = 450.0f / 800.0f;
 
   // The enabled camera tagged "MainCamera" in the loaded scenes, else the first enabled

@@ -11,6 +11,14 @@
 
 namespace engine {
 
+void SpriteRenderer::DeclareFields(Fields<SpriteRenderer>& fields) {
+  fields.Add("_sprite", &SpriteRenderer::_sprite);
+  fields.Add("_color", &SpriteRenderer::_color);
+  fields.Add("_sortingOrder", &SpriteRenderer::_sortingOrder);
+  fields.Add("_flipX", &SpriteRenderer::_flipX);
+  fields.Add("_flipY", &SpriteRenderer::_flipY);
+}
+
 namespace {
 
 // Scaled-up sprites are rasterised at 2x, 4x or 8x so they stay sharp; scaling between

@@ -7,6 +7,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/render/WorldDrawable.h"
+#include "platform/scene/Fields.h"
 
 namespace engine {
 
@@ -14,6 +15,8 @@ namespace engine {
 // (higher orders are drawn later, on top). A negative scale or FlipX/FlipY mirrors it.
 class SpriteRenderer : public Cloneable<SpriteRenderer, Behaviour>, public WorldDrawable {
  public:
+  HF_DESIGNER_FIELDS(SpriteRenderer);
+
   SpriteRenderer() = default;
   explicit SpriteRenderer(Sprite sprite, int sortingOrder = 0);
   SpriteRenderer(const SpriteRenderer& other);

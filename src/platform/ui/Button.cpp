@@ -2,8 +2,14 @@
 
 namespace engine {
 
+void Button::DeclareFields(Fields<Button>& fields) {
+  fields.Inherit<Selectable>();
+  fields.Add("_onClick", &Button::_onClickCalls);
+}
+
 void Button::Press() {
   if (!IsInteractable()) return;
+  _onClickCalls.Invoke();
   _onClick.Invoke();
 }
 

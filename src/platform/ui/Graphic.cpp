@@ -4,6 +4,11 @@
 
 namespace engine {
 
+void Graphic::DeclareFields(Fields<Graphic>& fields) {
+  fields.Add("_color", &Graphic::_color);
+  fields.Add("_raycastTarget", &Graphic::_raycastTarget);
+}
+
 Graphic::Graphic(const Graphic& other)
     : Behaviour(other), _color(other._color), _stateTint(other._stateTint), _raycastTarget(other._raycastTarget) {}
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
+#include "platform/scene/Fields.h"
 
 namespace engine {
 
@@ -15,6 +16,9 @@ struct Affine2D;
 // by the pointer, which is how buttons and scroll views are found under the finger.
 class Graphic : public Behaviour {
  public:
+  // Fields every graphic has (no type name of its own: only its kinds are placed).
+  static void DeclareFields(Fields<Graphic>& fields);
+
   Graphic() = default;
   Graphic(const Graphic& other);
 

@@ -11,6 +11,17 @@
 
 namespace engine {
 
+void Image::DeclareFields(Fields<Image>& fields) {
+  fields.Inherit<Graphic>();
+  fields.Add("_sprite", &Image::_sprite);
+  fields.Add("_type", &Image::_type);
+  fields.Add("_fillMethod", &Image::_fillMethod);
+  fields.Add("_fillOrigin", &Image::_fillOrigin).Range(0, 3);
+  fields.Add("_fillClockwise", &Image::_fillClockwise);
+  fields.Add("_fillAmount", &Image::_fillAmount).Range(0, 1);
+  fields.Add("_preserveAspect", &Image::_preserveAspect);
+}
+
 namespace {
 // Raster sizes in steps of about 12%, so an image growing in an animation is drawn
 // again only now and then; the texture is stretched over the exact rectangle.

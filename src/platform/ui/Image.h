@@ -5,6 +5,7 @@
 
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Fields.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutSource.h"
 
@@ -15,8 +16,12 @@ namespace engine {
 // horizontally, vertically or as a clock hand sweeping round (timer bars, cooldowns).
 class Image : public Cloneable<Image, Graphic>, public LayoutSource {
  public:
+  HF_DESIGNER_FIELDS(Image);
+
   enum class Type { Simple, Filled };
+  BOOST_DESCRIBE_NESTED_ENUM(Type, Simple, Filled)
   enum class FillMethod { Horizontal, Vertical, Radial360 };
+  BOOST_DESCRIBE_NESTED_ENUM(FillMethod, Horizontal, Vertical, Radial360)
   // Where the fill starts: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top;
   // Radial360 0 bottom, 1 right, 2 top, 3 left.
   using FillOrigin = int;

@@ -6,6 +6,12 @@
 
 namespace engine {
 
+void Selectable::DeclareFields(Fields<Selectable>& fields) {
+  fields.Add("_interactable", &Selectable::_interactable);
+  fields.Add("_targetGraphic", &Selectable::_targetGraphic);
+  fields.Add("_colors", &Selectable::_colors);
+}
+
 Selectable::Selectable(const Selectable& other)
     : Behaviour(other),
       _interactable(other._interactable),

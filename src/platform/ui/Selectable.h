@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
 #include "platform/core/Object.h"
+#include "platform/scene/Fields.h"
 #include "platform/ui/PointerHandlers.h"
 
 namespace engine {
@@ -19,6 +20,10 @@ class Selectable : public Behaviour, public PointerDownHandler, public PointerUp
     Color pressed{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
   };
+  BOOST_DESCRIBE_CLASS(ColorBlock, (), (normal, pressed, disabled), (), ())
+
+  // Fields every widget has.
+  static void DeclareFields(Fields<Selectable>& fields);
 
   Selectable() = default;
   Selectable(const Selectable& other);

@@ -16,6 +16,19 @@
 
 namespace engine {
 
+void Text::DeclareFields(Fields<Text>& fields) {
+  fields.Inherit<Graphic>();
+  fields.Add("_text", &Text::_text);
+  fields.Add("_font", &Text::_font).Font();
+  fields.Add("_fontSize", &Text::_fontSize).Min(0);
+  fields.Add("_bold", &Text::_bold);
+  fields.Add("_alignment", &Text::_alignment);
+  fields.Add("_wordWrapping", &Text::_wordWrapping);
+  fields.Add("_richText", &Text::_richText);
+  fields.Add("_lineSpacing", &Text::_lineSpacing).Min(0);
+  fields.Add("_overlay", &Text::_overlay);
+}
+
 namespace {
 int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }

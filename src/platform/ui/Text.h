@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Vector2.h"
+#include "platform/scene/Fields.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutSource.h"
 #include "platform/ui/RichTextRun.h"
@@ -30,6 +31,8 @@ class Texture;
 // An overlay label is drawn after everything else of the frame, on top of every canvas.
 class Text : public Cloneable<Text, Graphic>, public LayoutSource {
  public:
+  HF_DESIGNER_FIELDS(Text);
+
   Text();
   Text(const Text& other);
   ~Text() override;

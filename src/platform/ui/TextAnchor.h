@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 namespace engine {
 
 // Where a text sits in its rectangle, or how a layout group lines up its children.
@@ -14,6 +16,8 @@ enum class TextAnchor {
   LowerCenter,
   LowerRight,
 };
+BOOST_DESCRIBE_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+                    LowerCenter, LowerRight)
 
 // 0 (left) .. 1 (right), and 0 (bottom) .. 1 (top), for an anchor.
 constexpr float HorizontalFraction(TextAnchor anchor) {

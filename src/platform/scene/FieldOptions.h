@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+namespace engine {
+
+// What a text or object field stands for, beyond its C++ type.
+enum class FieldHint {
+  None,
+  Font,      // a text field naming a font file under assets/ ("fonts/DejaVuSans.ttf")
+  Template,  // a scene-object field naming a template file under assets/prefabs ("Honey")
+};
+
+// Declared with a field: its range (numbers, and every number inside a vector or list),
+// whether a file must set it, and its hint.
+struct FieldOptions {
+  std::optional<double> min;
+  std::optional<double> max;
+  bool required = false;
+  FieldHint hint = FieldHint::None;
+};
+
+}  // namespace engine
