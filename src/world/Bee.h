@@ -1,23 +1,30 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
 #include "platform/core/Vector3.h"
 #include "pool/PoolController.h"
 
 namespace engine {
+class CircleCollider2D;
 class GameObject;
-}
+}  // namespace engine
 
 namespace game {
 
 // A bee (small, medium or large) or a red bee bomb: one behaviour for all four kinds,
-// the kind being the pool the bee belongs to. Bees cruise straight across the garden
-// until they leave play and go back to their pool.
+// the kind being the pool the bee belongs to. Bees cruise straight across the garden. A
+// finger that touches a bee and flicks sends it spinning off in the flick's direction;
+// its first strike on a hive or an acorn uses it up. A touched bee bomb blows up and
+// ends the game.
 class Bee : public engine::Cloneable<Bee, engine::Behaviour> {
  public:
   using PoolType = PoolController::PoolType;
 
+  void Awake() override;
+  void OnEnable() override;
   void Update() override;
+  void OnTriggerEnter2D(engine::Collider2D* other) override;
   void RemapReferences(const engine::ReferenceMap& map) override;
 
   // +1 flies right (the picture mirrored), anything else flies left; the size varies.
@@ -30,29 +37,44 @@ class Bee : public engine::Cloneable<Bee, engine::Behaviour> {
   void SetMovementSpeed(float speed) { _movementSpeed = speed; }
   void SetFlickSpeed(float speed) { _flickSpeed = speed; }
   void SetDamage(int damage) { _damage = damage; }
-  void SetTutorialInfoGameObject(engine::GameObject* label) { _tutorialInfoGameObject = label; }
+  void SetTutorialInfoGameObject(engine::GameObject* label);
 
   PoolType GetPoolType() const { return _poolType; }
   bool IsBeeBomb() const { return _poolType == PoolType::BeeBomb; }
   const engine::Vector3& MovementDirection() const { return _movementDirection; }
+  const engine::Vector3& FlickMovementDirection() const { return _flickMovementDirection; }
   float MovementSpeed() const { return _movementSpeed; }
+  float FlickSpeed() const { return _flickSpeed; }
   int Damage() const { return _damage; }
   bool Flicked() const { return _flicked; }
   bool IsMoving() const { return _isMoving; }
+  // The radius within which a finger touches it.
+  float TouchRadius() const;
 
  private:
   void Reset();
+  // Clears a flight in progress: a bee that comes out of its pool cruises.
+  void ClearLaunch();
   void UpdateBombLabel();
+  void Cruise(float dt);
+  void FlyLaunched(float dt);
+  // Whether the flick that starts in this frame touches the bee.
+  bool TouchedAtFlickStart() const;
+  void Explode();
+  void Launch();
+  void Strike(class Hive& hive);
+  void Strike(class Acorn& acorn);
 
   PoolType _poolType = PoolType::BeeMedium;
   int _damage = 1;
   float _movementSpeed = 1.0f;
   float _flickSpeed = 10.0f;
-  engine::GameObject* _tutorialInfoGameObject = nullptr;
+  engine::Ref<engine::GameObject> _tutorialInfoGameObject;
   bool _flicked = false;
   bool _isMoving = false;
   engine::Vector3 _movementDirection;
   engine::Vector3 _flickMovementDirection;
+  engine::Ref<engine::CircleCollider2D> _collider2D;
 };
 
 }  // namespace game

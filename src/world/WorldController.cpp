@@ -18,6 +18,7 @@
 #include "ui/UITutorial.h"
 #include "world/Acorn.h"
 #include "world/Bee.h"
+#include "world/Beekeeper.h"
 #include "world/GameController.h"
 #include "world/Hive.h"
 
@@ -67,6 +68,7 @@ void WorldController::OnControllerAwake() {
   MakePoolWorldUIContainer();
   CollectFromLoadedScenes(_hives);
   CollectFromLoadedScenes(_acorns);
+  CollectFromLoadedScenes(_beekeepers);
   _activeBeeScratch.reserve(4096);
 }
 

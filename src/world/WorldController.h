@@ -20,6 +20,7 @@ namespace game {
 
 class Acorn;
 class Bee;
+class Beekeeper;
 class Hive;
 
 // The spine of a game: the game's state machine, the game timer with its bar and
@@ -124,6 +125,7 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
   bool TimerDrainRunning() const;
   const std::vector<Hive*>& Hives() const { return _hives; }
   const std::vector<Acorn*>& Acorns() const { return _acorns; }
+  const std::vector<Beekeeper*>& Beekeepers() const { return _beekeepers; }
   int HiveBreakCount() const { return _hiveBreakCount; }
   int HoneyCount() const { return _honeyCount; }
   int AcornFlickCount() const { return _acornFlickCount; }
@@ -199,6 +201,7 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
   std::vector<engine::Text*> _tutorialActiveInfoTexts;
   TutorialStateType _currentTutorialState = TutorialStateType::TutorialControls;
   float _tutorialBeeSpawnTimer = 0.0f;
+  std::vector<Beekeeper*> _beekeepers;
   int _hiveBreakCount = 0;
   int _honeyCount = 0;
   int _acornFlickCount = 0;

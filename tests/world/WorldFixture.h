@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioController.h"
+#include "input/InputController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Animator.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/services/Application.h"
 #include "platform/ui/Image.h"
 #include "pool/PoolController.h"
@@ -17,15 +21,19 @@
 #include "ui/UIController.h"
 #include "ui/UIPause.h"
 #include "world/Bee.h"
+#include "world/Coin.h"
 #include "world/GameController.h"
 #include "world/Hive.h"
+#include "world/Honey.h"
 #include "world/WorldController.h"
 
 namespace world_test {
 
 // A small garden: the controllers, one hive, standing bees (speed 0) in pools that
 // grow, initial spawn points far left and wave spawn points far right, so the bees of
-// each kind of spawn can be told apart by where they stand.
+// each kind of spawn can be told apart by where they stand. Honey and coins fall from
+// pools of their own, every effect has a pool, and the flick detector fires when the
+// finger lifts. There is no camera: a touch's world position is its screen position.
 class WorldFixture : public testing_support::EngineFixture {
  protected:
   static constexpr float InitialX = -100.0f;
@@ -40,6 +48,7 @@ class WorldFixture : public testing_support::EngineFixture {
     std::filesystem::create_directories(dataFolder);
     engine::Application::SetPersistentDataPath(dataFolder.string());
     _save = Make<game::SaveGameController>("Save Game Controller");
+    _audio = Make<game::AudioController>("Audio Controller");
     _ui = Make<game::UIController>("UI Controller", [&](game::UIController& ui) {
       _pause = ui.GetGameObject()->AddComponent<game::UIPause>();
       ui.SetScreens(_pause, nullptr, nullptr);
@@ -50,6 +59,11 @@ class WorldFixture : public testing_support::EngineFixture {
     _beeContainer = engine::GameObject::Create("Bee Container")->GetTransform();
     _world = Make<game::WorldController>(
         "World Controller", [&](game::WorldController& world) { world.Configure(_settings, References()); });
+    _input = Make<game::InputController>("Input Controller", [](game::InputController& input) {
+      game::InputController::Settings s;
+      s.flickBehaviourFlags = game::InputController::FlickBehaviourFlags::FireWhenFingerIsReleased;
+      input.Configure(std::move(s));
+    });
     Step();
   }
 
@@ -66,9 +80,43 @@ class WorldFixture : public testing_support::EngineFixture {
   engine::GameObject* BeeTemplate(const std::string& name, game::PoolController::PoolType type) {
     return Engine().Scenes().BuildTemplate([&] {
       engine::GameObject* go = engine::GameObject::Create(name);
+      auto* collider = go->AddComponent<engine::CircleCollider2D>();
+      collider->SetRadius(BeeRadius);
+      collider->SetIsTrigger(true);
       auto* bee = go->AddComponent<game::Bee>();
       bee->SetPoolType(type);
       bee->SetMovementSpeed(0.0f);
+      bee->SetFlickSpeed(BeeFlickSpeed);
+      if (type == game::PoolController::PoolType::BeeBomb) {
+        engine::GameObject* label = engine::GameObject::Create("Tutorial Info", go->GetTransform());
+        label->SetActive(false);
+        bee->SetTutorialInfoGameObject(label);
+      }
+      return go;
+    });
+  }
+
+  template <class T>
+  engine::GameObject* FallingTemplate(const std::string& name) {
+    return Engine().Scenes().BuildTemplate([&] {
+      engine::GameObject* go = engine::GameObject::Create(name);
+      auto* collider = go->AddComponent<engine::CircleCollider2D>();
+      collider->SetRadius(0.2f);
+      collider->SetIsTrigger(true);
+      go->AddComponent<T>()->SetSpeed(FallSpeed);
+      return go;
+    });
+  }
+
+  engine::GameObject* EffectTemplate(const std::string& name) {
+    return Engine().Scenes().BuildTemplate([&] {
+      engine::GameObject* go = engine::GameObject::Create(name);
+      engine::ParticleSystem::Settings settings;
+      settings.looping = false;
+      settings.playOnAwake = false;
+      settings.duration = 0.5f;
+      settings.bursts = {{0.0f, 4}};
+      go->AddComponent<engine::ParticleSystem>(settings);
       return go;
     });
   }
@@ -78,6 +126,13 @@ class WorldFixture : public testing_support::EngineFixture {
     _pools = Make<game::PoolController>("Pool Controller", [&](game::PoolController& pools) {
       for (PoolType type : {PoolType::BeeSmall, PoolType::BeeMedium, PoolType::BeeLarge, PoolType::BeeBomb})
         pools.AddPool(type, {BeeTemplate(std::string(game::PoolController::PoolTypeName(type)), type), 4, true});
+      pools.AddPool(PoolType::Honey, {FallingTemplate<game::Honey>("Honey"), 4, true});
+      pools.AddPool(PoolType::Coin, {FallingTemplate<game::Coin>("Coin"), 2, true});
+      for (int i = 0; i < game::PoolController::PoolParticleTypeCount; ++i) {
+        const auto type = static_cast<game::PoolController::PoolParticleType>(i);
+        pools.AddParticlePool(type,
+                              {EffectTemplate(std::string(game::PoolController::PoolParticleTypeName(type))), 2, true});
+      }
     });
   }
 
@@ -125,6 +180,10 @@ class WorldFixture : public testing_support::EngineFixture {
 
   int Score() const { return _save->GetSaveGameData().Score; }
 
+  static constexpr float BeeRadius = 0.5f;
+  static constexpr float BeeFlickSpeed = 12.0f;
+  static constexpr float FallSpeed = 3.0f;
+
   game::WorldController::Settings _settings = [] {
     game::WorldController::Settings s;
     s.gameStartAnimationTime = 1.0f;
@@ -140,6 +199,8 @@ class WorldFixture : public testing_support::EngineFixture {
   }();
 
   game::SaveGameController* _save = nullptr;
+  game::AudioController* _audio = nullptr;
+  game::InputController* _input = nullptr;
   game::UIController* _ui = nullptr;
   game::UIPause* _pause = nullptr;
   game::GameController* _game = nullptr;

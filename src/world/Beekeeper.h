@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Color.h"
+#include "platform/core/Object.h"
+#include "platform/core/Vector3.h"
+#include "platform/render/Sprite.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace game {
+
+// The beekeeper walking along the bottom of the garden with the basket that catches
+// honey, coins and acorns. It walks in every state and behind every screen, and when it
+// passes the right edge it comes back in from the left. The shop dresses its basket.
+class Beekeeper : public engine::Cloneable<Beekeeper, engine::Behaviour> {
+ public:
+  void Awake() override;
+  void Update() override;
+  void RemapReferences(const engine::ReferenceMap& map) override;
+
+  // The basket of shop item `index`: its picture and its tint.
+  void ChangeBasketSprite(int index);
+  void ShowTutorialInfo();
+  void HideTutorialInfo();
+
+  // Designer fields.
+  void SetSpeed(float speed) { _speed = speed; }
+  void SetMaxDistanceFromCenter(float distance) { _maxDistanceFromCenter = distance; }
+  void SetBasketSpriteRenderer(engine::SpriteRenderer* renderer);
+  void SetBasketSprites(std::vector<engine::Sprite> sprites) { _basketSprites = std::move(sprites); }
+  void SetBasketColors(std::vector<engine::Color> colors) { _basketColors = std::move(colors); }
+  void SetTutorialInfoGameObject(engine::GameObject* label);
+
+  float Speed() const { return _speed; }
+  float MaxDistanceFromCenter() const { return _maxDistanceFromCenter; }
+  const std::vector<engine::Sprite>& BasketSprites() const { return _basketSprites; }
+  const std::vector<engine::Color>& BasketColors() const { return _basketColors; }
+
+ private:
+  float _speed = 1.0f;
+  float _maxDistanceFromCenter = 3.5f;
+  engine::Ref<engine::SpriteRenderer> _basketSpriteRenderer;
+  std::vector<engine::Sprite> _basketSprites;
+  std::vector<engine::Color> _basketColors;
+  engine::Ref<engine::GameObject> _tutorialInfoGameObject;
+  engine::Vector3 _direction;
+  engine::Ref<engine::Animator> _animator;
+};
+
+}  // namespace game

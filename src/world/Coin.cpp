@@ -1,0 +1,36 @@
+#include "world/Coin.h"
+
+#include "audio/AudioController.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "pool/PoolController.h"
+#include "world/GameController.h"
+
+namespace game {
+
+namespace {
+using Particle = PoolController::PoolParticleType;
+}
+
+void Coin::OnTriggerEnter2D(engine::Collider2D* other) {
+  PoolController* pools = PoolController::Instance();
+  const engine::Vector3 at = GetTransform()->Position();
+  if (other->CompareTag("BlackBox")) {
+    if (pools) pools->PlayParticleSystemAtLocation(Particle::CoinBubble, at);
+    ReturnToPool();
+  } else if (other->CompareTag("Basket")) {
+    if (pools) pools->PlayParticleSystemAtLocation(Particle::CoinHit, at);
+    if (AudioController* audio = AudioController::Instance())
+      audio->PlaySoundEffect(AudioController::SoundEffectType::Coin);
+    // The bank grows by one and is saved at once, also during the tutorial.
+    if (GameController* game = GameController::Instance()) game->AddCoin(1, 0.0f);
+    ReturnToPool();
+  }
+}
+
+void Coin::ReturnToPool() {
+  if (PoolController* pools = PoolController::Instance())
+    pools->ReturnPooledObject(PoolController::PoolType::Coin, GetGameObject());
+}
+
+}  // namespace game
