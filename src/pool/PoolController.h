@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <boost/describe/enum.hpp>
+
 #include "core/Controller.h"
 #include "platform/core/Vector3.h"
 #include "pool/PoolData.h"
@@ -37,6 +39,8 @@ class PoolController : public engine::Cloneable<PoolController, Controller<PoolC
     Coin,
     BeeBomb,
   };
+  BOOST_DESCRIBE_NESTED_ENUM(PoolType, UIMissionCoin, WorldUIProgressBar, WorldUIImageAndText, WorldUIGameObject,
+                             BeeSmall, BeeMedium, BeeLarge, Honey, Acorn, Coin, BeeBomb)
   static constexpr int PoolTypeCount = 11;
 
   enum class PoolParticleType {
@@ -51,6 +55,8 @@ class PoolController : public engine::Cloneable<PoolController, Controller<PoolC
     GameOver,
     AcornFlick,
   };
+  BOOST_DESCRIBE_NESTED_ENUM(PoolParticleType, AcornHit, AcornBubble, BeeBubble, HiveHit, HoneyDrop, CoinBubble,
+                             CoinHit, HoneyHit, GameOver, AcornFlick)
   static constexpr int PoolParticleTypeCount = 10;
 
   static std::string_view PoolTypeName(PoolType type);

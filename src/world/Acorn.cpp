@@ -53,6 +53,14 @@ bool ActorsMove(const WorldController& world) {
 float PlanarDistance(const engine::Vector3& a, const engine::Vector3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 }  // namespace
 
+void Acorn::DeclareFields(engine::Fields<Acorn>& fields) {
+  fields.Add("_gameTimerDecrement", &Acorn::_gameTimerDecrement).Min(0);
+  fields.Add("_fallSpeed", &Acorn::_fallSpeed).Min(0);
+  fields.Add("_flickSpeed", &Acorn::_flickSpeed).Min(0);
+  fields.Add("_glowEffectGameObject", &Acorn::_glowEffectGameObject);
+  fields.Add("_tutorialInfoGameObject", &Acorn::_tutorialInfoGameObject);
+}
+
 void Acorn::Awake() {
   engine::Transform* transform = GetTransform();
   _originalPosition = transform->Position();

@@ -4,6 +4,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vector3.h"
+#include "platform/scene/Fields.h"
 
 namespace engine {
 class CircleCollider2D;
@@ -18,6 +19,8 @@ namespace game {
 // controller resets every acorn at the start of a game.
 class Acorn : public engine::Cloneable<Acorn, engine::Behaviour> {
  public:
+  HF_DESIGNER_FIELDS(Acorn);
+
   void Awake() override;
   void Update() override;
   void OnTriggerEnter2D(engine::Collider2D* other) override;

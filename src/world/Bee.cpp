@@ -41,6 +41,14 @@ bool TutorialInProgress() {
 float PlanarDistance(const engine::Vector3& a, const engine::Vector3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 }  // namespace
 
+void Bee::DeclareFields(engine::Fields<Bee>& fields) {
+  fields.Add("_poolType", &Bee::_poolType);
+  fields.Add("_damage", &Bee::_damage).Min(0);
+  fields.Add("_movementSpeed", &Bee::_movementSpeed).Min(0);
+  fields.Add("_flickSpeed", &Bee::_flickSpeed).Min(0);
+  fields.Add("_tutorialInfoGameObject", &Bee::_tutorialInfoGameObject);
+}
+
 void Bee::Awake() { _collider2D = GetComponent<engine::CircleCollider2D>(); }
 
 void Bee::OnEnable() { ClearLaunch(); }

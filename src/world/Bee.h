@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vector3.h"
+#include "platform/scene/Fields.h"
 #include "pool/PoolController.h"
 
 namespace engine {
@@ -19,6 +20,8 @@ namespace game {
 // ends the game.
 class Bee : public engine::Cloneable<Bee, engine::Behaviour> {
  public:
+  HF_DESIGNER_FIELDS(Bee);
+
   using PoolType = PoolController::PoolType;
 
   void Awake() override;

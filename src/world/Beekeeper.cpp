@@ -11,6 +11,15 @@
 
 namespace game {
 
+void Beekeeper::DeclareFields(engine::Fields<Beekeeper>& fields) {
+  fields.Add("_speed", &Beekeeper::_speed);
+  fields.Add("_maxDistanceFromCenter", &Beekeeper::_maxDistanceFromCenter).Min(0);
+  fields.Add("_basketSpriteRenderer", &Beekeeper::_basketSpriteRenderer);
+  fields.Add("_basketSprites", &Beekeeper::_basketSprites);
+  fields.Add("_basketColors", &Beekeeper::_basketColors);
+  fields.Add("_tutorialInfoGameObject", &Beekeeper::_tutorialInfoGameObject);
+}
+
 void Beekeeper::Awake() {
   _direction = engine::Vector3::Right();
   _animator = GetComponentInChildren<engine::Animator>(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+#include "platform/scene/Fields.h"
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
@@ -21,6 +22,8 @@ namespace game {
 // passes the right edge it comes back in from the left. The shop dresses its basket.
 class Beekeeper : public engine::Cloneable<Beekeeper, engine::Behaviour> {
  public:
+  HF_DESIGNER_FIELDS(Beekeeper);
+
   void Awake() override;
   void Update() override;
   void RemapReferences(const engine::ReferenceMap& map) override;

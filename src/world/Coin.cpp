@@ -8,6 +8,8 @@
 
 namespace game {
 
+void Coin::DeclareFields(engine::Fields<Coin>& fields) { fields.Inherit<FallingPickup>(); }
+
 namespace {
 using Particle = PoolController::PoolParticleType;
 }

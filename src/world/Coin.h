@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Fields.h"
 #include "world/FallingPickup.h"
 
 namespace game {
@@ -9,6 +10,8 @@ namespace game {
 // field is gone.
 class Coin : public engine::Cloneable<Coin, FallingPickup> {
  public:
+  HF_DESIGNER_FIELDS(Coin);
+
   void OnTriggerEnter2D(engine::Collider2D* other) override;
 
  private:

@@ -14,6 +14,10 @@ constexpr int LowestSlantStep = -8;
 constexpr int HighestSlantStep = 5;
 }  // namespace
 
+void FallingPickup::DeclareFields(engine::Fields<FallingPickup>& fields) {
+  fields.Add("_speed", &FallingPickup::_speed).Min(0);
+}
+
 void FallingPickup::Start() {
   const int step = engine::Random::Range(LowestSlantStep, HighestSlantStep + 1);
   GetTransform()->SetLocalEulerAngles({0.0f, 0.0f, static_cast<float>(SlantStepDegrees * step)});

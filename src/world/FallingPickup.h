@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/scene/Fields.h"
 
 namespace game {
 
@@ -9,6 +10,8 @@ namespace game {
 // or counted in. What a catch or a miss does is each kind's own.
 class FallingPickup : public engine::Behaviour {
  public:
+  static void DeclareFields(engine::Fields<FallingPickup>& fields);
+
   void Start() override;
   void Update() override;
 

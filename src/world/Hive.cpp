@@ -20,6 +20,18 @@ using PoolType = PoolController::PoolType;
 constexpr float RegrowScalePerSecond = 2.0f;
 }  // namespace
 
+void Hive::DeclareFields(engine::Fields<Hive>& fields) {
+  fields.Add("_minHP", &Hive::_minHP).Min(1);
+  fields.Add("_maxHP", &Hive::_maxHP).Min(1);
+  fields.Add("_hiveSpriteRenderer", &Hive::_hiveSpriteRenderer);
+  fields.Add("_normalStateSprite", &Hive::_normalStateSprite);
+  fields.Add("_minorDamageStateSprite", &Hive::_minorDamageStateSprite);
+  fields.Add("_severeDamageStateSprite", &Hive::_severeDamageStateSprite);
+  fields.Add("_minHoneyCount", &Hive::_minHoneyCount).Min(0);
+  fields.Add("_maxHoneyCount", &Hive::_maxHoneyCount).Min(0);
+  fields.Add("_tutorialInfoGameObject", &Hive::_tutorialInfoGameObject);
+}
+
 void Hive::Awake() {
   _animator = GetComponent<engine::Animator>();
   _collider2D = GetComponent<engine::Collider2D>();

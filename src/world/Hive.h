@@ -4,6 +4,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Fields.h"
 
 namespace engine {
 class Animator;
@@ -21,6 +22,8 @@ namespace game {
 // start of a game.
 class Hive : public engine::Cloneable<Hive, engine::Behaviour> {
  public:
+  HF_DESIGNER_FIELDS(Hive);
+
   void Awake() override;
   void Start() override;
   void RemapReferences(const engine::ReferenceMap& map) override;

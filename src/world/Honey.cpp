@@ -20,6 +20,11 @@ bool TutorialInProgress() {
 }
 }  // namespace
 
+void Honey::DeclareFields(engine::Fields<Honey>& fields) {
+  fields.Inherit<FallingPickup>();
+  fields.Add("_gameTimeIncrement", &Honey::_gameTimeIncrement);
+}
+
 void Honey::OnTriggerEnter2D(engine::Collider2D* other) {
   PoolController* pools = PoolController::Instance();
   const engine::Vector3 at = GetTransform()->Position();

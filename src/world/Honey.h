@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Fields.h"
 #include "world/FallingPickup.h"
 
 namespace game {
@@ -8,6 +9,8 @@ namespace game {
 // one that reaches the border of the play field splashes and is gone.
 class Honey : public engine::Cloneable<Honey, FallingPickup> {
  public:
+  HF_DESIGNER_FIELDS(Honey);
+
   void OnTriggerEnter2D(engine::Collider2D* other) override;
 
   // Game time added when caught; a designer field.
