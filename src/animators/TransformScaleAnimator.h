@@ -1,0 +1,18 @@
+#pragma once
+
+#include "animators/ScalePulseAnimator.h"
+#include "platform/core/Component.h"
+
+namespace game {
+
+// Breathes a scene object: its scale grows to 1.04 x 1.04 and back, 0.4 s each (OutSine),
+// then rests 1 s, a cycle of 1.8 s.
+class TransformScaleAnimator : public engine::Cloneable<TransformScaleAnimator, ScalePulseAnimator> {
+ public:
+  TransformScaleAnimator() : Cloneable(false) {}
+
+ protected:
+  const char* AnimatorName() const override { return "TransformScaleAnimator"; }
+};
+
+}  // namespace game

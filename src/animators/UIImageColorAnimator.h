@@ -1,0 +1,18 @@
+#pragma once
+
+#include "animators/GraphicColorAnimator.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+
+namespace game {
+
+// Tints the image on its object to AnimationColor() (red by default) and back.
+class UIImageColorAnimator : public engine::Cloneable<UIImageColorAnimator, GraphicColorAnimator> {
+ protected:
+  const char* AnimatorName() const override { return "UIImageColorAnimator"; }
+  engine::Graphic* FindGraphic() const override { return GetComponent<engine::Image>(); }
+  const char* GraphicKind() const override { return "an image"; }
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "animators/UIImageSpriteAnimator.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/tween/GraphicTweens.h"
+
+namespace game {
+
+void UIImageSpriteAnimator::Awake() {
+  engine::Image* image = GetComponent<engine::Image>();
+  _image = image;
+  if (!image) {
+    ReportMissing("an image");
+    return;
+  }
+  _sourceColor = image->GetColor();
+  _sourceSprite = image->GetSprite();
+}
+
+engine::Tween UIImageSpriteAnimator::ShowAfter(float seconds, const engine::Sprite& sprite) {
+  engine::Image* image = _image.Get();
+  return engine::Tweens::ColorTo(image, _sourceColor, seconds).SetEase(GetEase()).OnComplete([image, sprite] {
+    image->SetSprite(sprite);
+  });
+}
+
+float UIImageSpriteAnimator::AppendCycle(engine::Sequence& cycle) {
+  if (engine::Image* image = _image.Get()) {
+    // A restore cut short by a new start in the same frame must not leave the other picture up.
+    image->SetSprite(_sourceSprite);
+    cycle.Append(ShowAfter(Duration(), _animationSprite)).Append(ShowAfter(Duration(), _sourceSprite));
+  }
+  return ThereAndBackLength();
+}
+
+void UIImageSpriteAnimator::AppendRestore(engine::Sequence& restore) {
+  if (_image) restore.Append(ShowAfter(kRestoreSeconds, _sourceSprite));
+}
+
+}  // namespace game

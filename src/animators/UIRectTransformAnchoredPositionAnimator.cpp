@@ -1,0 +1,70 @@
+#include "animators/UIRectTransformAnchoredPositionAnimator.h"
+
+#include <string>
+
+#include "debug/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/tween/GraphicTweens.h"
+#include "platform/ui/Image.h"
+
+namespace game {
+
+void UIRectTransformAnchoredPositionAnimator::Awake() {
+  _rectTransform = RequireOwnRectTransform();
+  if (_uiRectTransformAnchoredPositionAnimatorDataArray.empty()) ReportMissing("at least one waypoint");
+  const std::string owner = "UIRectTransformAnchoredPositionAnimator on '" + GetGameObject()->Name() + "': waypoint ";
+  for (size_t i = 0; i < _uiRectTransformAnchoredPositionAnimatorDataArray.size(); ++i) {
+    const Waypoint& waypoint = _uiRectTransformAnchoredPositionAnimatorDataArray[i];
+    if (!waypoint.Position)
+      Debug::LogError(owner + std::to_string(i) + " has no position element; that move is left out");
+    if (waypoint.ChangeImageOnStart && !waypoint.Image)
+      Debug::LogError(owner + std::to_string(i) + " changes an image but names none; no image changes there");
+  }
+}
+
+void UIRectTransformAnchoredPositionAnimator::RemapReferences(const engine::ReferenceMap& map) {
+  for (Waypoint& waypoint : _uiRectTransformAnchoredPositionAnimatorDataArray) {
+    map.Remap(waypoint.Position);
+    map.Remap(waypoint.Image);
+  }
+}
+
+bool UIRectTransformAnchoredPositionAnimator::HasElement() const {
+  return _rectTransform && !_uiRectTransformAnchoredPositionAnimatorDataArray.empty();
+}
+
+float UIRectTransformAnchoredPositionAnimator::AppendCycle(engine::Sequence& pass) {
+  engine::RectTransform* rect = _rectTransform.Get();
+  float length = 0.0f;
+  for (const Waypoint& waypoint : _uiRectTransformAnchoredPositionAnimatorDataArray) {
+    pass.AppendInterval(waypoint.DelayUntilStart);
+    // A callback rather than a step on some property, so the swap touches nothing else.
+    if (waypoint.ChangeImageOnStart)
+      pass.AppendCallback([this, image = waypoint.Image, sprite = waypoint.SpriteOnStart,
+                           color = waypoint.ColorOnStart] { AnimationOnComplete(image.Get(), sprite, color); });
+    if (const engine::RectTransform* target = waypoint.Position.Get())
+      pass.Append(
+          engine::Tweens::AnchorMove(rect, target->AnchoredPosition(), waypoint.Duration).SetEase(waypoint.EaseType));
+    else
+      pass.AppendInterval(waypoint.Duration);
+    length += waypoint.DelayUntilStart + waypoint.Duration;
+  }
+  return length;
+}
+
+void UIRectTransformAnchoredPositionAnimator::AppendRestore(engine::Sequence& restore) {
+  if (_uiRectTransformAnchoredPositionAnimatorDataArray.empty()) return;
+  const Waypoint& first = _uiRectTransformAnchoredPositionAnimatorDataArray.front();
+  if (const engine::RectTransform* target = first.Position.Get())
+    restore.Append(
+        engine::Tweens::AnchorMove(_rectTransform.Get(), target->AnchoredPosition(), 0.0f).SetEase(first.EaseType));
+}
+
+void UIRectTransformAnchoredPositionAnimator::AnimationOnComplete(engine::Image* image, const engine::Sprite& sprite,
+                                                                  const engine::Color& color) const {
+  if (!image) return;  // reported when the animator was created
+  image->SetSprite(sprite);
+  image->SetColor(color);
+}
+
+}  // namespace game

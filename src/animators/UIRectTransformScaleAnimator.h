@@ -1,0 +1,18 @@
+#pragma once
+
+#include "animators/ScalePulseAnimator.h"
+#include "platform/core/Component.h"
+
+namespace game {
+
+// Breathes an interface element (a coin or heart icon on a menu): its scale grows to
+// 1.04 x 1.04 and back, 0.4 s each (OutSine), then rests 1 s, a cycle of 1.8 s.
+class UIRectTransformScaleAnimator : public engine::Cloneable<UIRectTransformScaleAnimator, ScalePulseAnimator> {
+ public:
+  UIRectTransformScaleAnimator() : Cloneable(true) {}
+
+ protected:
+  const char* AnimatorName() const override { return "UIRectTransformScaleAnimator"; }
+};
+
+}  // namespace game

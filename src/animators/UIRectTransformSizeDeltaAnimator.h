@@ -1,0 +1,34 @@
+#pragma once
+
+#include "animators/TweenAnimator.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Vector2.h"
+#include "platform/ui/RectTransform.h"
+
+namespace game {
+
+// Resizes an interface element: its size relative to its anchors goes to
+// AnimationSizeDelta() and back to the size it had when it was created, 0.4 s each way,
+// then rests 1 s.
+class UIRectTransformSizeDeltaAnimator : public engine::Cloneable<UIRectTransformSizeDeltaAnimator, TweenAnimator> {
+ public:
+  void Awake() override;
+
+  const engine::Vector2& AnimationSizeDelta() const { return _animationSizeDelta; }
+  void SetAnimationSizeDelta(const engine::Vector2& sizeDelta) { _animationSizeDelta = sizeDelta; }
+  const engine::Vector2& SourceSizeDelta() const { return _sourceSizeDelta; }
+
+ protected:
+  const char* AnimatorName() const override { return "UIRectTransformSizeDeltaAnimator"; }
+  bool HasElement() const override { return static_cast<bool>(_rectTransform); }
+  float AppendCycle(engine::Sequence& cycle) override;
+  void AppendRestore(engine::Sequence& restore) override;
+
+ private:
+  engine::Ref<engine::RectTransform> _rectTransform;
+  engine::Vector2 _sourceSizeDelta;
+  engine::Vector2 _animationSizeDelta;
+};
+
+}  // namespace game
