@@ -9,6 +9,12 @@
 
 namespace game {
 
+void AnimatorLifeCycle::DeclareFields(engine::Fields<AnimatorLifeCycle>& fields) {
+  fields.Add("_repeat", &AnimatorLifeCycle::_repeat);
+  fields.Add("_animateOnStart", &AnimatorLifeCycle::_animateOnStart);
+  fields.Add("_animateOnPause", &AnimatorLifeCycle::_animateOnPause);
+}
+
 AnimatorLifeCycle::AnimatorLifeCycle(const AnimatorLifeCycle& other)
     : Behaviour(other),
       _repeat(other._repeat),

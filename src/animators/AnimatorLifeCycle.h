@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
+#include "platform/scene/Fields.h"
 #include "platform/tween/Sequence.h"
 
 namespace engine {
@@ -32,6 +33,8 @@ namespace game {
 // does exactly that.
 class AnimatorLifeCycle : public engine::Behaviour {
  public:
+  static void DeclareFields(engine::Fields<AnimatorLifeCycle>& fields);
+
   void Start() override;
 
   void StartAnimation();

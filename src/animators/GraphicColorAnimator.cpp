@@ -4,6 +4,11 @@
 
 namespace game {
 
+void GraphicColorAnimator::DeclareFields(engine::Fields<GraphicColorAnimator>& fields) {
+  fields.Add("_animationColor", &GraphicColorAnimator::_animationColor);
+  fields.Inherit<TweenAnimator>();
+}
+
 void GraphicColorAnimator::Awake() {
   engine::Graphic* graphic = FindGraphic();
   _graphic = graphic;

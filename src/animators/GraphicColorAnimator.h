@@ -3,6 +3,7 @@
 #include "animators/TweenAnimator.h"
 #include "platform/core/Color.h"
 #include "platform/core/Object.h"
+#include "platform/scene/Fields.h"
 #include "platform/ui/Graphic.h"
 
 namespace game {
@@ -12,6 +13,8 @@ namespace game {
 // Default: red, 0.4 s each way, a cycle of 1.8 s.
 class GraphicColorAnimator : public TweenAnimator {
  public:
+  static void DeclareFields(engine::Fields<GraphicColorAnimator>& fields);
+
   void Awake() override;
 
   const engine::Color& AnimationColor() const { return _animationColor; }

@@ -5,6 +5,13 @@
 
 namespace game {
 
+void PunchScaleAnimator::DeclareFields(engine::Fields<PunchScaleAnimator>& fields) {
+  fields.Add("_animationPunchScale", &PunchScaleAnimator::_animationPunchScale);
+  fields.Add("_animationVibrato", &PunchScaleAnimator::_animationVibrato).Min(0);
+  fields.Add("_animationElasticity", &PunchScaleAnimator::_animationElasticity).Range(0, 1);
+  fields.Inherit<TweenAnimator>();
+}
+
 void PunchScaleAnimator::Awake() {
   engine::Transform* own = _needsRectTransform ? RequireOwnRectTransform() : GetTransform();
   _transform = own;

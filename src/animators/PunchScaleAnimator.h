@@ -4,6 +4,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Vector3.h"
+#include "platform/scene/Fields.h"
 
 namespace game {
 
@@ -14,6 +15,8 @@ namespace game {
 // + NextAnimationDelay(): with the defaults, a punch of 0.05 every 1.45 s.
 class PunchScaleAnimator : public TweenAnimator {
  public:
+  static void DeclareFields(engine::Fields<PunchScaleAnimator>& fields);
+
   void Awake() override;
 
   const engine::Vector3& AnimationPunchScale() const { return _animationPunchScale; }

@@ -5,6 +5,11 @@
 
 namespace game {
 
+void ScalePulseAnimator::DeclareFields(engine::Fields<ScalePulseAnimator>& fields) {
+  fields.Add("_animationScale", &ScalePulseAnimator::_animationScale);
+  fields.Inherit<TweenAnimator>();
+}
+
 void ScalePulseAnimator::Awake() {
   engine::Transform* own = _needsRectTransform ? RequireOwnRectTransform() : GetTransform();
   _transform = own;

@@ -5,6 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
+#include "platform/scene/Fields.h"
 
 namespace game {
 
@@ -13,6 +14,8 @@ namespace game {
 // a rest. The base of the transform and UI rectangle scale animators and the play button.
 class ScalePulseAnimator : public TweenAnimator {
  public:
+  static void DeclareFields(engine::Fields<ScalePulseAnimator>& fields);
+
   void Awake() override;
 
   const engine::Vector2& AnimationScale() const { return _animationScale; }

@@ -2,6 +2,7 @@
 
 #include "animators/ScalePulseAnimator.h"
 #include "platform/core/Component.h"
+#include "platform/scene/Fields.h"
 
 namespace game {
 
@@ -9,10 +10,16 @@ namespace game {
 // then rests 1 s, a cycle of 1.8 s.
 class TransformScaleAnimator : public engine::Cloneable<TransformScaleAnimator, ScalePulseAnimator> {
  public:
+  HF_DESIGNER_FIELDS(TransformScaleAnimator);
+
   TransformScaleAnimator() : Cloneable(false) {}
 
  protected:
   const char* AnimatorName() const override { return "TransformScaleAnimator"; }
 };
+
+inline void TransformScaleAnimator::DeclareFields(engine::Fields<TransformScaleAnimator>& fields) {
+  fields.Inherit<ScalePulseAnimator>();
+}
 
 }  // namespace game

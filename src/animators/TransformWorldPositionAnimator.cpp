@@ -8,6 +8,14 @@
 
 namespace game {
 
+void TransformWorldPositionAnimator::DeclareFields(engine::Fields<TransformWorldPositionAnimator>& fields) {
+  fields
+      .Add("_transformWorldPositionAnimatorDataArray",
+           &TransformWorldPositionAnimator::_transformWorldPositionAnimatorDataArray)
+      .Required();
+  fields.Inherit<AnimatorLifeCycle>();
+}
+
 void TransformWorldPositionAnimator::Awake() {
   _transform = GetTransform();
   if (_transformWorldPositionAnimatorDataArray.empty()) ReportMissing("at least one waypoint");

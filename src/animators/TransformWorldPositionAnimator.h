@@ -6,6 +6,7 @@
 #include "animators/TransformWorldPositionAnimatorData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/scene/Fields.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ namespace game {
 // The waypoint list must hold at least one waypoint.
 class TransformWorldPositionAnimator : public engine::Cloneable<TransformWorldPositionAnimator, AnimatorLifeCycle> {
  public:
+  HF_DESIGNER_FIELDS(TransformWorldPositionAnimator);
+
   using Waypoint = TransformWorldPositionAnimatorData;
 
   void Awake() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animators/AnimatorLifeCycle.h"
+#include "platform/scene/Fields.h"
 #include "platform/tween/Ease.h"
 
 namespace game {
@@ -9,6 +10,8 @@ namespace game {
 // most members of the family. Defaults: OutSine, no start delay, 0.4 s steps, 1 s rest.
 class TweenAnimator : public AnimatorLifeCycle {
  public:
+  static void DeclareFields(engine::Fields<TweenAnimator>& fields);
+
   engine::Ease GetEase() const { return _ease; }
   void SetEase(engine::Ease ease) { _ease = ease; }
   float GetStartDelay() const { return _startDelay; }

@@ -9,6 +9,12 @@
 
 namespace game {
 
+void UIButtonAndroidNativeAnimation::DeclareFields(engine::Fields<UIButtonAndroidNativeAnimation>& fields) {
+  fields.Add("_pressedColor", &UIButtonAndroidNativeAnimation::_pressedColor);
+  fields.Add("_circleImage", &UIButtonAndroidNativeAnimation::_circleImage).Required();
+  fields.Add("_animationDuration", &UIButtonAndroidNativeAnimation::_animationDuration).Min(0);
+}
+
 void UIButtonAndroidNativeAnimation::Awake() {
   _button = GetComponent<engine::Button>();
   engine::Image* circle = _circleImage.Get();

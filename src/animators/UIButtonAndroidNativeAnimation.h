@@ -4,6 +4,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/scene/Fields.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandlers.h"
@@ -22,6 +23,8 @@ namespace game {
 class UIButtonAndroidNativeAnimation : public engine::Cloneable<UIButtonAndroidNativeAnimation, engine::Behaviour>,
                                        public engine::PointerDownHandler {
  public:
+  HF_DESIGNER_FIELDS(UIButtonAndroidNativeAnimation);
+
   void Awake() override;
   void Start() override;
   void OnPointerDown(engine::PointerEventData& eventData) override;

@@ -2,6 +2,7 @@
 
 #include "animators/ScalePulseAnimator.h"
 #include "platform/core/Component.h"
+#include "platform/scene/Fields.h"
 
 namespace game {
 
@@ -13,6 +14,8 @@ namespace game {
 class UIButtonSpecialPlayGameAnimation
     : public engine::Cloneable<UIButtonSpecialPlayGameAnimation, ScalePulseAnimator> {
  public:
+  HF_DESIGNER_FIELDS(UIButtonSpecialPlayGameAnimation);
+
   UIButtonSpecialPlayGameAnimation() : Cloneable(true) {}
 
   void OnEnable() override;

@@ -5,6 +5,11 @@
 
 namespace game {
 
+void UIImageSpriteAnimator::DeclareFields(engine::Fields<UIImageSpriteAnimator>& fields) {
+  fields.Add("_animationSprite", &UIImageSpriteAnimator::_animationSprite);
+  fields.Inherit<TweenAnimator>();
+}
+
 void UIImageSpriteAnimator::Awake() {
   engine::Image* image = GetComponent<engine::Image>();
   _image = image;

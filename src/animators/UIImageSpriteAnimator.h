@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Fields.h"
 #include "platform/ui/Image.h"
 
 namespace game {
@@ -16,6 +17,8 @@ namespace game {
 // sprite again after 0.01 s.
 class UIImageSpriteAnimator : public engine::Cloneable<UIImageSpriteAnimator, TweenAnimator> {
  public:
+  HF_DESIGNER_FIELDS(UIImageSpriteAnimator);
+
   void Awake() override;
 
   const engine::Sprite& AnimationSprite() const { return _animationSprite; }

@@ -9,6 +9,15 @@
 
 namespace game {
 
+void UIRectTransformAnchoredPositionAnimator::DeclareFields(
+    engine::Fields<UIRectTransformAnchoredPositionAnimator>& fields) {
+  fields
+      .Add("_uiRectTransformAnchoredPositionAnimatorDataArray",
+           &UIRectTransformAnchoredPositionAnimator::_uiRectTransformAnchoredPositionAnimatorDataArray)
+      .Required();
+  fields.Inherit<AnimatorLifeCycle>();
+}
+
 void UIRectTransformAnchoredPositionAnimator::Awake() {
   _rectTransform = RequireOwnRectTransform();
   if (_uiRectTransformAnchoredPositionAnimatorDataArray.empty()) ReportMissing("at least one waypoint");

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Fields.h"
 
 namespace engine {
 class Image;
@@ -27,6 +28,8 @@ namespace game {
 class UIRectTransformAnchoredPositionAnimator
     : public engine::Cloneable<UIRectTransformAnchoredPositionAnimator, AnimatorLifeCycle> {
  public:
+  HF_DESIGNER_FIELDS(UIRectTransformAnchoredPositionAnimator);
+
   using Waypoint = UIRectTransformAnchoredPositionAnimatorData;
 
   void Awake() override;

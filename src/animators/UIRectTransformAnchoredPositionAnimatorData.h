@@ -3,6 +3,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Object.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Fields.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -14,6 +15,8 @@ namespace game {
 // over Duration seconds. With ChangeImageOnStart, Image (any image, not only the moving
 // one) takes SpriteOnStart and ColorOnStart as that move begins.
 struct UIRectTransformAnchoredPositionAnimatorData {
+  HF_DESIGNER_STRUCT(UIRectTransformAnchoredPositionAnimatorData);
+
   engine::Ref<engine::RectTransform> Position;
   float DelayUntilStart = 0.0f;
   float Duration = 1.0f;
@@ -23,5 +26,18 @@ struct UIRectTransformAnchoredPositionAnimatorData {
   engine::Sprite SpriteOnStart;
   engine::Color ColorOnStart = engine::Color::White();
 };
+
+inline void UIRectTransformAnchoredPositionAnimatorData::DeclareFields(
+    engine::Fields<UIRectTransformAnchoredPositionAnimatorData>& fields) {
+  using S = UIRectTransformAnchoredPositionAnimatorData;
+  fields.Add("Position", &S::Position).Required();
+  fields.Add("DelayUntilStart", &S::DelayUntilStart).Min(0);
+  fields.Add("Duration", &S::Duration).Min(0);
+  fields.Add("EaseType", &S::EaseType);
+  fields.Add("ChangeImageOnStart", &S::ChangeImageOnStart);
+  fields.Add("Image", &S::Image);
+  fields.Add("SpriteOnStart", &S::SpriteOnStart);
+  fields.Add("ColorOnStart", &S::ColorOnStart);
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vector3.h"
+#include "platform/scene/Fields.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/RectTransform.h"
 
@@ -17,6 +18,8 @@ namespace game {
 class UIRectTransformDoubleScaleAnimator
     : public engine::Cloneable<UIRectTransformDoubleScaleAnimator, AnimatorLifeCycle> {
  public:
+  HF_DESIGNER_FIELDS(UIRectTransformDoubleScaleAnimator);
+
   void Awake() override;
 
   const engine::Vector3& AnimationFirstScale() const { return _animationFirstScale; }

@@ -5,6 +5,12 @@
 
 namespace game {
 
+void UIRectTransformFullRotationAnimator::DeclareFields(engine::Fields<UIRectTransformFullRotationAnimator>& fields) {
+  fields.Add("_rotateDirectionType", &UIRectTransformFullRotationAnimator::_rotateDirectionType);
+  fields.Add("_rotateAxisType", &UIRectTransformFullRotationAnimator::_rotateAxisType);
+  fields.Inherit<TweenAnimator>();
+}
+
 void UIRectTransformFullRotationAnimator::Awake() {
   engine::RectTransform* rect = RequireOwnRectTransform();
   _rectTransform = rect;

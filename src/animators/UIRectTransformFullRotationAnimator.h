@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vector3.h"
+#include "platform/scene/Fields.h"
 #include "platform/ui/RectTransform.h"
 
 namespace game {
@@ -21,6 +22,8 @@ namespace game {
 class UIRectTransformFullRotationAnimator
     : public engine::Cloneable<UIRectTransformFullRotationAnimator, TweenAnimator> {
  public:
+  HF_DESIGNER_FIELDS(UIRectTransformFullRotationAnimator);
+
   enum class RotateDirectionType { Forwards = 0, Backwards = 1 };
   BOOST_DESCRIBE_NESTED_ENUM(RotateDirectionType, Forwards, Backwards)
   enum class RotateAxisType { X = 0, Y = 1, Z = 2 };

@@ -2,6 +2,7 @@
 
 #include "animators/PunchScaleAnimator.h"
 #include "platform/core/Component.h"
+#include "platform/scene/Fields.h"
 
 namespace game {
 
@@ -9,10 +10,17 @@ namespace game {
 class UIRectTransformPunchScaleAnimator
     : public engine::Cloneable<UIRectTransformPunchScaleAnimator, PunchScaleAnimator> {
  public:
+  HF_DESIGNER_FIELDS(UIRectTransformPunchScaleAnimator);
+
   UIRectTransformPunchScaleAnimator() : Cloneable(true) {}
 
  protected:
   const char* AnimatorName() const override { return "UIRectTransformPunchScaleAnimator"; }
 };
+
+inline void UIRectTransformPunchScaleAnimator::DeclareFields(
+    engine::Fields<UIRectTransformPunchScaleAnimator>& fields) {
+  fields.Inherit<PunchScaleAnimator>();
+}
 
 }  // namespace game

@@ -5,6 +5,11 @@
 
 namespace game {
 
+void UIRectTransformRotationAnimator::DeclareFields(engine::Fields<UIRectTransformRotationAnimator>& fields) {
+  fields.Add("_animationRotation", &UIRectTransformRotationAnimator::_animationRotation);
+  fields.Inherit<TweenAnimator>();
+}
+
 void UIRectTransformRotationAnimator::Awake() {
   engine::RectTransform* rect = RequireOwnRectTransform();
   _rectTransform = rect;

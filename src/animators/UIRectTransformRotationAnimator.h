@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vector3.h"
+#include "platform/scene/Fields.h"
 #include "platform/ui/RectTransform.h"
 
 namespace game {
@@ -13,6 +14,8 @@ namespace game {
 // round, 0.4 s each, then rests 1 s.
 class UIRectTransformRotationAnimator : public engine::Cloneable<UIRectTransformRotationAnimator, TweenAnimator> {
  public:
+  HF_DESIGNER_FIELDS(UIRectTransformRotationAnimator);
+
   void Awake() override;
 
   const engine::Vector3& AnimationRotation() const { return _animationRotation; }

@@ -2,6 +2,7 @@
 
 #include "animators/ScalePulseAnimator.h"
 #include "platform/core/Component.h"
+#include "platform/scene/Fields.h"
 
 namespace game {
 
@@ -9,10 +10,16 @@ namespace game {
 // 1.04 x 1.04 and back, 0.4 s each (OutSine), then rests 1 s, a cycle of 1.8 s.
 class UIRectTransformScaleAnimator : public engine::Cloneable<UIRectTransformScaleAnimator, ScalePulseAnimator> {
  public:
+  HF_DESIGNER_FIELDS(UIRectTransformScaleAnimator);
+
   UIRectTransformScaleAnimator() : Cloneable(true) {}
 
  protected:
   const char* AnimatorName() const override { return "UIRectTransformScaleAnimator"; }
 };
+
+inline void UIRectTransformScaleAnimator::DeclareFields(engine::Fields<UIRectTransformScaleAnimator>& fields) {
+  fields.Inherit<ScalePulseAnimator>();
+}
 
 }  // namespace game

@@ -4,6 +4,11 @@
 
 namespace game {
 
+void UIRectTransformSizeDeltaAnimator::DeclareFields(engine::Fields<UIRectTransformSizeDeltaAnimator>& fields) {
+  fields.Add("_animationSizeDelta", &UIRectTransformSizeDeltaAnimator::_animationSizeDelta);
+  fields.Inherit<TweenAnimator>();
+}
+
 void UIRectTransformSizeDeltaAnimator::Awake() {
   engine::RectTransform* rect = RequireOwnRectTransform();
   _rectTransform = rect;

@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vector2.h"
+#include "platform/scene/Fields.h"
 #include "platform/ui/RectTransform.h"
 
 namespace game {
@@ -13,6 +14,8 @@ namespace game {
 // then rests 1 s.
 class UIRectTransformSizeDeltaAnimator : public engine::Cloneable<UIRectTransformSizeDeltaAnimator, TweenAnimator> {
  public:
+  HF_DESIGNER_FIELDS(UIRectTransformSizeDeltaAnimator);
+
   void Awake() override;
 
   const engine::Vector2& AnimationSizeDelta() const { return _animationSizeDelta; }

@@ -5,6 +5,11 @@
 
 namespace game {
 
+void UITextAlphaAnimator::DeclareFields(engine::Fields<UITextAlphaAnimator>& fields) {
+  fields.Add("_animationAlpha", &UITextAlphaAnimator::_animationAlpha).Range(0, 1);
+  fields.Inherit<TweenAnimator>();
+}
+
 void UITextAlphaAnimator::Awake() {
   engine::Text* text = GetComponent<engine::Text>();
   _text = text;

@@ -3,6 +3,7 @@
 #include "animators/TweenAnimator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/scene/Fields.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -11,6 +12,8 @@ namespace game {
 // to the opacity it had when it was created, 0.4 s each way, then rests 1 s.
 class UITextAlphaAnimator : public engine::Cloneable<UITextAlphaAnimator, TweenAnimator> {
  public:
+  HF_DESIGNER_FIELDS(UITextAlphaAnimator);
+
   void Awake() override;
 
   float AnimationAlpha() const { return _animationAlpha; }

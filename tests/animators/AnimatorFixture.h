@@ -41,10 +41,12 @@ class AnimatorFixture : public ui_test::UiFixture {
     A* animator = object->template AddComponent<A>();
     if (configure) configure(*animator);
     object->SetActive(true);
-    _frames = 0;
+    StartClock();
     return animator;
   }
 
+  // Now() counts from here.
+  void StartClock() { _frames = 0; }
   double Now() const { return static_cast<double>(_frames) * kFrame; }
 
   void RunFor(double seconds) { RunUntil(Now() + seconds); }

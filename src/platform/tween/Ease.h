@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 namespace engine {
 
 // The named ease curves designers pick for a tween: how its progress from 0 to 1 is
@@ -38,5 +40,10 @@ enum class Ease {
   OutBounce,
   InOutBounce,
 };
+// The names designers write in data files ("Linear", "OutBack", "InOutSine"...).
+BOOST_DESCRIBE_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
+                    InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc,
+                    OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce,
+                    OutBounce, InOutBounce)
 
 }  // namespace engine

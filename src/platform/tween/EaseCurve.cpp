@@ -1,48 +1,14 @@
 #include "platform/tween/EaseCurve.h"
 
-#include <array>
 #include <cmath>
 #include <utility>
 
 #include "platform/core/Mathf.h"
+#include "platform/scene/EnumNames.h"
 
 namespace engine {
 
 namespace {
-
-constexpr std::array<std::pair<Ease, std::string_view>, 31> kNames{{
-    {Ease::Linear, "Linear"},
-    {Ease::InSine, "InSine"},
-    {Ease::OutSine, "OutSine"},
-    {Ease::InOutSine, "InOutSine"},
-    {Ease::InQuad, "InQuad"},
-    {Ease::OutQuad, "OutQuad"},
-    {Ease::InOutQuad, "InOutQuad"},
-    {Ease::InCubic, "InCubic"},
-    {Ease::OutCubic, "OutCubic"},
-    {Ease::InOutCubic, "InOutCubic"},
-    {Ease::InQuart, "InQuart"},
-    {Ease::OutQuart, "OutQuart"},
-    {Ease::InOutQuart, "InOutQuart"},
-    {Ease::InQuint, "InQuint"},
-    {Ease::OutQuint, "OutQuint"},
-    {Ease::InOutQuint, "InOutQuint"},
-    {Ease::InExpo, "InExpo"},
-    {Ease::OutExpo, "OutExpo"},
-    {Ease::InOutExpo, "InOutExpo"},
-    {Ease::InCirc, "InCirc"},
-    {Ease::OutCirc, "OutCirc"},
-    {Ease::InOutCirc, "InOutCirc"},
-    {Ease::InElastic, "InElastic"},
-    {Ease::OutElastic, "OutElastic"},
-    {Ease::InOutElastic, "InOutElastic"},
-    {Ease::InBack, "InBack"},
-    {Ease::OutBack, "OutBack"},
-    {Ease::InOutBack, "InOutBack"},
-    {Ease::InBounce, "InBounce"},
-    {Ease::OutBounce, "OutBounce"},
-    {Ease::InOutBounce, "InOutBounce"},
-}};
 
 // The power curves share one shape: In is t^n, Out mirrors it, InOut joins the two halves.
 float Power(float t, int n) {
@@ -173,15 +139,14 @@ float EaseCurve::BounceOut(float t) {
 }
 
 std::string_view EaseCurve::Name(Ease ease) {
-  for (const auto& [value, name] : kNames)
-    if (value == ease) return name;
-  return "Linear";
+  const std::string_view name = EnumName(ease);
+  return name.empty() ? "Linear" : name;
 }
 
 std::optional<Ease> EaseCurve::FromName(std::string_view name) {
-  for (const auto& [value, text] : kNames)
-    if (text == name) return value;
-  return std::nullopt;
+  Ease ease = Ease::Linear;
+  if (!TryParseEnum(name, ease)) return std::nullopt;
+  return ease;
 }
 
 }  // namespace engine
