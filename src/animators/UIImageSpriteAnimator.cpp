@@ -21,24 +21,30 @@ void UIImageSpriteAnimator::Awake() {
   _sourceSprite = image->GetSprite();
 }
 
-engine::Tween UIImageSpriteAnimator::ShowAfter(float seconds, const engine::Sprite& sprite) {
+engine::Tween UIImageSpriteAnimator::ShowAfter(float seconds, const engine::Sprite UIImageSpriteAnimator::*sprite) {
+  // The callback names the sprite rather than copying it, so starting a cycle costs no
+  // trip to the heap; the tween lives no longer than the image and this animator.
   engine::Image* image = _image.Get();
-  return engine::Tweens::ColorTo(image, _sourceColor, seconds).SetEase(GetEase()).OnComplete([image, sprite] {
-    image->SetSprite(sprite);
-  });
+  return engine::Tweens::ColorTo(image, _sourceColor, seconds)
+      .SetEase(GetEase())
+      .SetLink(this)
+      .OnComplete([this, sprite] {
+        if (engine::Image* shown = _image.Get()) shown->SetSprite(this->*sprite);
+      });
 }
 
 float UIImageSpriteAnimator::AppendCycle(engine::Sequence& cycle) {
   if (engine::Image* image = _image.Get()) {
     // A restore cut short by a new start in the same frame must not leave the other picture up.
     image->SetSprite(_sourceSprite);
-    cycle.Append(ShowAfter(Duration(), _animationSprite)).Append(ShowAfter(Duration(), _sourceSprite));
+    cycle.Append(ShowAfter(Duration(), &UIImageSpriteAnimator::_animationSprite))
+        .Append(ShowAfter(Duration(), &UIImageSpriteAnimator::_sourceSprite));
   }
   return ThereAndBackLength();
 }
 
 void UIImageSpriteAnimator::AppendRestore(engine::Sequence& restore) {
-  if (_image) restore.Append(ShowAfter(kRestoreSeconds, _sourceSprite));
+  if (_image) restore.Append(ShowAfter(kRestoreSeconds, &UIImageSpriteAnimator::_sourceSprite));
 }
 
 }  // namespace game

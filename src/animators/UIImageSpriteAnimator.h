@@ -35,8 +35,9 @@ class UIImageSpriteAnimator : public engine::Cloneable<UIImageSpriteAnimator, Tw
  private:
   static constexpr float kRestoreSeconds = 0.01f;
 
-  // A step of `seconds` that keeps the colour as it was and shows `sprite` when it ends.
-  engine::Tween ShowAfter(float seconds, const engine::Sprite& sprite);
+  // A step of `seconds` that keeps the colour as it was and shows one of the two sprites
+  // when it ends.
+  engine::Tween ShowAfter(float seconds, const engine::Sprite UIImageSpriteAnimator::*sprite);
 
   engine::Ref<engine::Image> _image;
   engine::Color _sourceColor = engine::Color::White();

@@ -45,12 +45,12 @@ bool UIRectTransformAnchoredPositionAnimator::HasElement() const {
 float UIRectTransformAnchoredPositionAnimator::AppendCycle(engine::Sequence& pass) {
   engine::RectTransform* rect = _rectTransform.Get();
   float length = 0.0f;
-  for (const Waypoint& waypoint : _uiRectTransformAnchoredPositionAnimatorDataArray) {
+  for (size_t i = 0; i < _uiRectTransformAnchoredPositionAnimatorDataArray.size(); ++i) {
+    const Waypoint& waypoint = _uiRectTransformAnchoredPositionAnimatorDataArray[i];
     pass.AppendInterval(waypoint.DelayUntilStart);
-    // A callback rather than a step on some property, so the swap touches nothing else.
-    if (waypoint.ChangeImageOnStart)
-      pass.AppendCallback([this, image = waypoint.Image, sprite = waypoint.SpriteOnStart,
-                           color = waypoint.ColorOnStart] { AnimationOnComplete(image.Get(), sprite, color); });
+    // A callback rather than a step on some property, so the swap touches nothing else;
+    // it names the waypoint rather than copying its look, which keeps passes off the heap.
+    if (waypoint.ChangeImageOnStart) pass.AppendCallback([this, i] { ChangeImageOf(i); });
     if (const engine::RectTransform* target = waypoint.Position.Get())
       pass.Append(
           engine::Tweens::AnchorMove(rect, target->AnchoredPosition(), waypoint.Duration).SetEase(waypoint.EaseType));
@@ -67,6 +67,12 @@ void UIRectTransformAnchoredPositionAnimator::AppendRestore(engine::Sequence& re
   if (const engine::RectTransform* target = first.Position.Get())
     restore.Append(
         engine::Tweens::AnchorMove(_rectTransform.Get(), target->AnchoredPosition(), 0.0f).SetEase(first.EaseType));
+}
+
+void UIRectTransformAnchoredPositionAnimator::ChangeImageOf(size_t waypointIndex) const {
+  if (waypointIndex >= _uiRectTransformAnchoredPositionAnimatorDataArray.size()) return;
+  const Waypoint& waypoint = _uiRectTransformAnchoredPositionAnimatorDataArray[waypointIndex];
+  AnimationOnComplete(waypoint.Image.Get(), waypoint.SpriteOnStart, waypoint.ColorOnStart);
 }
 
 void UIRectTransformAnchoredPositionAnimator::AnimationOnComplete(engine::Image* image, const engine::Sprite& sprite,

@@ -47,6 +47,8 @@ class UIRectTransformAnchoredPositionAnimator
   void AppendRestore(engine::Sequence& restore) override;
 
  private:
+  // The swap of the waypoint of that index, as its move begins.
+  void ChangeImageOf(size_t waypointIndex) const;
   // Gives `image` its new look: the sprite, then the colour.
   void AnimationOnComplete(engine::Image* image, const engine::Sprite& sprite, const engine::Color& color) const;
 
