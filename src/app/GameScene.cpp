@@ -5,10 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/describe/enum_from_string.hpp>
 #include "app/GamePrefabs.h"
 #include "app/SpriteManifest.h"
+
+#include "audio/AssetController.h"
+#include "audio/AudioAsset.h"
 #include "audio/AudioController.h"
 #include "input/InputController.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"
@@ -139,6 +145,37 @@ void BuildGameController(const DesignerData& data) {
   s.androidURL = data.String("androidURL");
   s.iOSURL = data.String("iOSURL");
   GameObject::Create("Game Controller")->AddComponent<G>()->Configure(s);
+}
+
+// The mixer, the sound table and the audio controller, which sits with the listener.
+void BuildAudio(const DesignerData& data, const DesignerData& sounds) {
+  using game::AudioController;
+  AudioController::Settings s;
+  s.audioMixer = engine::AudioMixer::FromData(data.Section("mixer"));
+  const auto group = [&](const char* key) {
+    const std::string name = data.String(key);
+    std::shared_ptr<engine::AudioMixerGroup> found = s.audioMixer->FindGroup(name);
+    if (!found)
+      throw engine::DesignerDataError("Designer data " + data.FileName() + ": key '" + key + "' names the group \"" +
+                                      name + "\", which the mixer does not have");
+    return found;
+  };
+  s.backgroundMusicAudioMixerGroup = group("backgroundMusicAudioMixerGroup");
+  s.soundEffectsAudioMixerGroup = group("soundEffectsAudioMixerGroup");
+  const std::string first = data.String("firstBackgroundMusicToPlay");
+  if (!boost::describe::enum_from_string(first.c_str(), s.firstBackgroundMusicToPlay))
+    throw engine::DesignerDataError("Designer data " + data.FileName() + ": key 'firstBackgroundMusicToPlay' is \"" +
+                                    first + "\", which is no track");
+  s.waitTimeSinceSceneLoad = data.Float("waitTimeSinceSceneLoad");
+  s.maximumNumberOfAudioSources = data.Int("maximumNumberOfAudioSources");
+
+  GameObject::Create("Asset Controller")
+      ->AddComponent<game::AssetController>()
+      ->SetAudioAsset(game::AudioAsset::FromData(sounds, *s.audioMixer, s.backgroundMusicAudioMixerGroup,
+                                                 s.soundEffectsAudioMixerGroup));
+  GameObject* audio = GameObject::Create("Audio Controller");
+  audio->AddComponent<engine::AudioListener>();
+  audio->AddComponent<AudioController>()->Configure(std::move(s));
 }
 
 void BuildInputController(const DesignerData& data) {
@@ -354,7 +391,7 @@ void BuildGameScene(engine::Scene&) {
   GameObject::Create("Save Game Controller")->AddComponent<game::SaveGameController>();
   BuildScreenController();
   BuildGameController(game);
-  GameObject::Create("Audio Controller")->AddComponent<game::AudioController>();
+  BuildAudio(DesignerData::Load("data/audio.json"), DesignerData::Load("data/sounds.json"));
   BuildPoolController(pools, art);
   BuildInputController(input);
   BuildWorld(world, art);
