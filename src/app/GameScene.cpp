@@ -147,35 +147,12 @@ void BuildGameController(const DesignerData& data) {
   GameObject::Create("Game Controller")->AddComponent<G>()->Configure(s);
 }
 
-// The mixer, the sound table and the audio controller, which sits with the listener.
-void BuildAudio(const DesignerData& data, const DesignerData& sounds) {
-  using game::AudioController;
-  AudioController::Settings s;
-  s.audioMixer = engine::AudioMixer::FromData(data.Section("mixer"));
-  const auto group = [&](const char* key) {
-    const std::string name = data.String(key);
-    std::shared_ptr<engine::AudioMixerGroup> found = s.audioMixer->FindGroup(name);
-    if (!found)
-      throw engine::DesignerDataError("Designer data " + data.FileName() + ": key '" + key + "' names the group \"" +
-                                      name + "\", which the mixer does not have");
-    return found;
-  };
-  s.backgroundMusicAudioMixerGroup = group("backgroundMusicAudioMixerGroup");
-  s.soundEffectsAudioMixerGroup = group("soundEffectsAudioMixerGroup");
-  const std::string first = data.String("firstBackgroundMusicToPlay");
-  if (!boost::describe::enum_from_string(first.c_str(), s.firstBackgroundMusicToPlay))
-    throw engine::DesignerDataError("Designer data " + data.FileName() + ": key 'firstBackgroundMusicToPlay' is \"" +
-                                    first + "\", which is no track");
-  s.waitTimeSinceSceneLoad = data.Float("waitTimeSinceSceneLoad");
-  s.maximumNumberOfAudioSources = data.Int("maximumNumberOfAudioSources");
-
-  GameObject::Create("Asset Controller")
-      ->AddComponent<game::AssetController>()
-      ->SetAudioAsset(game::AudioAsset::FromData(sounds, *s.audioMixer, s.backgroundMusicAudioMixerGroup,
-                                                 s.soundEffectsAudioMixerGroup));
+// The asset registry first: the audio controller reads its sound table when created.
+void BuildAudio() {
+  GameObject::Create("Asset Controller")->AddComponent<game::AssetController>();
   GameObject* audio = GameObject::Create("Audio Controller");
   audio->AddComponent<engine::AudioListener>();
-  audio->AddComponent<AudioController>()->Configure(std::move(s));
+  audio->AddComponent<game::AudioController>();
 }
 
 void BuildInputController(const DesignerData& data) {
@@ -391,7 +368,7 @@ void BuildGameScene(engine::Scene&) {
   GameObject::Create("Save Game Controller")->AddComponent<game::SaveGameController>();
   BuildScreenController();
   BuildGameController(game);
-  BuildAudio(DesignerData::Load("data/audio.json"), DesignerData::Load("data/sounds.json"));
+  BuildAudio();
   BuildPoolController(pools, art);
   BuildInputController(input);
   BuildWorld(world, art);

@@ -1,25 +1,34 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/Controller.h"
+#include "platform/scene/Fields.h"
 
 namespace game {
 
 class AudioAsset;
 
-// The registry of the game's data assets, one per application. The sound table is
-// held here; the other tables (shop items, sprites, the README's project data) join it
-// as the parts of the game that read them arrive.
+// The registry of the game's data assets, one per application. It holds the sound table
+// now; the other tables (shop items, sprites, the README's project data) join it as the
+// parts of the game that read them arrive. Each table is named by its file under the
+// assets folder and read when the controller is created.
 class AssetController : public engine::Cloneable<AssetController, Controller<AssetController>> {
  public:
-  // Before the controller's object becomes active.
-  void SetAudioAsset(std::shared_ptr<const AudioAsset> audioAsset) { _audioAsset = std::move(audioAsset); }
-  // Null when the scene holds no sound table.
-  const AudioAsset* GetAudioAsset() const { return _audioAsset.get(); }
+  HF_DESIGNER_FIELDS(AssetController);
+
+  // Null when the sound table could not be read (the reason is in the log).
+  const AudioAsset* GetAudioAsset() const { return _audioAssetData.get(); }
+  // Replaces the sound table, for tools and tests that bring their own.
+  void SetAudioAsset(std::shared_ptr<const AudioAsset> audioAsset) { _audioAssetData = std::move(audioAsset); }
+
+ protected:
+  void OnControllerAwake() override;
 
  private:
-  std::shared_ptr<const AudioAsset> _audioAsset;
+  std::string _audioAsset = "data/sounds.json";
+  std::shared_ptr<const AudioAsset> _audioAssetData;
 };
 
 }  // namespace game

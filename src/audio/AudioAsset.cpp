@@ -9,6 +9,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/services/DesignerData.h"
 
 namespace game {
@@ -42,8 +43,7 @@ E KeyNamed(const DesignerData& table, const std::string& name) {
 }
 
 template <class Record>
-Record ReadEntry(const DesignerData& entry, const engine::AudioMixer& mixer,
-                 const std::shared_ptr<engine::AudioMixerGroup>& defaultGroup) {
+Record ReadEntry(const DesignerData& entry, const engine::AudioMixer& mixer) {
   Record record;
   const std::string clip = entry.String("clip");
   record.AudioClip = engine::AudioClip::Load(clip);
@@ -54,31 +54,32 @@ Record ReadEntry(const DesignerData& entry, const engine::AudioMixer& mixer,
   const engine::Vector2 pitch = record.PitchRange;
   if (!(pitch.x <= pitch.y && pitch.x >= engine::AudioSource::kMinPitch && pitch.y <= engine::AudioSource::kMaxPitch))
     Fail(entry, "has a pitch range that is not [low, high] within 0.1..3");
-  record.AudioMixerGroup = defaultGroup;
-  if (entry.Has("group")) {
-    const std::string group = entry.String("group");
-    record.AudioMixerGroup = mixer.FindGroup(group);
-    if (!record.AudioMixerGroup) Fail(entry, "names the mixer group \"" + group + "\", which the mixer does not have");
-  }
+  const std::string group = entry.String("group");
+  record.AudioMixerGroup = mixer.FindGroup(group);
+  if (!record.AudioMixerGroup)
+    Fail(entry, "names the mixer group \"" + group + "\", which the mixer \"" + mixer.Name() + "\" does not have");
   return record;
 }
 
 template <class E, class Record>
-void ReadTable(const DesignerData& data, const char* key, const engine::AudioMixer& mixer,
-               const std::shared_ptr<engine::AudioMixerGroup>& defaultGroup, std::map<E, Record>& out) {
+void ReadTable(const DesignerData& data, const char* key, const engine::AudioMixer& mixer, std::map<E, Record>& out) {
   const DesignerData table = data.Section(key);
   for (const auto& item : table.Json().items())
-    out[KeyNamed<E>(table, item.key())] = ReadEntry<Record>(table.Section(item.key()), mixer, defaultGroup);
+    out[KeyNamed<E>(table, item.key())] = ReadEntry<Record>(table.Section(item.key()), mixer);
 }
 
 }  // namespace
 
-std::shared_ptr<AudioAsset> AudioAsset::FromData(const DesignerData& data, const engine::AudioMixer& mixer,
-                                                 const std::shared_ptr<engine::AudioMixerGroup>& musicGroup,
-                                                 const std::shared_ptr<engine::AudioMixerGroup>& effectsGroup) {
+std::shared_ptr<AudioAsset> AudioAsset::Load(std::string_view file) { return FromData(DesignerData::Load(file)); }
+
+std::shared_ptr<AudioAsset> AudioAsset::FromData(const DesignerData& data) {
+  engine::AudioSystem* system = engine::AudioSystem::Find();
+  if (system == nullptr)
+    throw DesignerDataError("Designer data " + data.FileName() + ": the sound table needs a running engine");
+  const std::shared_ptr<engine::AudioMixer> mixer = system->LoadMixer(data.String("mixer"));
   auto asset = std::make_shared<AudioAsset>();
-  ReadTable(data, "backgroundMusic", mixer, musicGroup, asset->BackgroundMusicDictionary);
-  ReadTable(data, "soundEffects", mixer, effectsGroup, asset->SoundEffectDictionary);
+  ReadTable(data, "backgroundMusic", *mixer, asset->BackgroundMusicDictionary);
+  ReadTable(data, "soundEffects", *mixer, asset->SoundEffectDictionary);
   // The music cycle walks the tracks by position, so they must be the first keys in order.
   int expected = 0;
   for (const auto& [type, entry] : asset->BackgroundMusicDictionary) {

@@ -1,5 +1,6 @@
 #include "audio/AudioController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/services/DesignerData.h"
 #include "save/SaveGameController.h"
 #include "ui/UIController.h"
 
@@ -56,13 +58,41 @@ float AudioController::VolumeToDecibels(float volume) {
   return 20.0f * std::log10(linear);
 }
 
+void AudioController::DeclareFields(engine::Fields<AudioController>& fields) {
+  fields.Add("_waitTimeSinceSceneLoad", &AudioController::_waitTimeSinceSceneLoad).Range(0, 10);
+  fields.Add("_maximumNumberOfAudioSources", &AudioController::_maximumNumberOfAudioSources).Range(0, 64);
+  fields.Add("_audioMixer", &AudioController::_audioMixer);
+  fields.Add("_backgroundMusicAudioMixerGroup", &AudioController::_backgroundMusicAudioMixerGroup);
+  fields.Add("_soundEffectsAudioMixerGroup", &AudioController::_soundEffectsAudioMixerGroup);
+  fields.Add("_firstBackgroundMusicToPlay", &AudioController::_firstBackgroundMusicToPlay);
+}
+
 void AudioController::OnControllerAwake() {
+  BindMixer();
   _audioListener = GetComponent<engine::AudioListener>();
   if (!_audioListener)
     Debug::LogWarning("AudioController - no audio listener on \"" + GetGameObject()->Name() +
                       "\"; the sound sources go on it all the same");
   ReinitialiseAudioWithShortBuffer();
   SetupBackgroundMusic();
+}
+
+void AudioController::BindMixer() {
+  engine::AudioSystem* system = engine::AudioSystem::Find();
+  if (system == nullptr) return;
+  try {
+    _mixer = system->LoadMixer(_audioMixer);
+  } catch (const engine::DesignerDataError& error) {
+    Debug::LogError(std::string("AudioController - ") + error.what() + "; the channel volumes cannot be set");
+    return;
+  }
+  const auto group = [&](const std::string& name) {
+    std::shared_ptr<engine::AudioMixerGroup> found = _mixer->FindGroup(name);
+    if (!found) Debug::LogError("AudioController - the mixer \"" + _audioMixer + "\" has no group \"" + name + "\"");
+    return found;
+  };
+  _backgroundMusicMixerGroup = group(_backgroundMusicAudioMixerGroup);
+  _soundEffectsMixerGroup = group(_soundEffectsAudioMixerGroup);
 }
 
 void AudioController::ReinitialiseAudioWithShortBuffer() {
@@ -91,7 +121,7 @@ void AudioController::SetupBackgroundMusic() {
     source->SetIgnoreListenerVolume(true);
     _backgroundMusicAudioSourceList.emplace_back(source);
   }
-  _soundEffectsAudioSourceList.reserve(static_cast<size_t>(std::max(_settings.maximumNumberOfAudioSources, 0)));
+  _soundEffectsAudioSourceList.reserve(static_cast<size_t>(std::max(_maximumNumberOfAudioSources, 0)));
 }
 
 engine::AudioSource* AudioController::AddSoundSource() {
@@ -114,8 +144,10 @@ bool AudioController::IsPlaying(int musicIndex) const {
 }
 
 void AudioController::Update() {
-  // The music cycle: when the current track has ended, the next one starts.
-  if (_backgroundMusicAudioSourceList.empty() || PrivacyScreenInFront() || IsPlaying(_playingBackgroundMusicIndex))
+  // The music cycle: when the current track has ended, the next one starts. It waits
+  // for the first track to be started, so the music never begins by itself.
+  if (!_backgroundMusicStarted || _backgroundMusicAudioSourceList.empty() || PrivacyScreenInFront() ||
+      IsPlaying(_playingBackgroundMusicIndex))
     return;
   ++_playingBackgroundMusicIndex;
   if (_playingBackgroundMusicIndex >= static_cast<int>(_backgroundMusicAudioSourceList.size()))
@@ -125,6 +157,7 @@ void AudioController::Update() {
 
 void AudioController::StartBackgroundMusic(int musicIndex) {
   _playingBackgroundMusicIndex = musicIndex;
+  _backgroundMusicStarted = true;
   if (engine::AudioSource* source = _backgroundMusicAudioSourceList[static_cast<size_t>(musicIndex)].Get())
     source->Play();
   _currentBackgroundMusicType = static_cast<BackgroundMusicType>(musicIndex);
@@ -168,7 +201,7 @@ void AudioController::StopAllBackgroundMusicExcept(BackgroundMusicType backgroun
 }
 
 void AudioController::SetChannelVolume(const char* parameter, float volume) {
-  if (_settings.audioMixer) _settings.audioMixer->SetFloat(parameter, VolumeToDecibels(volume));
+  if (_mixer) _mixer->SetFloat(parameter, VolumeToDecibels(volume));
 }
 
 void AudioController::SetBackgroundMusicVolume(float volume) {
@@ -202,7 +235,7 @@ void AudioController::SetAudioToNormalValue(VolumeStyle style) {
 
 void AudioController::PlaySoundEffect(SoundEffectType soundEffectType) {
   if (PrivacyScreenInFront()) return;
-  if (engine::Time::TimeSinceLevelLoad() < _settings.waitTimeSinceSceneLoad) return;
+  if (engine::Time::TimeSinceLevelLoad() < _waitTimeSinceSceneLoad) return;
   const AudioAsset* table = Table();
   const SoundEffectData* entry = table ? table->FindSoundEffect(soundEffectType) : nullptr;
   if (entry == nullptr) {
@@ -215,7 +248,7 @@ void AudioController::PlaySoundEffect(SoundEffectType soundEffectType) {
       return;
     }
   // Every source is busy: one more while there may be more, else the effect is dropped.
-  if (static_cast<int>(_soundEffectsAudioSourceList.size()) >= _settings.maximumNumberOfAudioSources) return;
+  if (static_cast<int>(_soundEffectsAudioSourceList.size()) >= _maximumNumberOfAudioSources) return;
   engine::AudioSource* source = AddSoundSource();
   PlayOneShot(*source, *entry);
   _soundEffectsAudioSourceList.emplace_back(source);

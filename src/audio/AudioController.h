@@ -2,12 +2,14 @@
 
 #include <bitset>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <boost/describe/enum.hpp>
 
 #include "core/Controller.h"
 #include "platform/core/Object.h"
+#include "platform/scene/Fields.h"
 
 namespace engine {
 class AudioListener;
@@ -29,6 +31,8 @@ struct AudioClipData;
 //   AudioController::Instance()->PlaySoundEffect(AudioController::SoundEffectType::Coin);
 class AudioController : public engine::Cloneable<AudioController, Controller<AudioController>> {
  public:
+  HF_DESIGNER_FIELDS(AudioController);
+
   // A track's value is also its place in the play cycle.
   enum class BackgroundMusicType { BackgroundMusic1, BackgroundMusic2 };
   BOOST_DESCRIBE_NESTED_ENUM(BackgroundMusicType, BackgroundMusic1, BackgroundMusic2)
@@ -60,19 +64,6 @@ class AudioController : public engine::Cloneable<AudioController, Controller<Aud
   // at once.
   static constexpr int RequestedDspBufferSize = 64;
 
-  // The game scene's settings for this controller.
-  struct Settings {
-    std::shared_ptr<engine::AudioMixer> audioMixer;
-    std::shared_ptr<engine::AudioMixerGroup> backgroundMusicAudioMixerGroup;
-    std::shared_ptr<engine::AudioMixerGroup> soundEffectsAudioMixerGroup;
-    BackgroundMusicType firstBackgroundMusicToPlay = BackgroundMusicType::BackgroundMusic1;
-    float waitTimeSinceSceneLoad = 0.01f;
-    int maximumNumberOfAudioSources = 15;
-  };
-
-  // Before the controller's object becomes active.
-  void Configure(Settings settings) { _settings = std::move(settings); }
-
   // Linear volume 0..1 to the channel attenuation: volume^e in decibels, so that the
   // slider's middle sounds like half as loud. 0 (or less) gives -80 dB, 1 gives 0 dB.
   static float VolumeToDecibels(float volume);
@@ -101,15 +92,15 @@ class AudioController : public engine::Cloneable<AudioController, Controller<Aud
   void PlaySoundEffect(SoundEffectType soundEffectType);
 
   BackgroundMusicType CurrentBackgroundMusicType() const { return _currentBackgroundMusicType; }
-  BackgroundMusicType FirstBackgroundMusicToPlay() const { return _settings.firstBackgroundMusicToPlay; }
+  BackgroundMusicType FirstBackgroundMusicToPlay() const { return _firstBackgroundMusicToPlay; }
   int PlayingBackgroundMusicIndex() const { return _playingBackgroundMusicIndex; }
   const std::shared_ptr<engine::AudioMixerGroup>& BackgroundMusicAudioMixerGroup() const {
-    return _settings.backgroundMusicAudioMixerGroup;
+    return _backgroundMusicMixerGroup;
   }
   const std::shared_ptr<engine::AudioMixerGroup>& SoundEffectsAudioMixerGroup() const {
-    return _settings.soundEffectsAudioMixerGroup;
+    return _soundEffectsMixerGroup;
   }
-  const std::shared_ptr<engine::AudioMixer>& AudioMixer() const { return _settings.audioMixer; }
+  const std::shared_ptr<engine::AudioMixer>& AudioMixer() const { return _mixer; }
   // One source per track (index = track value), and the effect sources made so far.
   const std::vector<engine::Ref<engine::AudioSource>>& BackgroundMusicAudioSources() const {
     return _backgroundMusicAudioSourceList;
@@ -122,6 +113,7 @@ class AudioController : public engine::Cloneable<AudioController, Controller<Aud
   void OnControllerAwake() override;
 
  private:
+  void BindMixer();
   void ReinitialiseAudioWithShortBuffer();
   void SetupBackgroundMusic();
   bool PrivacyScreenInFront() const;
@@ -133,10 +125,22 @@ class AudioController : public engine::Cloneable<AudioController, Controller<Aud
   void ReportMissingMusic(BackgroundMusicType type);
   void ReportMissingEffect(SoundEffectType type);
 
-  Settings _settings;
+  // Designer fields. The mixer is named by its file under the assets folder, the groups
+  // by their names in it.
+  float _waitTimeSinceSceneLoad = 0.01f;
+  int _maximumNumberOfAudioSources = 15;
+  std::string _audioMixer = "data/mixer.json";
+  std::string _backgroundMusicAudioMixerGroup = "Music";
+  std::string _soundEffectsAudioMixerGroup = "Effects";
+  BackgroundMusicType _firstBackgroundMusicToPlay = BackgroundMusicType::BackgroundMusic1;
+
+  std::shared_ptr<engine::AudioMixer> _mixer;
+  std::shared_ptr<engine::AudioMixerGroup> _backgroundMusicMixerGroup;
+  std::shared_ptr<engine::AudioMixerGroup> _soundEffectsMixerGroup;
   engine::Ref<engine::AudioListener> _audioListener;
   BackgroundMusicType _currentBackgroundMusicType = BackgroundMusicType::BackgroundMusic1;
   int _playingBackgroundMusicIndex = 0;
+  bool _backgroundMusicStarted = false;
   std::vector<engine::Ref<engine::AudioSource>> _backgroundMusicAudioSourceList;
   std::vector<engine::Ref<engine::AudioSource>> _soundEffectsAudioSourceList;
   // Keys without an entry in the sound table, each reported once.

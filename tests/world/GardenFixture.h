@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/AudioAsset.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/RawInputEvent.h"
@@ -116,7 +117,14 @@ class GardenFixture : public WorldFixture {
     Engine().Module<engine::InputModule>().Push(engine::RawInputEvent::Pointer(kind, 1, at));
   }
 
-  int Sounds(Sound sound) const { return _audio->SoundEffectRequests(sound); }
+  // How often the effect has been played so far.
+  int Sounds(Sound sound) {
+    const game::SoundEffectData* entry = game::AssetController::Instance()->GetAudioAsset()->FindSoundEffect(sound);
+    int plays = 0;
+    for (const engine::AudioPlayRecord& play : Engine().Module<engine::AudioSystem>().RecordedPlays())
+      if (play.clip == entry->AudioClip->Name()) ++plays;
+    return plays;
+  }
   int PlayingEffects(Particle type) const {
     int playing = 0;
     for (engine::ParticleSystem* effect : _pools->FindParticlePool(type)->ParticleSystemList)

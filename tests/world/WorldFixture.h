@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "audio/AssetController.h"
 #include "audio/AudioController.h"
 #include "input/InputController.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -48,6 +50,9 @@ class WorldFixture : public testing_support::EngineFixture {
     std::filesystem::create_directories(dataFolder);
     engine::Application::SetPersistentDataPath(dataFolder.string());
     _save = Make<game::SaveGameController>("Save Game Controller");
+    // The shipped sound table; what the actors play is read back from the audio system.
+    Engine().Module<engine::AudioSystem>().SetRecordingPlays(true);
+    Make<game::AssetController>("Asset Controller");
     _audio = Make<game::AudioController>("Audio Controller");
     _ui = Make<game::UIController>("UI Controller", [&](game::UIController& ui) {
       _pause = ui.GetGameObject()->AddComponent<game::UIPause>();

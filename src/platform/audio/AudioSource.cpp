@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/LogStream.h"
 #include "platform/core/Mathf.h"
+#include "platform/core/Time.h"
 
 namespace engine {
 
@@ -81,6 +82,9 @@ void AudioSource::Start(const AudioClip& clip, float volumeScale, bool oneShot, 
   const AudioVoice voice =
       system->Device().Play(clip.SamplesAt(_pitch), loop, Gain(volumeScale, system->ListenerPosition()));
   if (!voice.Valid()) return;
+  if (system->RecordingPlays())
+    system->RecordPlay({clip.Name(), _output ? _output->Name() : std::string(), _volume * volumeScale,
+                        AudioClip::QuantisePitch(_pitch), Time::RealtimeSinceStartup(), oneShot, loop});
   _voices[_voiceCount++] = {voice, volumeScale, oneShot};
   if (_system == nullptr) {
     _system = system;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/sdl/SdlAudioDevice.h"
 #include "platform/core/Engine.h"
@@ -12,6 +13,7 @@
 #include "platform/core/LogStream.h"
 #include "platform/render/Camera.h"
 #include "platform/services/AssetPaths.h"
+#include "platform/services/DesignerData.h"
 #include "platform/services/FileSystem.h"
 
 namespace engine {
@@ -98,6 +100,14 @@ std::shared_ptr<AudioClip> AudioSystem::DecodeClip(std::string name, std::span<c
   return std::make_shared<AudioClip>(std::move(name), std::move(samples));
 }
 
+std::shared_ptr<AudioMixer> AudioSystem::LoadMixer(std::string_view file) {
+  const std::string key(file);
+  if (auto found = _mixers.find(key); found != _mixers.end()) return found->second;
+  std::shared_ptr<AudioMixer> mixer = AudioMixer::FromData(DesignerData::Load(file));
+  _mixers.emplace(key, mixer);
+  return mixer;
+}
+
 Vector3 AudioSystem::ListenerPosition() const {
   for (const AudioListener* listener : _listeners)
     if (listener->IsActiveAndEnabled()) return listener->GetTransform()->Position();
@@ -116,6 +126,10 @@ void AudioSystem::RunStage(FrameStage stage) {
       _playing.pop_back();
     }
   }
+}
+
+void AudioSystem::RecordPlay(AudioPlayRecord record) {
+  if (_recordingPlays) _recordedPlays.push_back(std::move(record));
 }
 
 void AudioSystem::Track(AudioSource* source) {

@@ -10,6 +10,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioConfiguration.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioPlayRecord.h"
 #include "platform/core/EngineModule.h"
 #include "platform/core/FrameStage.h"
 #include "platform/core/Vector3.h"
@@ -17,6 +18,7 @@
 namespace engine {
 
 class AudioListener;
+class AudioMixer;
 class AudioSource;
 class Engine;
 
@@ -54,10 +56,23 @@ class AudioSystem final : public EngineModule, public FrameSystem {
   // A clip from a WAV or OGG file's bytes; null with a log line when they do not decode.
   std::shared_ptr<AudioClip> DecodeClip(std::string name, std::span<const uint8_t> bytes);
 
+  // The mixer described by a designer file under the assets folder (see
+  // AudioMixer::FromData), loaded once and shared, so everything that names the file
+  // hears the same groups. Throws DesignerDataError when the file cannot be used.
+  std::shared_ptr<AudioMixer> LoadMixer(std::string_view file);
+
   // Where spatial sources are heard from this frame.
   Vector3 ListenerPosition() const;
 
   void RunStage(FrameStage stage) override;
+
+  // A record of every sound started from now on, for tests and tools that must know
+  // what was played where nobody listens. Off by default: recording keeps a list.
+  void SetRecordingPlays(bool recording) { _recordingPlays = recording; }
+  bool RecordingPlays() const { return _recordingPlays; }
+  const std::vector<AudioPlayRecord>& RecordedPlays() const { return _recordedPlays; }
+  void ClearRecordedPlays() { _recordedPlays.clear(); }
+  void RecordPlay(AudioPlayRecord record);
 
   // Source and listener side.
   void Track(AudioSource* source);
@@ -70,8 +85,11 @@ class AudioSystem final : public EngineModule, public FrameSystem {
   Engine& _engine;
   std::unique_ptr<AudioDevice> _device;
   std::unordered_map<std::string, std::shared_ptr<AudioClip>> _clips;
+  std::unordered_map<std::string, std::shared_ptr<AudioMixer>> _mixers;
   std::vector<AudioSource*> _playing;
   std::vector<AudioListener*> _listeners;
+  bool _recordingPlays = false;
+  std::vector<AudioPlayRecord> _recordedPlays;
 };
 
 }  // namespace engine
