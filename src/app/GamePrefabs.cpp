@@ -10,6 +10,8 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsLayerSettings.h"
 #include "platform/render/Animator.h"
+#include "platform/render/Curve.h"
+#include "platform/render/Gradient.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/DesignerData.h"
@@ -19,6 +21,8 @@
 #include "pool/PoolWorldUIGameObjectAnimator.h"
 #include "pool/PoolWorldUIImageAndTextAnimator.h"
 #include "world/Bee.h"
+#include "world/Coin.h"
+#include "world/Honey.h"
 
 namespace app {
 
@@ -189,26 +193,84 @@ engine::GameObject* GamePrefabs::PopUpTemplate(PoolController::PoolType type, co
   });
 }
 
+namespace {
+// One effect of a template: a burst of particles, optionally pictured, spinning, falling
+// or rising, growing or shrinking and fading out as they die.
+engine::ParticleSystem::Settings EffectSettings(const engine::DesignerData& entry, const SpriteManifest& art) {
+  engine::ParticleSystem::Settings settings;
+  settings.duration = entry.Float("lifetime");
+  settings.looping = false;
+  settings.playOnAwake = false;
+  settings.startLifetime = {entry.Float("lifetime") * 0.6f, entry.Float("lifetime")};
+  settings.startSpeed = {entry.Float("speed") * 0.5f, entry.Float("speed")};
+  settings.startSize = {entry.Float("size") * 0.7f, entry.Float("size")};
+  settings.startColor = entry.Colour("color");
+  settings.startColorAlt = entry.Colour("color");
+  settings.bursts = {{0.0f, entry.Int("burst")}};
+  settings.maxParticles = entry.Int("burst");
+  settings.radius = 0.1f;
+  settings.sortingOrder = EffectSortingOrder;
+  settings.gravityModifier = entry.Float("gravity", 0.0f);
+  if (entry.Has("spin")) {
+    const engine::Vector2 spin = entry.Vec2("spin");
+    settings.angularVelocity = {spin.x, spin.y};
+    settings.startRotation = {0.0f, 360.0f};
+  }
+  if (entry.Has("grow")) {
+    const engine::Vector2 grow = entry.Vec2("grow");
+    settings.sizeOverLifetime = engine::Curve::Linear(grow.x, grow.y);
+  }
+  if (entry.Bool("fadeOut", false))
+    settings.colorOverLifetime = engine::Gradient::Between(engine::Color::White(), {1.0f, 1.0f, 1.0f, 0.0f});
+  if (entry.Has("sprite")) settings.sprite = art.Sprite(entry.String("sprite"));
+  return settings;
+}
+}  // namespace
+
 engine::GameObject* GamePrefabs::ParticleTemplate(PoolController::PoolParticleType type,
                                                   const engine::DesignerData& entry, const SpriteManifest& art) {
   return engine::Engine::Current().Scenes().BuildTemplate([&] {
-    engine::ParticleSystem::Settings settings;
-    settings.duration = entry.Float("lifetime");
-    settings.looping = false;
-    settings.playOnAwake = false;
-    settings.startLifetime = {entry.Float("lifetime") * 0.6f, entry.Float("lifetime")};
-    settings.startSpeed = {entry.Float("speed") * 0.5f, entry.Float("speed")};
-    settings.startSize = {entry.Float("size") * 0.7f, entry.Float("size")};
-    settings.startColor = entry.Colour("color");
-    settings.startColorAlt = entry.Colour("color");
-    settings.bursts = {{0.0f, entry.Int("burst")}};
-    settings.maxParticles = entry.Int("burst");
-    settings.radius = 0.1f;
-    settings.sortingOrder = EffectSortingOrder;
-    if (entry.Has("sprite")) settings.sprite = art.Sprite(entry.String("sprite"));
     engine::GameObject* go =
         engine::GameObject::Create(std::string(PoolController::PoolParticleTypeName(type)) + " Effect");
-    go->AddComponent<engine::ParticleSystem>(settings);
+    go->AddComponent<engine::ParticleSystem>(EffectSettings(entry, art));
+    // Parts of the effect that play with it: the smoke of an explosion, the drops of a
+    // splash. Each is one effect of its own on a child.
+    int part = 0;
+    const std::vector<engine::DesignerData> children =
+        entry.Has("children") ? entry.List("children") : std::vector<engine::DesignerData>{};
+    for (const engine::DesignerData& child : children) {
+      engine::GameObject* piece =
+          engine::GameObject::Create("Part (" + std::to_string(part++) + ")", go->GetTransform());
+      engine::ParticleSystem::Settings settings = EffectSettings(child, art);
+      settings.sortingOrder = EffectSortingOrder - part;
+      piece->AddComponent<engine::ParticleSystem>(settings);
+    }
+    return go;
+  });
+}
+
+engine::GameObject* GamePrefabs::PickupTemplate(PoolController::PoolType type, const engine::DesignerData& entry,
+                                                const SpriteManifest& art) {
+  return engine::Engine::Current().Scenes().BuildTemplate([&] {
+    engine::GameObject* go = engine::GameObject::Create(std::string(PoolController::PoolTypeName(type)));
+    go->SetLayer(engine::PhysicsLayerSettings::LayerAt(entry, "layer"));
+    auto* collider = go->AddComponent<engine::CircleCollider2D>();
+    collider->SetRadius(entry.Float("colliderRadius"));
+    collider->SetIsTrigger(true);
+    game::FallingPickup* pickup = nullptr;
+    if (type == PoolController::PoolType::Honey) {
+      auto* honey = go->AddComponent<game::Honey>();
+      honey->SetGameTimeIncrement(entry.Float("gameTimeIncrement"));
+      pickup = honey;
+    } else {
+      pickup = go->AddComponent<game::Coin>();
+    }
+    pickup->SetSpeed(entry.Float("speed"));
+    // The picture leans with the slant of the fall.
+    engine::GameObject* picture = engine::GameObject::Create("Picture", go->GetTransform());
+    picture->AddComponent<engine::SpriteRenderer>(art.Sprite(entry.String("sprite")), entry.Int("sortingOrder"));
+    if (entry.Has("animation"))
+      picture->AddComponent<engine::Animator>()->AddState(FlipBook(entry.String("animation"), art));
     return go;
   });
 }

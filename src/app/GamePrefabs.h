@@ -20,6 +20,9 @@ class GamePrefabs {
  public:
   static engine::GameObject* BeeTemplate(game::PoolController::PoolType type, const engine::DesignerData& entry,
                                          const SpriteManifest& art);
+  // A honey drop or a coin: a falling pickup with its picture and collider.
+  static engine::GameObject* PickupTemplate(game::PoolController::PoolType type, const engine::DesignerData& entry,
+                                            const SpriteManifest& art);
   static engine::GameObject* ParticleTemplate(game::PoolController::PoolParticleType type,
                                               const engine::DesignerData& entry, const SpriteManifest& art);
   // A world pop-up: a rectangle with an optional icon and a label, and the animator of

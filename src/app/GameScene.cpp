@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsLayerSettings.h"
@@ -27,11 +29,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "pool/PoolController.h"
 #include "save/SaveGameController.h"
 #include "ui/UIController.h"
 #include "ui/UIPause.h"
 #include "world/Acorn.h"
+#include "world/Beekeeper.h"
 #include "world/BubbleHandler.h"
 #include "world/GameController.h"
 #include "world/Hive.h"
@@ -181,6 +185,16 @@ void BuildPoolController(const DesignerData& data, const SpriteManifest& art) {
     const DesignerData entry = bees.Section(name);
     pools->AddPool(type, {GamePrefabs::BeeTemplate(type, entry, art), entry.Int("amount"), entry.Bool("canGrow")});
   }
+  const DesignerData pickups = data.Section("pickups");
+  for (const auto& [name, _] : pickups.Json().items()) {
+    PoolController::PoolType type;
+    if (!PoolController::TryParsePoolType(name, type) ||
+        (type != PoolController::PoolType::Honey && type != PoolController::PoolType::Coin))
+      throw engine::DesignerDataError(data.FileName() + ": \"pickups." + name +
+                                      "\" is not a pickup pool (Honey or Coin)");
+    const DesignerData entry = pickups.Section(name);
+    pools->AddPool(type, {GamePrefabs::PickupTemplate(type, entry, art), entry.Int("amount"), entry.Bool("canGrow")});
+  }
   const DesignerData popUps = data.Section("popUps");
   for (const auto& [name, _] : popUps.Json().items()) {
     PoolController::PoolType type;
@@ -216,13 +230,15 @@ void BuildPoolController(const DesignerData& data, const SpriteManifest& art) {
 
 // A picture on the scene object and a trigger collider around the part of it that
 // bees and fingers hit, on its physics layer.
-void Dress(GameObject* go, const DesignerData& look, const SpriteManifest& art) {
+engine::SpriteRenderer* Dress(GameObject* go, const DesignerData& look, const SpriteManifest& art) {
   go->SetLayer(engine::PhysicsLayerSettings::LayerAt(look, "layer"));
-  go->AddComponent<engine::SpriteRenderer>(art.Sprite(look.String("sprite")), look.Int("sortingOrder"));
+  auto* renderer =
+      go->AddComponent<engine::SpriteRenderer>(art.Sprite(look.String("sprite")), look.Int("sortingOrder"));
   auto* collider = go->AddComponent<engine::CircleCollider2D>();
   collider->SetRadius(look.Float("colliderRadius"));
   collider->SetOffset(look.Vec2("colliderOffset"));
   collider->SetIsTrigger(true);
+  return renderer;
 }
 
 void BuildScenery(const DesignerData& data, const SpriteManifest& art, Transform* garden) {
@@ -238,19 +254,136 @@ void BuildScenery(const DesignerData& data, const SpriteManifest& art, Transform
   }
 }
 
-void BuildHivesAndAcorns(const DesignerData& data, const SpriteManifest& art, Transform* garden) {
-  const DesignerData hiveLook = data.Section("hive");
+// The shake of a struck hive: it swings about the stalk it hangs from, then hangs still.
+void AddHiveShake(GameObject* hive, const DesignerData& shake) {
+  const float length = shake.Float("length");
+  engine::AnimationClip swing("Shake", length, false);
+  const auto degrees = shake.List("degrees");
+  for (size_t i = 0; i < degrees.size(); ++i)
+    swing.Track("").rotation.push_back(
+        {length * static_cast<float>(i) / static_cast<float>(std::max<size_t>(degrees.size() - 1, 1)),
+         degrees[i].Json().get<float>()});
+  auto* animator = hive->AddComponent<engine::Animator>();
+  animator->AddParameter("Move", engine::Animator::ParameterType::Trigger);
+  animator->AddState(engine::AnimationClip("Still", 1.0f, true));
+  animator->AddState(std::move(swing));
+  animator->AddTransition({"", "Shake", {{"Move"}}, false, 1.0f});
+  animator->AddTransition({"Shake", "Still", {}, true, 1.0f});
+}
+
+void BuildHives(const DesignerData& data, const SpriteManifest& art, Transform* garden) {
+  const DesignerData look = data.Section("hive");
+  int index = 0;
   for (const DesignerData& entry : data.List("hives")) {
     const engine::Vector2 at = entry.Vec2("position");
-    GameObject* go = GameObject::Create("Hive", garden);
+    GameObject* go = GameObject::Create("Hive (" + std::to_string(index++) + ")", garden);
+    go->SetActive(false);
     go->GetTransform()->SetPosition({at.x, at.y, 0.0f});
-    Dress(go, hiveLook, art);
-    go->AddComponent<game::Hive>()->SetHitPointBounds(entry.Int("minHP"), entry.Int("maxHP"));
+    engine::SpriteRenderer* picture = Dress(go, look, art);
+    AddHiveShake(go, look.Section("shake"));
+    auto* hive = go->AddComponent<game::Hive>();
+    hive->SetHitPointBounds(entry.Int("minHP"), entry.Int("maxHP"));
+    hive->SetHoneyCountBounds(look.Int("minHoneyCount"), look.Int("maxHoneyCount"));
+    hive->SetHiveSpriteRenderer(picture);
+    hive->SetDamageSprites(art.Sprite(look.String("normalStateSprite")),
+                           art.Sprite(look.String("minorDamageStateSprite")),
+                           art.Sprite(look.String("severeDamageStateSprite")));
+    go->SetActive(true);
   }
-  const DesignerData acornLook = data.Section("acorn");
+}
+
+void BuildAcorns(const DesignerData& data, const SpriteManifest& art, Transform* garden) {
+  const DesignerData look = data.Section("acorn");
+  const DesignerData glowLook = look.Section("glow");
   for (Transform* point : MakePoints(data, "acorns", "Acorn", garden)) {
-    Dress(point->GetGameObject(), acornLook, art);
-    point->GetGameObject()->AddComponent<game::Acorn>();
+    GameObject* go = point->GetGameObject();
+    go->SetActive(false);
+    Dress(go, look, art);
+    // The warm glow behind an acorn that hangs ready to be flicked.
+    GameObject* glow = GameObject::Create("Glow", point);
+    const engine::Vector2 at = glowLook.Vec2("position");
+    const float scale = glowLook.Float("scale");
+    glow->GetTransform()->SetLocalPosition({at.x, at.y, 0.0f});
+    glow->GetTransform()->SetLocalScale({scale, scale, 1.0f});
+    glow->AddComponent<engine::SpriteRenderer>(art.Sprite(glowLook.String("sprite")), glowLook.Int("sortingOrder"));
+    auto* acorn = go->AddComponent<game::Acorn>();
+    acorn->SetGameTimerDecrement(look.Float("gameTimerDecrement"));
+    acorn->SetFallSpeed(look.Float("fallSpeed"));
+    acorn->SetFlickSpeed(look.Float("flickSpeed"));
+    acorn->SetGlowEffectGameObject(glow);
+    go->SetActive(true);
+  }
+}
+
+// The beekeeper on the grass with the basket at the hands; the basket's trigger, tagged
+// "Basket", walks with it.
+void BuildBeekeeper(const DesignerData& data, const SpriteManifest& art, Transform* garden) {
+  const DesignerData look = data.Section("beekeeper");
+  GameObject* go = GameObject::Create("Beekeeper", garden);
+  go->SetActive(false);
+  const engine::Vector2 at = look.Vec2("position");
+  go->GetTransform()->SetPosition({at.x, at.y, 0.0f});
+
+  GameObject* picture = GameObject::Create("Picture", go->GetTransform());
+  const engine::AnimationClip walk = GamePrefabs::FlipBook(look.String("animation"), art);
+  picture->AddComponent<engine::SpriteRenderer>(walk.channels.front().sprite.front().value, look.Int("sortingOrder"));
+  auto* animator = picture->AddComponent<engine::Animator>();
+  animator->AddParameter("Walk", engine::Animator::ParameterType::Bool);
+  engine::AnimationClip stand("Stand", 1.0f, true);
+  stand.Track("").sprite.push_back({0.0f, walk.channels.front().sprite.front().value});
+  animator->AddState(std::move(stand));
+  engine::AnimationClip walking = walk;
+  walking.name = "Walk";
+  animator->AddState(std::move(walking));
+  animator->AddTransition({"Stand", "Walk", {{"Walk"}}, false, 1.0f});
+  animator->AddTransition({"Walk", "Stand", {{"Walk", engine::Animator::Condition::Mode::IfNot}}, false, 1.0f});
+
+  const DesignerData basketLook = look.Section("basket");
+  GameObject* basket = GameObject::Create("Basket", go->GetTransform());
+  basket->SetTag("Basket");
+  basket->SetLayer(engine::PhysicsLayerSettings::LayerAt(basketLook, "layer"));
+  const engine::Vector2 hands = basketLook.Vec2("position");
+  basket->GetTransform()->SetLocalPosition({hands.x, hands.y, 0.0f});
+  std::vector<engine::Sprite> sprites;
+  for (const DesignerData& item : look.List("basketSprites"))
+    sprites.push_back(art.Sprite(item.Json().get<std::string>()));
+  std::vector<engine::Color> colors;
+  for (const DesignerData& item : look.List("basketColors")) {
+    bool ok = false;
+    colors.push_back(DesignerData::ParseColour(item.Json(), ok));
+    if (!ok)
+      throw engine::DesignerDataError(data.FileName() + ": \"" + item.Path() + "\" should be a colour \"#RRGGBBAA\"");
+  }
+  if (colors.size() != sprites.size())
+    throw engine::DesignerDataError(data.FileName() + ": \"beekeeper.basketColors\" needs one tint per basket picture");
+  auto* renderer = basket->AddComponent<engine::SpriteRenderer>(sprites.at(0), basketLook.Int("sortingOrder"));
+  auto* collider = basket->AddComponent<engine::CircleCollider2D>();
+  collider->SetRadius(basketLook.Float("colliderRadius"));
+  collider->SetOffset(basketLook.Vec2("colliderOffset"));
+  collider->SetIsTrigger(true);
+
+  auto* beekeeper = go->AddComponent<game::Beekeeper>();
+  beekeeper->SetSpeed(look.Float("speed"));
+  beekeeper->SetMaxDistanceFromCenter(look.Float("maxDistanceFromCenter"));
+  beekeeper->SetBasketSpriteRenderer(renderer);
+  beekeeper->SetBasketSprites(std::move(sprites));
+  beekeeper->SetBasketColors(std::move(colors));
+  go->SetActive(true);
+}
+
+// The border of the play field just outside the picture: whatever reaches it is gone.
+void BuildBorders(const DesignerData& data, Transform* garden) {
+  GameObject* borders = GameObject::Create("Borders", garden);
+  const int layer = engine::PhysicsLayerSettings::LayerAt(data, "borderLayer");
+  for (const DesignerData& entry : data.List("borders")) {
+    GameObject* go = GameObject::Create("Border " + entry.String("name"), borders->GetTransform());
+    go->SetTag("BlackBox");
+    go->SetLayer(layer);
+    const engine::Vector2 at = entry.Vec2("position");
+    go->GetTransform()->SetPosition({at.x, at.y, 0.0f});
+    auto* box = go->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(entry.Vec2("size"));
+    box->SetIsTrigger(true);
   }
 }
 
@@ -258,6 +391,7 @@ struct TimerVisuals {
   engine::RectTransform* canvas = nullptr;
   engine::Animator* animator = nullptr;
   engine::Image* image = nullptr;
+  engine::Slider* slider = nullptr;
 };
 
 // The world-space canvas over the garden and the timer bar on it, with its warning
@@ -275,6 +409,16 @@ TimerVisuals BuildTimer(const DesignerData& data, Transform* garden) {
   timerRect->SetAnchoredPosition(timer.Vec2("position"));
   timerRect->SetSizeDelta(timer.Vec2("size"));
   timerObject->AddComponent<engine::Image>()->SetColor(timer.Colour("backColor"));
+
+  // The level the timer had at the last catch, pale behind the draining bar, so the
+  // player sees how much a drop of honey gave and how much has drained since.
+  GameObject* levelObject = GameObject::CreateWith<engine::RectTransform>("Timer Level", timerRect);
+  static_cast<engine::RectTransform*>(levelObject->GetTransform())->Stretch();
+  levelObject->AddComponent<engine::Image>()->SetColor(timer.Colour("levelColor"));
+  visuals.slider = timerObject->AddComponent<engine::Slider>();
+  visuals.slider->SetInteractable(false);
+  visuals.slider->SetFillRect(static_cast<engine::RectTransform*>(levelObject->GetTransform()));
+  visuals.slider->SetValueWithoutNotify(1.0f);
 
   GameObject* fillObject = GameObject::CreateWith<engine::RectTransform>("Timer Fill", timerRect);
   static_cast<engine::RectTransform*>(fillObject->GetTransform())->Stretch();
@@ -320,7 +464,10 @@ void BuildWorld(const DesignerData& data, const SpriteManifest& art) {
   GameObject* root = GameObject::Create("World");
   Transform* garden = root->GetTransform();
   BuildScenery(data, art, garden);
-  BuildHivesAndAcorns(data, art, garden);
+  BuildHives(data, art, garden);
+  BuildAcorns(data, art, garden);
+  BuildBeekeeper(data, art, garden);
+  BuildBorders(data, garden);
   BuildBubbles(data.Section("bubbles"), art, garden);
   const TimerVisuals timer = BuildTimer(data, garden);
 
@@ -348,6 +495,7 @@ void BuildWorld(const DesignerData& data, const SpriteManifest& art) {
   refs.spawnPoints = MakePoints(data, "spawnPoints", "Spawn Point", garden);
   refs.timerImage = timer.image;
   refs.timerAnimator = timer.animator;
+  refs.gameTimerSlider = timer.slider;
   GameObject::Create("World Controller")->AddComponent<game::WorldController>()->Configure(s, std::move(refs));
 }
 

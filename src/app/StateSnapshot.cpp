@@ -25,6 +25,9 @@ void AddObject(Json& list, const engine::GameObject& go) {
   entry["active"] = go.ActiveInHierarchy();
   const engine::Vector3 p = go.GetTransform()->Position();
   entry["position"] = {p.x, p.y, p.z};
+  // How big it shows: a broken hive or an acorn growing back is scaled down.
+  const engine::Vector3 s = go.GetTransform()->LossyScale();
+  entry["scale"] = {s.x, s.y, s.z};
   AddVisualState(entry, go);
   list.push_back(std::move(entry));
   for (const engine::Transform* child : go.GetTransform()->Children()) AddObject(list, *child->GetGameObject());

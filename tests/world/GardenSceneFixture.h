@@ -1,0 +1,75 @@
+#pragma once
+
+#include <vector>
+
+#include "audio/AudioController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/InputModule.h"
+#include "platform/input/RawInputEvent.h"
+#include "platform/render/Camera.h"
+#include "pool/PoolController.h"
+#include "support/GameSceneFixture.h"
+#include "ui/UIController.h"
+#include "world/Bee.h"
+#include "world/Beekeeper.h"
+#include "world/GameController.h"
+#include "world/Hive.h"
+#include "world/WorldController.h"
+
+namespace world_test {
+
+// The real "Game" scene with a game started the way the game screen starts one, and a
+// finger that touches the screen where a world position shows.
+class GardenSceneFixture : public testing_support::GameSceneFixture {
+ protected:
+  using PoolType = game::PoolController::PoolType;
+  using State = game::WorldController::GameStateType;
+  using Sound = game::AudioController::SoundEffectType;
+
+  explicit GardenSceneFixture(uint32_t seed = 11) : GameSceneFixture(seed) {}
+
+  game::WorldController& World() const { return *game::WorldController::Instance(); }
+  game::PoolController& Pools() const { return *game::PoolController::Instance(); }
+  game::Beekeeper& Beekeeper() const { return *World().Beekeepers().front(); }
+
+  void StartGame() {
+    game::UIController::Instance()->PushUI(game::UIController::UIType::Game);
+    World().StartGame();
+    while (World().CurrentGameState() != State::GamePlaying) Step();
+  }
+  // The first bees and the waves out of the way, for a garden a test fills itself.
+  void ClearBees() { Pools().ReturnAllPooledObjects(); }
+
+  game::Bee* TakeBee(const engine::Vector3& at, PoolType type = PoolType::BeeMedium, int direction = 1) {
+    engine::GameObject* go = Pools().GetPooledObject(type);
+    go->GetTransform()->SetParent(nullptr, true);
+    go->GetTransform()->SetPosition(at);
+    auto* bee = go->GetComponent<game::Bee>();
+    bee->SetDirection(direction);
+    go->SetActive(true);
+    return bee;
+  }
+
+  engine::Vector2 OnScreen(const engine::Vector3& world) const {
+    const engine::Vector3 p = engine::Camera::Main()->WorldToScreenPoint(world);
+    return {p.x, p.y};
+  }
+  void Push(engine::RawInputEvent::Kind kind, const engine::Vector3& world) {
+    Engine().Module<engine::InputModule>().Push(engine::RawInputEvent::Pointer(kind, 1, OnScreen(world)));
+  }
+  // Down, one move, up: a frame each, and the frame in which the actors launch.
+  void Flick(const engine::Vector3& from, const engine::Vector3& to) {
+    Push(engine::RawInputEvent::Kind::PointerDown, from);
+    Step();
+    Push(engine::RawInputEvent::Kind::PointerMove, to);
+    Step();
+    Push(engine::RawInputEvent::Kind::PointerUp, to);
+    Step(2);
+  }
+
+  int Sounds(Sound sound) const { return game::AudioController::Instance()->SoundEffectRequests(sound); }
+  engine::Engine& Engine() const { return *_engine; }
+};
+
+}  // namespace world_test
