@@ -39,8 +39,10 @@ void SceneManager::Step() {
       auto operation = load.operation;
       const std::string name = load.name;
       _pending.erase(_pending.begin() + static_cast<long>(i));
-      Activate(name);
-      operation->_progress = 1.0f;
+      if (Activate(name))
+        operation->_progress = 1.0f;
+      else
+        operation->_error = _lastLoadError;
       operation->_done = true;
       continue;
     }
@@ -48,21 +50,30 @@ void SceneManager::Step() {
   }
 }
 
-void SceneManager::ActivateNow(const std::string& name) {
+bool SceneManager::ActivateNow(const std::string& name) {
   if (!IsRegistered(name)) {
-    LogStream::Emit(LogType::Error, "Scene '" + name + "' is not registered");
-    return;
+    _lastLoadError = "Scene '" + name + "' is not registered";
+    LogStream::Emit(LogType::Error, _lastLoadError);
+    return false;
   }
-  Activate(name);
+  return Activate(name);
 }
 
 Scene* SceneManager::CreationScene() { return _building ? _building : _active; }
 
-void SceneManager::Activate(const std::string& name) {
+bool SceneManager::Activate(const std::string& name) {
   auto scene = std::make_unique<Scene>(name);
-  _building = scene.get();
-  if (const auto& build = _definitions[name].build) build(*scene);
-  _building = nullptr;
+  try {
+    BuildInto(*scene, [&] {
+      if (const auto& build = _definitions[name].build) build(*scene);
+    });
+  } catch (const std::exception& error) {
+    // Nothing of the refused scene went live; it leaves with `scene`.
+    _lastLoadError = error.what();
+    LogStream::Emit(LogType::Error, "Scene '" + name + "' was refused: " + _lastLoadError);
+    return false;
+  }
+  _lastLoadError.clear();
 
   _active->DestroyAllObjects();
   _activeOwned = std::move(scene);
@@ -81,6 +92,7 @@ void SceneManager::Activate(const std::string& name) {
     for (size_t c = 0; c < go->Components().size(); ++c)
       if (auto* b = dynamic_cast<Behaviour*>(go->Components()[c].get())) engine.Reconcile(*b);
   }
+  return true;
 }
 
 void SceneManager::Shutdown() {

@@ -203,21 +203,22 @@ namespace scene_detail {
 // or one of its components. Null with `problem` set when the object has none.
 template <class T>
 T* PartOf(GameObject* found, std::string& problem) {
-  // An object is always its own part (and GCC 12 would see a false -Warray-bounds in
-  // the message below, never built for it).
-  if constexpr (std::is_same_v<T, GameObject>) return found;
-  T* part = nullptr;
-  if constexpr (std::is_base_of_v<Transform, T>)
-    part = dynamic_cast<T*>(found->GetTransform());
-  else
-    part = found->GetComponent<T>();
-  if (!part) {
-    if constexpr (requires { T::DesignerTypeName; })
-      problem = "\"" + found->Name() + "\" has no " + std::string(T::DesignerTypeName);
+  if constexpr (std::is_same_v<T, GameObject>) {
+    return found;
+  } else {
+    T* part = nullptr;
+    if constexpr (std::is_base_of_v<Transform, T>)
+      part = dynamic_cast<T*>(found->GetTransform());
     else
-      problem = "\"" + found->Name() + "\" has no component of the kind this field holds";
+      part = found->GetComponent<T>();
+    if (!part) {
+      if constexpr (requires { T::DesignerTypeName; })
+        problem = "\"" + found->Name() + "\" has no " + std::string(T::DesignerTypeName);
+      else
+        problem = "\"" + found->Name() + "\" has no component of the kind this field holds";
+    }
+    return part;
   }
-  return part;
 }
 
 template <class T>

@@ -55,6 +55,7 @@ class ReadContext {
 
   // Paths in this file name objects of this scope.
   void SetScope(std::shared_ptr<const ObjectPath> scope) { _scope = std::move(scope); }
+  const std::shared_ptr<const ObjectPath>& Scope() const { return _scope; }
   void DeferReference(std::string path, Binder bind);
   // Binds every deferred reference; unresolved ones become problems.
   static void ResolveReferences(Shared& shared);

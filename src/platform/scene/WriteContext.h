@@ -23,6 +23,7 @@ class WriteContext {
   WriteContext(std::string file, const ObjectPath* scope, const AssetResolver& assets, TemplateNamer templates = {})
       : _file(std::move(file)), _scope(scope), _assets(assets), _templates(std::move(templates)) {}
 
+  const std::string& File() const { return _file; }
   const AssetResolver& Assets() const { return _assets; }
   // The path of an object of the file; false when it lies outside.
   bool PathOf(const GameObject* object, std::string& path) const;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/scene/FieldCodec.h"
+
+namespace engine {
+
+class ComponentRegistry;
+class GameObject;
+class Transform;
+
+// Builds the objects of a designer file: an object made from its members, components
+// and children, or a template placed with its overrides. Problems go to the context;
+// the caller throws the whole build away when there are any.
+class ObjectReader {
+ public:
+  ObjectReader(const ComponentRegistry& registry, ReadContext& context) : _registry(registry), _context(context) {}
+
+  // The object, under `parent` (a top object when null); null when it could not be made
+  // at all.
+  GameObject* Build(const SceneJson& object, Transform* parent);
+
+ private:
+  GameObject* Make(const SceneJson& object, Transform* parent);
+  GameObject* Place(const SceneJson& placement, Transform* parent);
+  void AddComponents(const SceneJson& components, GameObject& object);
+  void AddChildren(const SceneJson& children, GameObject& object);
+  void ApplyOverrides(const SceneJson& overrides, GameObject& placed);
+  void ApplyChange(const SceneJson& change, GameObject& target);
+
+  const ComponentRegistry& _registry;
+  ReadContext& _context;
+};
+
+}  // namespace engine

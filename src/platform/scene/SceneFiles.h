@@ -1,0 +1,74 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/EngineModule.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/scene/SceneProblem.h"
+
+namespace engine {
+
+class AssetResolver;
+class ComponentRegistry;
+class GameObject;
+class Scene;
+
+// Scenes (assets/scenes/<Name>.json) and templates (assets/prefabs/<name>.json) as
+// designer files: one loader that builds a file whole or refuses it whole, and one
+// writer. docs/scene-files.md describes the format.
+//
+//   engine.Module<SceneFiles>().BuildScene("scenes/Game.json");   // in a scene's builder
+class SceneFiles : public EngineModule {
+ public:
+  SceneFiles();
+  ~SceneFiles() override;
+
+  // How asset names (sprites, sounds, fonts) are found; the engine's own resolver looks
+  // only at files.
+  void SetAssets(std::shared_ptr<const AssetResolver> assets);
+  const AssetResolver& Assets() const { return *_assets; }
+
+  // Builds a scene file's objects into the scene being built. Throws SceneFileError with
+  // every problem found, and then nothing of the file is left.
+  void BuildScene(std::string_view file);
+  void BuildScene(const SceneJson& scene, const std::string& fileName);
+  // A template by name ("Honey" is prefabs/Honey.json), built into the template scene the
+  // first time it is asked for. Throws SceneFileError.
+  GameObject* Template(std::string_view name);
+  // The name of a template built here, or "" for any other object.
+  std::string TemplateNameOf(const GameObject* object) const;
+
+  // Every problem of a scene or template file ("scenes/Game.json", "prefabs/Honey.json"),
+  // built aside and thrown away.
+  std::vector<SceneProblem> Check(std::string_view file);
+
+  // The designer file of a scene's top objects, or of a template's object. Problems
+  // (references leading out of the file) go to `problems` when given.
+  SceneJson WriteScene(const std::vector<GameObject*>& tops, const std::string& fileName,
+                       std::vector<SceneProblem>* problems = nullptr) const;
+  SceneJson WriteTemplate(const GameObject& root, const std::string& fileName,
+                          std::vector<SceneProblem>* problems = nullptr) const;
+
+  // Templates are read from their files again the next time they are asked for (F5).
+  // Objects already copied from the old ones keep them: old templates stay in the
+  // template scene.
+  void ForgetTemplates();
+
+  // Reads a designer file under assets/; throws SceneFileError when it is missing or
+  // not JSON.
+  static SceneJson ReadFile(std::string_view file);
+
+ private:
+  GameObject* TemplateFor(std::string_view name, ReadContext& asking);
+
+  std::shared_ptr<const AssetResolver> _assets;
+  std::map<std::string, GameObject*, std::less<>> _templates;
+  std::map<const GameObject*, std::string> _templateNames;
+  std::vector<std::string> _building;  // templates being built, to catch one placing itself
+};
+
+}  // namespace engine
