@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "audio/AssetController.h"
+#include "audio/AudioAsset.h"
 #include "audio/AudioController.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputModule.h"
@@ -28,6 +31,11 @@ class GardenSceneFixture : public testing_support::GameSceneFixture {
   using Sound = game::AudioController::SoundEffectType;
 
   explicit GardenSceneFixture(uint32_t seed = 11) : GameSceneFixture(seed) {}
+
+  void SetUp() override {
+    GameSceneFixture::SetUp();
+    Engine().Module<engine::AudioSystem>().SetRecordingPlays(true);
+  }
 
   game::WorldController& World() const { return *game::WorldController::Instance(); }
   game::PoolController& Pools() const { return *game::PoolController::Instance(); }
@@ -68,7 +76,14 @@ class GardenSceneFixture : public testing_support::GameSceneFixture {
     Step(2);
   }
 
-  int Sounds(Sound sound) const { return game::AudioController::Instance()->SoundEffectRequests(sound); }
+  // How often the effect has been heard so far.
+  int Sounds(Sound sound) const {
+    const game::SoundEffectData* entry = game::AssetController::Instance()->GetAudioAsset()->FindSoundEffect(sound);
+    int plays = 0;
+    for (const engine::AudioPlayRecord& play : Engine().Module<engine::AudioSystem>().RecordedPlays())
+      if (play.clip == entry->AudioClip->Name()) ++plays;
+    return plays;
+  }
   engine::Engine& Engine() const { return *_engine; }
 };
 
