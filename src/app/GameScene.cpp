@@ -122,7 +122,7 @@ void BuildScreenController() {
   GameObject* canvasObject = GameObject::CreateWith<engine::RectTransform>("UI Canvas", host->GetTransform());
   canvasObject->AddComponent<engine::Canvas>();
   GameObject* pauseScreen = GameObject::CreateWith<engine::RectTransform>("UI Pause", canvasObject->GetTransform());
-  ui->SetScreens(pauseScreen->AddComponent<game::UIPause>(), nullptr, nullptr);
+  ui->SetScreens({.pause = pauseScreen->AddComponent<game::UIPause>()});
 }
 
 void BuildGameController(const DesignerData& data) {

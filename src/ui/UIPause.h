@@ -1,14 +1,19 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
+#include "ui/UIScreen.h"
 
 namespace game {
 
-// The pause screen. The game state machine decides, on every change of game state,
-// whether the pause screen may open now (not during the start, continue and game-over
-// countdowns).
-class UIPause : public engine::Cloneable<UIPause, engine::Behaviour> {
+// The pause screen: stops game time while it is up. The game state machine decides,
+// on every change of game state, whether the pause screen may open now (not during the
+// start, continue and game-over countdowns).
+class UIPause : public engine::Cloneable<UIPause, UIScreen> {
  public:
+  // Does nothing at all while pausing is disabled.
+  void Display(bool displayUIBackground) override;
+  void Hide(bool hideUIBackground) override;
+  UIController::UIType ScreenType() const override { return UIController::UIType::Pause; }
+
   bool PauseEnabled() const { return _pauseEnabled; }
   void SetPause(bool state) { _pauseEnabled = state; }
 

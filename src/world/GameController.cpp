@@ -15,6 +15,8 @@
 #include "pool/PoolWorldUIGameObjectAnimator.h"
 #include "pool/PoolWorldUIImageAndTextAnimator.h"
 #include "save/SaveGameController.h"
+#include "ui/UIViewCoin.h"
+#include "ui/UIViewScore.h"
 #include "world/WorldController.h"
 
 namespace game {
@@ -34,6 +36,18 @@ void GameController::Configure(const Settings& settings) {
   _appleID = settings.appleID;
   _androidURL = settings.androidURL;
   _iOSURL = settings.iOSURL;
+}
+
+void GameController::SetViews(UIViewCoin* coin, UIViewScore* score) {
+  _uiViewCoin = coin;
+  _uiViewScore = score;
+}
+
+void GameController::SetCurrencyLook(const engine::Sprite& currencySprite, engine::Text* currencyColorText,
+                                     const engine::Sprite& defaultIconSprite) {
+  _currencySprite = currencySprite;
+  _currencyColorText = currencyColorText;
+  _defaultIconSprite = defaultIconSprite;
 }
 
 void GameController::Start() {
@@ -69,33 +83,50 @@ void GameController::SaveGame() const {
   if (SaveGameController* save = SaveGameController::Instance()) save->SaveGame();
 }
 
-void GameController::AddCoin(int amount, float /*duration*/) {
+void GameController::UpdateCoinView(float duration) const {
+  if (UIViewCoin* view = _uiViewCoin.Get()) view->UpdateCoinText(duration);
+}
+
+void GameController::UpdateScoreView(float duration) const {
+  if (UIViewScore* view = _uiViewScore.Get()) view->UpdateScoreText(duration);
+}
+
+void GameController::AddCoin(int amount, float duration) {
   SaveGameData* record = Record();
   if (!record) return;
   record->Coin += amount;
   SaveGame();
+  UpdateCoinView(duration);
 }
 
-void GameController::RemoveCoin(int amount, float /*duration*/) {
+void GameController::RemoveCoin(int amount, float duration) {
   SaveGameData* record = Record();
   if (!record) return;
   record->Coin = std::max(0, record->Coin - amount);
   SaveGame();
+  UpdateCoinView(duration);
 }
 
-void GameController::SetCoin(int amount, float /*duration*/) {
+void GameController::SetCoin(int amount, float duration) {
   SaveGameData* record = Record();
   if (!record) return;
   record->Coin = std::max(0, amount);
   SaveGame();
+  UpdateCoinView(duration);
 }
 
-void GameController::AddScore(int amount, float /*duration*/) {
-  if (SaveGameData* record = Record()) record->Score += amount;
+void GameController::AddScore(int amount, float duration) {
+  SaveGameData* record = Record();
+  if (!record) return;
+  record->Score += amount;
+  UpdateScoreView(duration);
 }
 
-void GameController::SetScore(int amount, float /*duration*/) {
-  if (SaveGameData* record = Record()) record->Score = std::max(0, amount);
+void GameController::SetScore(int amount, float duration) {
+  SaveGameData* record = Record();
+  if (!record) return;
+  record->Score = std::max(0, amount);
+  UpdateScoreView(duration);
 }
 
 int GameController::Coin() const {

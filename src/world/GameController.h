@@ -5,15 +5,21 @@
 
 #include "core/Controller.h"
 #include "platform/core/Color.h"
+#include "platform/core/Object.h"
 #include "platform/core/Vector3.h"
+#include "platform/render/Sprite.h"
 #include "pool/PoolController.h"
 
 namespace engine {
 class GameObject;
+class Text;
 class Transform;
 }  // namespace engine
 
 namespace game {
+
+class UIViewCoin;
+class UIViewScore;
 
 // The global controller for everything that is not the garden itself: the frame-rate and
 // multi-touch settings, the currency's name and colours, the coin bank and score (kept
@@ -46,6 +52,11 @@ class GameController : public engine::Cloneable<GameController, Controller<GameC
   };
 
   void Configure(const Settings& settings);
+  // The scene's coin and score displays, told of every change; either may be absent.
+  void SetViews(UIViewCoin* coin, UIViewScore* score);
+  // The currency's icon, the label whose colour dialogs match, the default icon.
+  void SetCurrencyLook(const engine::Sprite& currencySprite, engine::Text* currencyColorText,
+                       const engine::Sprite& defaultIconSprite);
   void Start() override;
 
   // Coin bank: saved at once. Remove and Set never go below 0; Add does not clamp.
@@ -94,6 +105,12 @@ class GameController : public engine::Cloneable<GameController, Controller<GameC
   int GamePlayCounter() const { return _gamePlayCounter; }
   int GameOverCounter() const { return _gameOverCounter; }
   const std::string& CurrencyName() const { return _currencyName; }
+  const engine::Sprite& CurrencySprite() const { return _currencySprite; }
+  engine::Text* CurrencyColorText() const { return _currencyColorText.Get(); }
+  const engine::Sprite& DefaultIconSprite() const { return _defaultIconSprite; }
+  void SetDefaultIcon(const engine::Sprite& sprite) { _defaultIconSprite = sprite; }
+  UIViewCoin* GetUIViewCoin() const { return _uiViewCoin.Get(); }
+  UIViewScore* GetUIViewScore() const { return _uiViewScore.Get(); }
   const engine::Color& CurrencyColor() const { return _currencyColor; }
   CurrencyColorType CurrentCurrencyColorType() const { return _currencyColorType; }
   CurrencyRewardVideoAdRewardAmountType CurrentCurrencyRewardVideoAdRewardAmountType() const {
@@ -114,18 +131,24 @@ class GameController : public engine::Cloneable<GameController, Controller<GameC
  private:
   void ApplyTargetFrameRate() const;
   void SaveGame() const;
+  void UpdateCoinView(float duration) const;
+  void UpdateScoreView(float duration) const;
   // Takes a pop-up, shows it and places it over the target under `parent`; null (with
   // a log line, the pop-up back in its pool) when it cannot be shown.
   engine::GameObject* TakePopUp(PoolController::PoolType poolType, engine::Transform* parent,
                                 engine::Transform* targetTransform, const engine::Vector3& targetBufferPosition);
   void StartObjectPopUp(PoolController::PoolType poolType, engine::GameObject* popUp);
 
+  engine::Ref<UIViewCoin> _uiViewCoin;
+  engine::Ref<UIViewScore> _uiViewScore;
   TargetFrameRateType _targetFrameRate = TargetFrameRateType::SixtyFramesPerSecond;
   bool _multiTouchEnabled = true;
   int _gamePlayCounter = 0;
   int _gameOverCounter = 0;
+  engine::Sprite _currencySprite;
   std::string _currencyName;
   CurrencyColorType _currencyColorType = CurrencyColorType::MatchCurrencyTextColor;
+  engine::Ref<engine::Text> _currencyColorText;
   engine::Color _currencyColor = engine::Color::White();
   CurrencyRewardVideoAdRewardAmountType _currencyRewardVideoAdRewardAmountType =
       CurrencyRewardVideoAdRewardAmountType::MatchShopItemTypePrice;
@@ -134,6 +157,7 @@ class GameController : public engine::Cloneable<GameController, Controller<GameC
   engine::Color _rewardColor = engine::Color::White();
   engine::Color _warningColor = engine::Color::White();
   BuildType _buildType = BuildType::DebugBuild;
+  engine::Sprite _defaultIconSprite;
   int _appleID = 0;
   std::string _androidURL;
   std::string _iOSURL;

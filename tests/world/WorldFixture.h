@@ -56,7 +56,7 @@ class WorldFixture : public testing_support::EngineFixture {
     _audio = Make<game::AudioController>("Audio Controller");
     _ui = Make<game::UIController>("UI Controller", [&](game::UIController& ui) {
       _pause = ui.GetGameObject()->AddComponent<game::UIPause>();
-      ui.SetScreens(_pause, nullptr, nullptr);
+      ui.SetScreens({.pause = _pause});
     });
     _game = Make<game::GameController>("Game Controller");
     MakePools();

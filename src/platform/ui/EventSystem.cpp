@@ -5,6 +5,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LogStream.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventDispatch.h"
@@ -88,35 +90,66 @@ void EventSystem::ClickAt(const Vector2& screenPosition) {
   InjectPointer(PointerPhase::Up, screenPosition);
 }
 
+namespace {
+
+// Whether a rectangle shows on the screen: its centre is inside the screen area of its
+// canvas and the rectangle is not scaled to nothing. A screen parked below the canvas
+// or shrunk away is not visible.
+bool IsOnScreen(const RectTransform& rect) {
+  const Canvas* canvas = rect.RootCanvas();
+  if (!canvas) return false;
+  const Vector2 centre = rect.ScreenCenter();
+  return canvas->ScreenArea().Contains(centre) && rect.ContainsScreenPoint(centre);
+}
+
+// The widget a tap works (a button, toggle, dropdown, input field) on an object of that
+// name that a finger could reach now: interactable, active and on the screen. Among
+// several of that name, the one whose centre a tap reaches comes first.
+Selectable* FindVisibleWidget(std::string_view objectName, const EventSystem& events) {
+  SceneManager& scenes = Engine::Current().Scenes();
+  Selectable* onScreen = nullptr;
+  for (Scene* scene : {&scenes.ActiveScene(), &scenes.PersistentScene()})
+    for (const auto& go : scene->Objects()) {
+      if (go->Name() != objectName || !go->ActiveInHierarchy() || go->IsDestroyPending()) continue;
+      Selectable* widget = go->GetComponent<Selectable>();
+      const auto* rect = dynamic_cast<const RectTransform*>(go->GetTransform());
+      if (!widget || !widget->IsInteractable() || !rect || !IsOnScreen(*rect)) continue;
+      const GameObject* hit = events.Raycast(rect->ScreenCenter());
+      if (hit && hit->GetTransform()->IsChildOf(go->GetTransform())) return widget;
+      if (!onScreen) onScreen = widget;
+    }
+  return onScreen;
+}
+
+}  // namespace
+
 bool EventSystem::ClickObject(std::string_view objectName) {
-  GameObject* object = GameObject::Find(objectName);
-  // A button, or any widget a tap works (toggle, dropdown, input field).
-  Selectable* button = object ? object->GetComponent<Selectable>() : nullptr;
-  if (!button || !button->IsActiveAndEnabled()) {
-    LogStream::Emit(LogType::Warning, "No active button named \"" + std::string(objectName) + "\" to click");
-    return false;
-  }
-  auto* rect = dynamic_cast<RectTransform*>(object->GetTransform());
-  if (!rect) return false;
   Canvas::ForceUpdateCanvases();
-  const Vector2 centre = rect->ScreenCenter();
-  GameObject* hit = Raycast(centre);
-  const bool reachesButton = hit && hit->GetTransform()->IsChildOf(object->GetTransform());
   // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string at -O3.
   std::string quotedName(1, '"');
   quotedName.append(objectName).push_back('"');
-  if (!reachesButton) {
+  Selectable* widget = FindVisibleWidget(objectName, *this);
+  if (!widget) {
+    LogStream::Emit(LogType::Error, "Click " + quotedName +
+                                        ": no interactable widget of that name is visible on the screen, so "
+                                        "nothing was tapped");
+    return false;
+  }
+  const Vector2 centre = widget->GetRectTransform()->ScreenCenter();
+  GameObject* hit = Raycast(centre);
+  const bool reachesWidget = hit && hit->GetTransform()->IsChildOf(widget->GetTransform());
+  if (!reachesWidget) {
     std::string message = quotedName;
-    message.append(" is covered or off the screen; the tap at its centre hits ");
+    message.append(" is covered; the tap at its centre hits ");
     if (hit)
       message.append(1, '"').append(hit->Name()).append(1, '"');
     else
       message.append("nothing");
     LogStream::Emit(LogType::Warning, message);
   }
-  if (!button->Interactable()) LogStream::Emit(LogType::Warning, quotedName + " is not interactable");
+  // A finger on the widget's centre: what covers it gets the tap.
   ClickAt(centre);
-  return reachesButton && button->Interactable();
+  return reachesWidget;
 }
 
 // ---- selection --------------------------------------------------------------------

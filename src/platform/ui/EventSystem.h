@@ -38,10 +38,11 @@ class EventSystem {
   void InjectPointer(PointerPhase phase, const Vector2& screenPosition);
   // A tap (down and up) at a screen point.
   void ClickAt(const Vector2& screenPosition);
-  // Taps the centre of the active object of that name that has an interactable button
-  // (or another widget a tap works: toggle, dropdown, input field).
-  // False, with a log line, when there is none or another object covers it (the tap is
-  // then made anyway, as a finger's would be).
+  // Taps the centre of the object of that name that has an interactable widget a tap
+  // works (button, toggle, dropdown, input field) and is visible on the screen: not
+  // parked off the screen, not scaled to nothing. With none visible, nothing is tapped
+  // and an error names the object. False, with a warning, when another object covers it
+  // (the tap is then made anyway, as a finger's would be).
   bool ClickObject(std::string_view objectName);
 
   // The top-most raycast target under a screen point, or null.

@@ -1,0 +1,23 @@
+#include "ads/AdController.h"
+
+#include "debug/Debug.h"
+
+namespace game {
+
+void AdController::DisplayBanner() { Debug::Log("AdController - DisplayBanner: no ad network on this build"); }
+
+void AdController::HideBanner() { Debug::Log("AdController - HideBanner: no ad network on this build"); }
+
+void AdController::DisplayInterstitial() {
+  Debug::Log("AdController - DisplayInterstitial: no ad network on this build");
+}
+
+void AdController::CheckInternetConnectionAndRequest() {
+  Debug::Log("AdController - CheckInternetConnectionAndRequest: no ad network on this build");
+}
+
+void AdController::DisplayRewardBasedVideo() {
+  Debug::Log("AdController - DisplayRewardBasedVideo: no ad network on this build");
+}
+
+}  // namespace game

@@ -1,0 +1,147 @@
+#include "ui/UIConfirm.h"
+
+#include <string>
+
+#include "ads/AdController.h"
+#include "audio/AudioController.h"
+#include "platform/services/Application.h"
+#include "platform/ui/Text.h"
+#include "save/SaveGameController.h"
+#include "ui/UIDialogWords.h"
+#include "ui/UIGame.h"
+#include "ui/UIGameOver.h"
+#include "ui/UIMainMenu.h"
+#include "world/GameController.h"
+
+namespace game {
+
+namespace {
+void PlayClick() {
+  if (AudioController* audio = AudioController::Instance())
+    audio->PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
+}
+
+int RewardAmount() {
+  const AdController* ads = AdController::Instance();
+  return ads ? ads->AdmobRewardBasedVideoRewardAmount() : 0;
+}
+}  // namespace
+
+void UIConfirm::SetTexts(engine::Text* titleText, engine::Text* contentText) {
+  _titleText = titleText;
+  _contentText = contentText;
+}
+
+void UIConfirm::Display(bool displayUIBackground) { DisplayContract(displayUIBackground); }
+void UIConfirm::Hide(bool hideUIBackground) { HideContract(hideUIBackground); }
+
+void UIConfirm::Setup(ConfirmType type, std::string_view titleText, std::string_view contentText) {
+  _confirm = type;
+  if (engine::Text* title = _titleText.Get()) title->SetText(titleText);
+  if (engine::Text* content = _contentText.Get()) content->SetText(contentText);
+}
+
+void UIConfirm::Ask(ConfirmType type, std::string_view titleText, std::string_view contentText) {
+  Setup(type, titleText, contentText);
+  if (UIController* ui = UIController::Instance()) ui->DisplayUIConfirm();
+}
+
+// ---- the questions -----------------------------------------------------------------
+
+void UIConfirm::QuitApplication() {
+  PlayClick();
+  Ask(ConfirmType::QuitApplication, "Exit Game",
+      "Would you like to " + UIDialogWords::WarningColorTag() + "exit the game" + UIDialogWords::CloseTag + "?");
+}
+
+void UIConfirm::EnableTutorial() {
+  PlayClick();
+  Ask(ConfirmType::EnableTutorial, "Display Tutorial",
+      "Would you like the tutorial to be played on the next game play?");
+}
+
+void UIConfirm::ResetGame() {
+  PlayClick();
+  Ask(ConfirmType::ResetGame, "Reset Game",
+      "Are you sure you want to " + UIDialogWords::WarningColorTag() + "reset the game" + UIDialogWords::CloseTag +
+          "?");
+}
+
+void UIConfirm::RewardBasedVideoAdCurrency() {
+  PlayClick();
+  Ask(ConfirmType::RewardBasedVideoAdCurrency, "Reward Video Ad",
+      "View this ad to receive " + UIDialogWords::CurrencyColorTag() + std::to_string(RewardAmount()) + " " +
+          UIDialogWords::CurrencyWord() + UIDialogWords::CloseTag + "?");
+}
+
+void UIConfirm::MissionComplete() {
+  Ask(ConfirmType::MissionComplete, "Mission Complete",
+      "Would you like to claim your " + UIDialogWords::RewardColorTag() + "mission reward" +
+          UIDialogWords::CloseTag + " now?");
+}
+
+// ---- yes ---------------------------------------------------------------------------
+
+void UIConfirm::Yes() {
+  switch (_confirm) {
+    case ConfirmType::QuitApplication:
+      engine::Application::Quit();
+      break;
+    case ConfirmType::EnableTutorial:
+      YesEnableTutorial();
+      break;
+    case ConfirmType::ResetGame:
+      YesResetGame();
+      break;
+    case ConfirmType::RewardBasedVideoAdCurrency:
+      YesRewardBasedVideoAdCurrency();
+      break;
+    case ConfirmType::MissionComplete:
+      YesMissionComplete();
+      break;
+  }
+}
+
+void UIConfirm::BackToMainMenuFromOptions() {
+  Hide(true);
+  if (UIController* ui = UIController::Instance()) {
+    if (UIScreen* options = ui->GetUIOptions()) options->Hide(false);
+    if (UIMainMenu* menu = ui->GetUIMainMenu()) menu->Display(false);
+  }
+}
+
+void UIConfirm::YesEnableTutorial() {
+  if (SaveGameController* save = SaveGameController::Instance()) {
+    save->GetSaveGameData().TutorialEnabled = true;
+    save->SaveGame();
+  }
+  BackToMainMenuFromOptions();
+  PlayClick();
+}
+
+void UIConfirm::YesResetGame() {
+  if (GameController* game = GameController::Instance()) {
+    game->ResetGameCounters();
+    game->SetScore(0, 0.25f);
+    game->SetCoin(0, 0.25f);
+  }
+  if (SaveGameController* save = SaveGameController::Instance()) save->SaveGame();
+  BackToMainMenuFromOptions();
+  PlayClick();
+}
+
+void UIConfirm::YesRewardBasedVideoAdCurrency() {
+  if (UIController* ui = UIController::Instance()) ui->UIHide();
+  if (AdController* ads = AdController::Instance()) ads->DisplayRewardBasedVideo();
+}
+
+void UIConfirm::YesMissionComplete() {
+  PlayClick();
+  Hide(true);
+  if (UIController* ui = UIController::Instance()) {
+    if (UIGameOver* gameOver = ui->GetUIGameOver()) gameOver->Hide(true);
+    if (UIGame* hud = ui->GetUIGame()) hud->Hide(false);
+  }
+}
+
+}  // namespace game

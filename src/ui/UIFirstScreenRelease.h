@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace game {
+
+// Stands in for the age gate until the game has one: when the game scene starts, it
+// releases the game as the age gate does once the player's age range is known, by
+// asking the screen controller for the first screen. Keep it after the screen
+// controller in the scene, so the screens are parked first.
+class UIFirstScreenRelease : public engine::Cloneable<UIFirstScreenRelease, engine::Behaviour> {
+ public:
+  void Start() override;
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "ui/UIPause.h"
+
+#include "ads/AdController.h"
+#include "world/GameController.h"
+
+namespace game {
+
+void UIPause::Display(bool displayUIBackground) {
+  if (!_pauseEnabled) return;
+  DisplayContract(displayUIBackground);
+  if (GameController* game = GameController::Instance()) game->PauseGame();
+  if (AdController* ads = AdController::Instance()) ads->CheckInternetConnectionAndRequest();
+}
+
+void UIPause::Hide(bool hideUIBackground) {
+  HideContract(hideUIBackground);
+  if (GameController* game = GameController::Instance()) game->ResumeGame();
+}
+
+}  // namespace game
