@@ -4,6 +4,10 @@
 
 namespace game {
 
+void AdController::DeclareFields(engine::Fields<AdController>& fields) {
+  fields.Add("_admobRewardBasedVideoRewardAmount", &AdController::_admobRewardBasedVideoRewardAmount).Min(0);
+}
+
 void AdController::DisplayBanner() { Debug::Log("AdController - DisplayBanner: no ad network on this build"); }
 
 void AdController::HideBanner() { Debug::Log("AdController - HideBanner: no ad network on this build"); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Controller.h"
+#include "platform/scene/Fields.h"
 
 namespace game {
 
@@ -10,6 +11,8 @@ namespace game {
 // house ad is ever on screen.
 class AdController : public engine::Cloneable<AdController, Controller<AdController>> {
  public:
+  HF_DESIGNER_FIELDS(AdController);
+
   void DisplayBanner();
   void HideBanner();
   // At most once per interval; none is loaded yet.

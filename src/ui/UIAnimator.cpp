@@ -48,6 +48,14 @@ Vector3 HideEndOffset(UIAnimator::HideAnimationType type) {
 }
 }  // namespace
 
+void UIAnimator::DeclareFields(engine::Fields<UIAnimator>& fields) {
+  fields.Add("_displayAnimation", &UIAnimator::_displayAnimation);
+  fields.Add("_hideAnimation", &UIAnimator::_hideAnimation);
+  fields.Add("_displayDuration", &UIAnimator::_displayDuration).Range(0, 10);
+  fields.Add("_hideDuration", &UIAnimator::_hideDuration).Range(0, 10);
+  fields.Action("DisplayUIAndHideOthers", &UIAnimator::DisplayUIAndHideOthers);
+}
+
 void UIAnimator::Awake() {
   if (UIController* ui = UIController::Instance()) {
     _backgroundRectTransform = ui->UIBackgroundRectTransform();
@@ -151,8 +159,7 @@ void UIAnimator::DisplayBackgroundAnimation() {
 
 void UIAnimator::HideBackgroundAnimation() {
   if (engine::Button* button = _backgroundButton.Get()) button->SetInteractable(false);
-  if (engine::RectTransform* background = _backgroundRectTransform.Get())
-    background->SetAnchoredPosition({0.0f, -Far});
+  if (engine::RectTransform* background = _backgroundRectTransform.Get()) background->SetAnchoredPosition({0.0f, -Far});
 }
 
 // ---- parking ---------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
+#include "platform/scene/Fields.h"
 #include "platform/tween/Ease.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ namespace game {
 // anchored so that anchored position (0, 0) is the centre of the canvas.
 class UIAnimator : public engine::Cloneable<UIAnimator, engine::Behaviour> {
  public:
+  HF_DESIGNER_FIELDS(UIAnimator);
+
   enum class DisplayAnimationType {
     TopToCenter,
     RightToCenter,

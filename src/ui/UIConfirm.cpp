@@ -27,6 +27,16 @@ int RewardAmount() {
 }
 }  // namespace
 
+void UIConfirm::DeclareFields(engine::Fields<UIConfirm>& fields) {
+  fields.Add("_titleText", &UIConfirm::_titleText);
+  fields.Add("_contentText", &UIConfirm::_contentText);
+  fields.Action("Yes", &UIConfirm::Yes);
+  fields.Action("QuitApplication", &UIConfirm::QuitApplication);
+  fields.Action("EnableTutorial", &UIConfirm::EnableTutorial);
+  fields.Action("ResetGame", &UIConfirm::ResetGame);
+  fields.Action("RewardBasedVideoAdCurrency", &UIConfirm::RewardBasedVideoAdCurrency);
+}
+
 void UIConfirm::SetTexts(engine::Text* titleText, engine::Text* contentText) {
   _titleText = titleText;
   _contentText = contentText;
@@ -76,8 +86,8 @@ void UIConfirm::RewardBasedVideoAdCurrency() {
 
 void UIConfirm::MissionComplete() {
   Ask(ConfirmType::MissionComplete, "Mission Complete",
-      "Would you like to claim your " + UIDialogWords::RewardColorTag() + "mission reward" +
-          UIDialogWords::CloseTag + " now?");
+      "Would you like to claim your " + UIDialogWords::RewardColorTag() + "mission reward" + UIDialogWords::CloseTag +
+          " now?");
 }
 
 // ---- yes ---------------------------------------------------------------------------

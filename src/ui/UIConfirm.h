@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/scene/Fields.h"
 #include "ui/UIScreen.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ namespace game {
 // the back key).
 class UIConfirm : public engine::Cloneable<UIConfirm, UIScreen> {
  public:
+  HF_DESIGNER_FIELDS(UIConfirm);
+
   enum class ConfirmType { QuitApplication, EnableTutorial, ResetGame, RewardBasedVideoAdCurrency, MissionComplete };
   BOOST_DESCRIBE_NESTED_ENUM(ConfirmType, QuitApplication, EnableTutorial, ResetGame, RewardBasedVideoAdCurrency,
                              MissionComplete)

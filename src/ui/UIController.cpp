@@ -43,6 +43,35 @@ constexpr const char* RefusedHide = "The hide for this UI is not implemented yet
 constexpr const char* RefusedBackground = "The UI background previous UI is not implemented yet...";
 }  // namespace
 
+void UIController::DeclareFields(engine::Fields<UIController>& fields) {
+  fields.Add("_uiBackgroundPrefab", &UIController::_uiBackgroundPrefab).Template();
+  fields.Add("_deviceOrientationType", &UIController::_deviceOrientationType);
+  fields.Add("_hideAllExceptFirstUIOnLaunch", &UIController::_hideAllExceptFirstUIOnLaunch);
+  fields.Add("_firstUI", &UIController::_firstUI);
+  fields.Add("_uiGame", &UIController::_uiGame);
+  fields.Add("_uiMainMenu", &UIController::_uiMainMenu);
+  fields.Add("_uiOptions", &UIController::_uiOptions);
+  fields.Add("_uiCredits", &UIController::_uiCredits);
+  fields.Add("_uiShop", &UIController::_uiShop);
+  fields.Add("_uiPause", &UIController::_uiPause);
+  fields.Add("_uiGameOver", &UIController::_uiGameOver);
+  fields.Add("_uiTutorial", &UIController::_uiTutorial);
+  fields.Add("_uiConfirm", &UIController::_uiConfirm);
+  fields.Add("_uiInfo", &UIController::_uiInfo);
+  fields.Add("_uiPrivacyController", &UIController::_uiPrivacyController);
+  fields.Action("DisplayUIMainMenu", &UIController::DisplayUIMainMenu);
+  fields.Action("DisplayUIGame", &UIController::DisplayUIGame);
+  fields.Action("DisplayUIOptions", &UIController::DisplayUIOptions);
+  fields.Action("DisplayUICredits", &UIController::DisplayUICredits);
+  fields.Action("DisplayUIShop", &UIController::DisplayUIShop);
+  fields.Action("DisplayUIPause", &UIController::DisplayUIPause);
+  fields.Action("DisplayUIGameOver", &UIController::DisplayUIGameOver);
+  fields.Action("UIHide", &UIController::UIHide);
+  fields.Action("EnableUIHide", &UIController::EnableUIHide);
+  fields.Action("DisableUIHide", &UIController::DisableUIHide);
+  fields.Action("HideAllUI", &UIController::HideAllUI);
+}
+
 void UIController::SetScreens(const ScreenReferences& screens) {
   _uiGame = screens.game;
   _uiMainMenu = screens.mainMenu;
@@ -376,8 +405,8 @@ void UIController::HideAllUI() {
 
 void UIController::HideAllUIExceptFirstUI() {
   HideAllUI();
-  UIScreen* first = _firstUI == FirstUIType::Game ? static_cast<UIScreen*>(_uiGame.Get())
-                                                  : static_cast<UIScreen*>(_uiMainMenu.Get());
+  UIScreen* first =
+      _firstUI == FirstUIType::Game ? static_cast<UIScreen*>(_uiGame.Get()) : static_cast<UIScreen*>(_uiMainMenu.Get());
   if (first)
     if (UIAnimator* animator = first->GetUIAnimator()) animator->DisplayUI();
 }

@@ -5,6 +5,7 @@
 
 #include "core/Controller.h"
 #include "platform/core/Object.h"
+#include "platform/scene/Fields.h"
 
 namespace engine {
 class Button;
@@ -32,6 +33,8 @@ class UITutorial;
 // every frame.
 class UIController : public engine::Cloneable<UIController, Controller<UIController>> {
  public:
+  HF_DESIGNER_FIELDS(UIController);
+
   enum class UIType {
     Display,
     Game,

@@ -4,6 +4,8 @@
 
 namespace game {
 
+void UIFirstScreenRelease::DeclareFields(engine::Fields<UIFirstScreenRelease>&) {}
+
 void UIFirstScreenRelease::Start() {
   UIController* ui = UIController::Instance();
   if (!ui) return;

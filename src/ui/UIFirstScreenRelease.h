@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/scene/Fields.h"
 
 namespace game {
 
@@ -10,6 +11,8 @@ namespace game {
 // controller in the scene, so the screens are parked first.
 class UIFirstScreenRelease : public engine::Cloneable<UIFirstScreenRelease, engine::Behaviour> {
  public:
+  HF_DESIGNER_FIELDS(UIFirstScreenRelease);
+
   void Start() override;
 };
 

@@ -9,6 +9,11 @@
 
 namespace game {
 
+void UIGame::DeclareFields(engine::Fields<UIGame>& fields) {
+  fields.Add("_rewardBasedVideoAdCurrencyButtonGameObject", &UIGame::_rewardBasedVideoAdCurrencyButtonGameObject);
+  fields.Add("_pauseButton", &UIGame::_pauseButton);
+}
+
 void UIGame::SetRewardBasedVideoAdCurrencyButtonGameObject(engine::GameObject* button) {
   _rewardBasedVideoAdCurrencyButtonGameObject = button;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Fields.h"
 #include "ui/UIScreen.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ namespace game {
 // due) and the banner; the rewarded-ad button is offered only between games.
 class UIGame : public engine::Cloneable<UIGame, UIScreen> {
  public:
+  HF_DESIGNER_FIELDS(UIGame);
+
   void SetRewardBasedVideoAdCurrencyButtonGameObject(engine::GameObject* button);
   void SetPauseButton(engine::Button* button);
 

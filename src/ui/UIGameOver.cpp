@@ -11,6 +11,15 @@
 
 namespace game {
 
+void UIGameOver::DeclareFields(engine::Fields<UIGameOver>& fields) {
+  fields.Add("_scoreText", &UIGameOver::_scoreText);
+  fields.Add("_highScoreText", &UIGameOver::_highScoreText);
+  fields.Add("_scoreWord", &UIGameOver::_scoreWord);
+  fields.Add("_highScoreWord", &UIGameOver::_highScoreWord);
+  fields.Add("_animator", &UIGameOver::_animator);
+  fields.Add("_sweatParticleSystems", &UIGameOver::_sweatParticleSystems);
+}
+
 void UIGameOver::Configure(const SceneReferences& references) {
   _scoreText = references.scoreText;
   _highScoreText = references.highScoreText;
@@ -104,8 +113,7 @@ void UIGameOver::SetScoreText() {
 void UIGameOver::SetHighScoreText() {
   const SaveGameController* save = SaveGameController::Instance();
   if (engine::Text* label = _highScoreText.Get(); label && save)
-    label->SetText(_highScoreWord + " " +
-                   GameController::NumberToStringCommaNumber(save->GetSaveGameData().HighScore));
+    label->SetText(_highScoreWord + " " + GameController::NumberToStringCommaNumber(save->GetSaveGameData().HighScore));
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Fields.h"
 #include "ui/UIScreen.h"
 
 namespace engine {
@@ -19,15 +20,17 @@ namespace game {
 // his sweat drops.
 class UIGameOver : public engine::Cloneable<UIGameOver, UIScreen> {
  public:
+  HF_DESIGNER_FIELDS(UIGameOver);
+
   static constexpr size_t MaxGameOverScores = 10;
 
   struct SceneReferences {
     engine::Text* scoreText = nullptr;
     engine::Text* highScoreText = nullptr;
-    std::string scoreWord;
-    std::string highScoreWord;
+    std::string scoreWord{};
+    std::string highScoreWord{};
     engine::Animator* animator = nullptr;
-    std::vector<engine::ParticleSystem*> sweatParticleSystems;
+    std::vector<engine::ParticleSystem*> sweatParticleSystems{};
   };
   void Configure(const SceneReferences& references);
 

@@ -9,6 +9,14 @@
 
 namespace game {
 
+void UIInfo::DeclareFields(engine::Fields<UIInfo>& fields) {
+  fields.Add("_titleText", &UIInfo::_titleText);
+  fields.Add("_contentText", &UIInfo::_contentText);
+  fields.Add("_okButton", &UIInfo::_okButton);
+  fields.Action("VersionInfo", &UIInfo::VersionInfo);
+  fields.Action("SentFeedback", &UIInfo::SentFeedback);
+}
+
 void UIInfo::SetTexts(engine::Text* titleText, engine::Text* contentText) {
   _titleText = titleText;
   _contentText = contentText;

@@ -3,6 +3,7 @@
 #include <boost/describe/enum.hpp>
 #include <string_view>
 
+#include "platform/scene/Fields.h"
 #include "ui/UIScreen.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ namespace game {
 // back operation) dismisses it. The tampered-save notice cannot be dismissed at all.
 class UIInfo : public engine::Cloneable<UIInfo, UIScreen> {
  public:
+  HF_DESIGNER_FIELDS(UIInfo);
+
   enum class InfoType {
     Hacked,
     FailedInternetConnection,

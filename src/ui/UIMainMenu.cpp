@@ -16,6 +16,8 @@ bool KeepsTheWorld(UIController::UIType closedLast) {
 }
 }  // namespace
 
+void UIMainMenu::DeclareFields(engine::Fields<UIMainMenu>&) {}
+
 void UIMainMenu::Display(bool displayUIBackground) {
   DisplayContract(displayUIBackground);
   const GameController* game = GameController::Instance();

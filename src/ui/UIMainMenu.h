@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Fields.h"
 #include "ui/UIScreen.h"
 
 namespace game {
@@ -9,6 +10,8 @@ namespace game {
 // save record.
 class UIMainMenu : public engine::Cloneable<UIMainMenu, UIScreen> {
  public:
+  HF_DESIGNER_FIELDS(UIMainMenu);
+
   void Display(bool displayUIBackground) override;
   void Hide(bool hideUIBackground) override;
   UIController::UIType ScreenType() const override { return UIController::UIType::MainMenu; }

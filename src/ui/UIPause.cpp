@@ -5,6 +5,8 @@
 
 namespace game {
 
+void UIPause::DeclareFields(engine::Fields<UIPause>& fields) { fields.Add("_pauseEnabled", &UIPause::_pauseEnabled); }
+
 void UIPause::Display(bool displayUIBackground) {
   if (!_pauseEnabled) return;
   DisplayContract(displayUIBackground);

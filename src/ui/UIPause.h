@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Fields.h"
 #include "ui/UIScreen.h"
 
 namespace game {
@@ -9,6 +10,8 @@ namespace game {
 // start, continue and game-over countdowns).
 class UIPause : public engine::Cloneable<UIPause, UIScreen> {
  public:
+  HF_DESIGNER_FIELDS(UIPause);
+
   // Does nothing at all while pausing is disabled.
   void Display(bool displayUIBackground) override;
   void Hide(bool hideUIBackground) override;

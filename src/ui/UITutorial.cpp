@@ -6,6 +6,12 @@
 
 namespace game {
 
+void UITutorial::DeclareFields(engine::Fields<UITutorial>& fields) {
+  fields.Add("_tutorialEnabled", &UITutorial::_tutorialEnabled);
+  fields.Add("_pauseGameplayDuringTutorial", &UITutorial::_pauseGameplayDuringTutorial);
+  fields.Add("_displayUIBackgroundDuringTutorial", &UITutorial::_displayUIBackgroundDuringTutorial);
+}
+
 void UITutorial::Display(bool /*displayUIBackground*/) {
   DisplayContract(_displayUIBackgroundDuringTutorial);
   if (_pauseGameplayDuringTutorial)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Fields.h"
 #include "ui/UIScreen.h"
 
 namespace game {
@@ -10,6 +11,8 @@ namespace game {
 // world controller steps the in-game tutorial instead of the timed game.
 class UITutorial : public engine::Cloneable<UITutorial, UIScreen> {
  public:
+  HF_DESIGNER_FIELDS(UITutorial);
+
   // The background is brought by the screen's own setting; the argument is ignored.
   void Display(bool displayUIBackground) override;
   void Hide(bool hideUIBackground) override;

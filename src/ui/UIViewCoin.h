@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Fields.h"
 #include "ui/UIViewCounter.h"
 
 namespace game {
@@ -8,6 +9,8 @@ namespace game {
 // says they changed.
 class UIViewCoin : public engine::Cloneable<UIViewCoin, UIViewCounter> {
  public:
+  HF_DESIGNER_FIELDS(UIViewCoin);
+
   void SetCoinText(engine::Text* coinText) { SetLabel(coinText); }
   engine::Text* CoinText() const { return Label(); }
   int CoinAmount() const { return ShownAmount(); }

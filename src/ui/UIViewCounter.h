@@ -31,10 +31,12 @@ class UIViewCounter : public engine::Behaviour {
   void UpdateText(float duration);
   engine::Routine CountToTarget(int targetAmount, float duration);
 
+ protected:
+  engine::Ref<engine::Text> _label;
+
  private:
   void Show(int value);
 
-  engine::Ref<engine::Text> _label;
   engine::RoutineHandle _animationCoroutine;
   int _amount = 0;
 };

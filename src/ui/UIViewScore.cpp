@@ -1,8 +1,13 @@
 #include "ui/UIViewScore.h"
 
+#include "platform/ui/Text.h"
 #include "save/SaveGameController.h"
 
 namespace game {
+
+void UIViewScore::DeclareFields(engine::Fields<UIViewScore>& fields) {
+  fields.Add<engine::Ref<engine::Text>>("_scoreText", &UIViewScore::_label);
+}
 
 int UIViewScore::SourceValue() const {
   const SaveGameController* save = SaveGameController::Instance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Fields.h"
 #include "ui/UIViewCounter.h"
 
 namespace game {
@@ -8,14 +9,14 @@ namespace game {
 // it changed.
 class UIViewScore : public engine::Cloneable<UIViewScore, UIViewCounter> {
  public:
+  HF_DESIGNER_FIELDS(UIViewScore);
+
   void SetScoreText(engine::Text* scoreText) { SetLabel(scoreText); }
   engine::Text* ScoreText() const { return Label(); }
   int ScoreAmount() const { return ShownAmount(); }
 
   void UpdateScoreText(float duration) { UpdateText(duration); }
-  engine::Routine ScoreCountToTarget(int targetAmount, float duration) {
-    return CountToTarget(targetAmount, duration);
-  }
+  engine::Routine ScoreCountToTarget(int targetAmount, float duration) { return CountToTarget(targetAmount, duration); }
 
  protected:
   int SourceValue() const override;

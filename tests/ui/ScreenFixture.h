@@ -71,11 +71,11 @@ class ScreenFixture : public testing_support::EngineFixture {
     std::filesystem::remove_all(_dataDir);
   }
 
-  // Builds everything; `beforeStart` may change the save record before any screen
-  // reads it (a tampered save, say).
-  void Build(const std::function<void(game::SaveGameController&)>& beforeStart = nullptr) {
+  // Builds everything; `beforeLoad` may write a save file for the save controller to
+  // load (a tampered one, say).
+  void Build(const std::function<void(const std::filesystem::path& saveFile)>& beforeLoad = nullptr) {
+    if (beforeLoad) beforeLoad(_dataDir / "GameData.dat");
     _save = Make<game::SaveGameController>("Save Game Controller");
-    if (beforeStart) beforeStart(*_save);
     _game = Make<game::GameController>("Game Controller", [](game::GameController& game) {
       game::GameController::Settings s;
       s.currencyName = "Coin";
@@ -102,6 +102,12 @@ class ScreenFixture : public testing_support::EngineFixture {
     Step(20);
   }
 
+  // Play from the HUD until the start countdown is over (pausing is off until then).
+  void StartPlaying() {
+    _ui->DisplayUIGame();
+    Step(80);
+  }
+
   template <class T>
   T* Make(const std::string& name, const std::function<void(T&)>& configure = nullptr) {
     engine::GameObject* host = engine::GameObject::Create(name);
@@ -126,8 +132,14 @@ class ScreenFixture : public testing_support::EngineFixture {
     return reached;
   }
 
+  // A finger on the dimmed corner of the screen, away from every panel.
+  void TapCorner() {
+    engine::EventSystem::Current()->ClickAt({8.0f, 8.0f});
+    Step(20);
+  }
+
   // ---- what happened ----
-  std::vector<UIType> Stack() const { return _ui->UIStack(); }
+  std::vector<UIType> UIStack() const { return _ui->UIStack(); }
   int Clicks() const { return _audio->SoundEffectRequests(game::AudioController::SoundEffectType::ButtonClick); }
   std::vector<std::string> LogLines() const {
     std::vector<std::string> lines;
@@ -224,7 +236,8 @@ class ScreenFixture : public testing_support::EngineFixture {
     host->SetActive(false);
     _ui = host->AddComponent<game::UIController>();
     _ui->SetUIBackgroundPrefab(BackgroundTemplate());
-    engine::GameObject* canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("UI Canvas", host->GetTransform());
+    engine::GameObject* canvasObject =
+        engine::GameObject::CreateWith<engine::RectTransform>("UI Canvas", host->GetTransform());
     canvasObject->AddComponent<engine::Canvas>();
     canvasObject->AddComponent<engine::CanvasScaler>();
     engine::Transform* canvas = canvasObject->GetTransform();
@@ -258,6 +271,11 @@ class ScreenFixture : public testing_support::EngineFixture {
     _gameOverAnimator = character->AddComponent<engine::Animator>();
     _gameOverAnimator->AddParameter("GameOver", engine::Animator::ParameterType::Trigger);
     _gameOverAnimator->AddParameter("End", engine::Animator::ParameterType::Trigger);
+    _gameOverAnimator->AddState(engine::AnimationClip("Idle", 0.5f, true));
+    _gameOverAnimator->AddState(engine::AnimationClip("Worried", 0.5f, true));
+    _gameOverAnimator->AddTransition({.from = "Idle", .to = "Worried", .conditions = {{.parameter = "GameOver"}}});
+    _gameOverAnimator->AddTransition({.from = "Worried", .to = "Idle", .conditions = {{.parameter = "End"}}});
+    _gameOverAnimator->SetUpdateMode(engine::Animator::UpdateMode::UnscaledTime);
     engine::GameObject* sweatObject = engine::GameObject::Create("Sweat", character->GetTransform());
     engine::ParticleSystem::Settings sweatSettings;
     sweatSettings.playOnAwake = false;
