@@ -51,6 +51,8 @@ Vector3 HideEndOffset(UIAnimator::HideAnimationType type) {
 void UIAnimator::DeclareFields(engine::Fields<UIAnimator>& fields) {
   fields.Add("_displayAnimation", &UIAnimator::_displayAnimation);
   fields.Add("_hideAnimation", &UIAnimator::_hideAnimation);
+  fields.Add("_displayEase", &UIAnimator::_displayEase);
+  fields.Add("_hideEase", &UIAnimator::_hideEase);
   fields.Add("_displayDuration", &UIAnimator::_displayDuration).Range(0, 10);
   fields.Add("_hideDuration", &UIAnimator::_hideDuration).Range(0, 10);
   fields.Action("DisplayUIAndHideOthers", &UIAnimator::DisplayUIAndHideOthers);
