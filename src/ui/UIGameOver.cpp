@@ -39,18 +39,13 @@ void UIGameOver::Display(bool displayUIBackground) {
   RecordHighScore();
   SetScoreText();
   SetHighScoreText();
-  RestoreAudio();
+  if (AudioController* audio = AudioController::Instance()) audio->SetAudioToNormalValue();
   if (game) game->IncrementGameOverCounter();
   RecordScoreInList();
   ShowAds();
   if (game) game->PauseGame();
   if (engine::Animator* animator = _animator.Get()) animator->SetTrigger("GameOver");
   SetSweat(true);
-}
-
-void UIGameOver::RestoreAudio() const {
-  // The volumes an interstitial may have lowered come back from the player's settings
-  // once the audio controller keeps its channels.
 }
 
 void UIGameOver::RecordHighScore() const {

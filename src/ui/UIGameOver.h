@@ -43,7 +43,6 @@ class UIGameOver : public engine::Cloneable<UIGameOver, UIScreen> {
   void SetHighScoreText();
 
  private:
-  void RestoreAudio() const;
   void RecordHighScore() const;
   void RecordScoreInList() const;
   void ShowAds() const;

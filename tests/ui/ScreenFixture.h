@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "ads/AdController.h"
+#include "audio/AssetController.h"
 #include "audio/AudioController.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSystem.h"
 #include "debug/DebugFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -85,7 +88,11 @@ class ScreenFixture : public testing_support::EngineFixture {
       s.rewardColor = game::ColorExtension::HexToColor("#3FBF4AFF");
       game.Configure(s);
     });
-    _audio = Make<game::AudioController>("Audio Controller");
+    Engine().Module<engine::AudioSystem>().SetRecordingPlays(true);
+    engine::GameObject::Create("Asset Controller")->AddComponent<game::AssetController>();
+    _audio = Make<game::AudioController>("Audio Controller", [](game::AudioController& audio) {
+      audio.GetGameObject()->AddComponent<engine::AudioListener>();
+    });
     _ads = Make<game::AdController>("Ad Controller");
     _ads->SetAdmobRewardBasedVideoRewardAmount(50);
     BuildWorld();
@@ -140,7 +147,12 @@ class ScreenFixture : public testing_support::EngineFixture {
 
   // ---- what happened ----
   std::vector<UIType> UIStack() const { return _ui->UIStack(); }
-  int Clicks() const { return _audio->SoundEffectRequests(game::AudioController::SoundEffectType::ButtonClick); }
+  int Clicks() {
+    int clicks = 0;
+    for (const engine::AudioPlayRecord& play : Engine().Module<engine::AudioSystem>().RecordedPlays())
+      clicks += play.clip == "ButtonClick" ? 1 : 0;
+    return clicks;
+  }
   std::vector<std::string> LogLines() const {
     std::vector<std::string> lines;
     std::ifstream in(_dataDir / "Debug.dat");
