@@ -60,10 +60,9 @@ engine::Routine AnimatorLifeCycle::AnimationRoutine() {
       co_await engine::WaitForSeconds{startDelay};
   }
   OnRunStarted();
-  bool first = true;
-  // One cycle when Repeat() is off at the start; otherwise as long as it stays on.
-  while ((first && !_repeat) || _repeat) {
-    first = false;
+  // One cycle when Repeat() is off, and on for as long as it is on: it is read after
+  // every wait, so clearing it lets the current cycle finish and ends the loop.
+  for (bool first = true; first || _repeat; first = false) {
     const float cycleLength = PlayCycle();
     if (_animateOnPause)
       co_await engine::WaitForSecondsRealtime{cycleLength};

@@ -185,6 +185,34 @@ TEST_F(WaypointAnimatorTest, ClearingRepeatLetsThePassFinishThenJumpsToTheFirstW
   EXPECT_FALSE(walker.animator->Animating());
 }
 
+TEST_F(WaypointAnimatorTest, ACopyWalksItsOwnWaypointsAndStartsIdle) {
+  // A page holding a walker and its path, copied while the walker is under way.
+  RectTransform* page = MakeRect("Page", {0.0f, 0.0f}, {400.0f, 400.0f});
+  RectTransform* point = MakeRect("Waypoint", {50.0f, 0.0f}, {10.0f, 10.0f}, page);
+  RectTransform* hand = MakeRect("Hand", {0.0f, 0.0f}, {10.0f, 10.0f}, page);
+  hand->GetGameObject()->SetActive(false);
+  auto* animator = hand->GetGameObject()->AddComponent<UIRectTransformAnchoredPositionAnimator>();
+  UIRectTransformAnchoredPositionAnimatorData waypoint;
+  waypoint.Position = point;
+  animator->SetWaypoints({waypoint});
+  hand->GetGameObject()->SetActive(true);
+  animator->StartAnimation();
+  RunFor(0.5);
+
+  GameObject* copy = GameObject::Instantiate(*page->GetGameObject(), _canvasRect);
+  auto* copiedPage = static_cast<RectTransform*>(copy->GetTransform());
+  copiedPage->SetAnchoredPosition({0.0f, -100.0f});
+  auto* copied =
+      copy->GetTransform()->Find("Hand")->GetGameObject()->GetComponent<UIRectTransformAnchoredPositionAnimator>();
+  EXPECT_FALSE(copied->Animating()) << "a copy takes the designer's values, not the original's run";
+  EXPECT_EQ(copy->GetTransform()->Find("Waypoint"), copied->Waypoints()[0].Position.Get())
+      << "its waypoint is the copy's own";
+  copied->StartAnimation();
+  EXPECT_TRUE(copied->Animating());
+  animator->StopAnimation();  // stopping the original leaves the copy walking
+  EXPECT_TRUE(copied->Animating());
+}
+
 TEST_F(WaypointAnimatorTest, AnEmptyPathNeverStarts) {
   auto* animator = Make<UIRectTransformAnchoredPositionAnimator>("Lost Hand");
   animator->StartAnimation();
