@@ -104,6 +104,19 @@ void AudioController::ReinitialiseAudioWithShortBuffer() {
     Debug::LogWarning("AudioController - the sound output did not reopen with a short buffer; the game plays silently");
 }
 
+void AudioController::ReportBufferSize() {
+  engine::AudioSystem* system = engine::AudioSystem::FindExisting();
+  if (system == nullptr) return;
+  const int obtained = system->Device().ObtainedBufferSize();
+  if (obtained <= 0) return;  // not mixed yet, or nothing mixes
+  _bufferSizeReported = true;
+  if (obtained == RequestedDspBufferSize)
+    Debug::Log("AudioController - the sound output mixes " + std::to_string(obtained) + " samples at a time");
+  else
+    Debug::LogWarning("AudioController - the sound output mixes " + std::to_string(obtained) + " samples at a time; " +
+                      std::to_string(RequestedDspBufferSize) + " were asked for");
+}
+
 void AudioController::SetupBackgroundMusic() {
   const AudioAsset* table = Table();
   if (table == nullptr) {
@@ -144,6 +157,7 @@ bool AudioController::IsPlaying(int musicIndex) const {
 }
 
 void AudioController::Update() {
+  if (!_bufferSizeReported) ReportBufferSize();
   // The music cycle: when the current track has ended, the next one starts. It waits
   // for the first track to be started, so the music never begins by itself.
   if (!_backgroundMusicStarted || _backgroundMusicAudioSourceList.empty() || PrivacyScreenInFront() ||

@@ -115,6 +115,7 @@ class AudioController : public engine::Cloneable<AudioController, Controller<Aud
  private:
   void BindMixer();
   void ReinitialiseAudioWithShortBuffer();
+  void ReportBufferSize();
   void SetupBackgroundMusic();
   bool PrivacyScreenInFront() const;
   bool IsPlaying(int musicIndex) const;
@@ -141,6 +142,7 @@ class AudioController : public engine::Cloneable<AudioController, Controller<Aud
   BackgroundMusicType _currentBackgroundMusicType = BackgroundMusicType::BackgroundMusic1;
   int _playingBackgroundMusicIndex = 0;
   bool _backgroundMusicStarted = false;
+  bool _bufferSizeReported = false;
   std::vector<engine::Ref<engine::AudioSource>> _backgroundMusicAudioSourceList;
   std::vector<engine::Ref<engine::AudioSource>> _soundEffectsAudioSourceList;
   // Keys without an entry in the sound table, each reported once.

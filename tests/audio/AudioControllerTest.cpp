@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "audio/AssetController.h"
@@ -139,6 +141,20 @@ TEST_F(AudioControllerTest, AtCreationTheOutputIsAskedForASixtyFourSampleBufferA
   EXPECT_TRUE(_audio->SoundEffectsAudioSources().empty()) << "effect sources come when needed";
   Step(600);
   EXPECT_TRUE(Plays().empty()) << "the music does not start by itself";
+}
+
+TEST_F(AudioControllerTest, TheBufferSizeTheOutputMixesWithIsLoggedOnce) {
+  MakeController();
+  // The output mixes on its own thread (the dummy driver too); wait for its first mix.
+  for (int i = 0; i < 200 && Audio().Device().ObtainedBufferSize() == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const int obtained = Audio().Device().ObtainedBufferSize();
+  ASSERT_GT(obtained, 0);
+  Step(3);
+  int lines = 0;
+  for (const std::string& line : LogLines())
+    if (line.find("the sound output mixes " + std::to_string(obtained) + " samples") != std::string::npos) ++lines;
+  EXPECT_EQ(lines, 1);
 }
 
 TEST_F(AudioControllerTest, SixteenEffectsInOneFrameWhileTheEarlierStillPlayGiveFifteen) {

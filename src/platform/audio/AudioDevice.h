@@ -32,6 +32,17 @@ class AudioDevice {
   virtual bool Reinitialise(const AudioConfiguration& configuration) = 0;
   // Whether voices reach speakers.
   virtual bool HasOutput() const = 0;
+  // How many frames the output really mixes at a time, which a device may choose
+  // differently from the buffer size asked for; 0 until it has mixed once, or when
+  // nothing mixes.
+  virtual int ObtainedBufferSize() const { return 0; }
+  // How long the output's mixing takes, measured on its own thread.
+  struct MixTiming {
+    uint64_t mixes = 0;
+    double totalMilliseconds = 0.0;
+    double longestMilliseconds = 0.0;
+  };
+  virtual MixTiming Timing() const { return {}; }
 
   // Decodes a WAV or OGG file's bytes into the output's format; null with `error` set.
   virtual std::shared_ptr<AudioSamples> Decode(std::span<const uint8_t> bytes, std::string& error) = 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -47,12 +48,17 @@ bool SdlAudioDevice::OpenMixer(const AudioConfiguration& configuration) {
       _audioSubsystem = true;
     }
     Mix_Init(MIX_INIT_OGG);
-    // The format is fixed (allowed changes 0): SDL converts for the hardware, and
-    // decoded clips stay valid across a re-initialisation.
+    // The format is fixed: SDL converts for the hardware, and decoded clips stay valid
+    // across a re-initialisation. The buffer size may change: a device that cannot mix
+    // as few frames as asked mixes what it can (ObtainedBufferSize tells).
     if (Mix_OpenAudioDevice(configuration.sampleRate, AUDIO_S16SYS, configuration.speakerChannels,
-                            configuration.dspBufferSize, nullptr, 0) != 0)
+                            configuration.dspBufferSize, nullptr, SDL_AUDIO_ALLOW_SAMPLES_CHANGE) != 0)
       return false;
     _mixerOpen = true;
+    _obtainedFrames = 0;
+    _frameBytes = configuration.speakerChannels * static_cast<int>(sizeof(int16_t));
+    Mix_HookMusic(&SdlAudioDevice::BeginMix, this);  // the game plays no streamed music
+    Mix_SetPostMix(&SdlAudioDevice::EndMix, this);
     _channelCount = Mix_AllocateChannels(_channelCount > 0 ? _channelCount : kInitialChannels);
     _configuration = configuration;
     return true;
@@ -76,6 +82,8 @@ bool SdlAudioDevice::OpenMixer(const AudioConfiguration& configuration) {
 
 void SdlAudioDevice::CloseMixer() {
   if (_mixerOpen) {
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();
@@ -98,10 +106,44 @@ bool SdlAudioDevice::Reinitialise(const AudioConfiguration& configuration) {
   if (wanted.dspBufferSize <= 0) wanted.dspBufferSize = _configuration.dspBufferSize;
   StopAll();
   if (_mixerOpen) {
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     _mixerOpen = false;
   }
   return OpenMixer(wanted);
+}
+
+namespace {
+
+int64_t NowNanoseconds() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+void SdlAudioDevice::BeginMix(void* device, uint8_t*, int) {
+  static_cast<SdlAudioDevice*>(device)->_mixStartNanoseconds.store(NowNanoseconds(), std::memory_order_relaxed);
+}
+
+void SdlAudioDevice::EndMix(void* device, uint8_t*, int bytes) {
+  auto& self = *static_cast<SdlAudioDevice*>(device);
+  const int64_t took = NowNanoseconds() - self._mixStartNanoseconds.load(std::memory_order_relaxed);
+  const int frameBytes = self._frameBytes.load(std::memory_order_relaxed);
+  if (frameBytes > 0) self._obtainedFrames.store(bytes / frameBytes, std::memory_order_relaxed);
+  self._mixes.fetch_add(1, std::memory_order_relaxed);
+  self._mixNanoseconds.fetch_add(took, std::memory_order_relaxed);
+  if (took > self._longestMixNanoseconds.load(std::memory_order_relaxed))
+    self._longestMixNanoseconds.store(took, std::memory_order_relaxed);
+}
+
+AudioDevice::MixTiming SdlAudioDevice::Timing() const {
+  MixTiming timing;
+  timing.mixes = _mixes.load(std::memory_order_relaxed);
+  timing.totalMilliseconds = static_cast<double>(_mixNanoseconds.load(std::memory_order_relaxed)) / 1e6;
+  timing.longestMilliseconds = static_cast<double>(_longestMixNanoseconds.load(std::memory_order_relaxed)) / 1e6;
+  return timing;
 }
 
 std::shared_ptr<AudioSamples> SdlAudioDevice::Decode(std::span<const uint8_t> bytes, std::string& error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,6 +44,8 @@ class SdlAudioDevice final : public AudioDevice {
   bool IsPlaying(AudioVoice voice) const override;
   void StopAll() override;
   int ChannelCount() const { return _channelCount; }
+  int ObtainedBufferSize() const override { return _obtainedFrames.load(std::memory_order_relaxed); }
+  MixTiming Timing() const override;
 
  private:
   struct Channel {
@@ -58,6 +62,9 @@ class SdlAudioDevice final : public AudioDevice {
   bool ChannelPlaying(int channel) const;
   int FreeChannel();
   static void* ChunkFor(const AudioSamples& samples);
+  // SDL_mixer calls these on its thread at the start and the end of each mix.
+  static void BeginMix(void* device, uint8_t* stream, int bytes);
+  static void EndMix(void* device, uint8_t* stream, int bytes);
 
   AudioConfiguration _configuration;
   bool _audioSubsystem = false;
@@ -65,6 +72,13 @@ class SdlAudioDevice final : public AudioDevice {
   bool _timedVoices = false;
   int _channelCount = 0;
   std::vector<Channel> _channels;
+  // Written on the mixing thread, read on the game's.
+  std::atomic<int> _obtainedFrames{0};
+  std::atomic<int> _frameBytes{4};
+  std::atomic<int64_t> _mixStartNanoseconds{0};
+  std::atomic<uint64_t> _mixes{0};
+  std::atomic<int64_t> _mixNanoseconds{0};
+  std::atomic<int64_t> _longestMixNanoseconds{0};
 };
 
 }  // namespace engine
