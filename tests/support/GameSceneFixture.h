@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/GameScene.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
 #include "platform/services/Application.h"
 #include "support/EngineFixture.h"
@@ -24,6 +25,8 @@ class GameSceneFixture : public EngineFixture {
                                              (std::string(test->test_suite_name()) + "." + test->name());
     std::filesystem::create_directories(dataFolder);
     engine::Application::SetPersistentDataPath(dataFolder.string());
+    // What the game plays is recorded, for tests to read back.
+    Engine().Module<engine::AudioSystem>().SetRecordingPlays(true);
     Engine().Scenes().Register("Game", {nullptr, app::BuildGameScene});
     Engine().Scenes().LoadScene("Game");
     Step();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "audio/AudioAsset.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/RawInputEvent.h"
@@ -10,6 +9,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/SoundPlays.h"
 #include "world/Acorn.h"
 #include "world/Bee.h"
 #include "world/Hive.h"
@@ -117,14 +117,7 @@ class GardenFixture : public WorldFixture {
     Engine().Module<engine::InputModule>().Push(engine::RawInputEvent::Pointer(kind, 1, at));
   }
 
-  // How often the effect has been played so far.
-  int Sounds(Sound sound) {
-    const game::SoundEffectData* entry = game::AssetController::Instance()->GetAudioAsset()->FindSoundEffect(sound);
-    int plays = 0;
-    for (const engine::AudioPlayRecord& play : Engine().Module<engine::AudioSystem>().RecordedPlays())
-      if (play.clip == entry->AudioClip->Name()) ++plays;
-    return plays;
-  }
+  int Sounds(Sound sound) { return testing_support::SoundPlays(Engine().Module<engine::AudioSystem>(), sound); }
   int PlayingEffects(Particle type) const {
     int playing = 0;
     for (engine::ParticleSystem* effect : _pools->FindParticlePool(type)->ParticleSystemList)

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "audio/AssetController.h"
-#include "audio/AudioAsset.h"
 #include "audio/AudioController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -13,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "pool/PoolController.h"
 #include "support/GameSceneFixture.h"
+#include "support/SoundPlays.h"
 #include "ui/UIController.h"
 #include "world/Bee.h"
 #include "world/Beekeeper.h"
@@ -31,11 +30,6 @@ class GardenSceneFixture : public testing_support::GameSceneFixture {
   using Sound = game::AudioController::SoundEffectType;
 
   explicit GardenSceneFixture(uint32_t seed = 11) : GameSceneFixture(seed) {}
-
-  void SetUp() override {
-    GameSceneFixture::SetUp();
-    Engine().Module<engine::AudioSystem>().SetRecordingPlays(true);
-  }
 
   game::WorldController& World() const { return *game::WorldController::Instance(); }
   game::PoolController& Pools() const { return *game::PoolController::Instance(); }
@@ -76,14 +70,7 @@ class GardenSceneFixture : public testing_support::GameSceneFixture {
     Step(2);
   }
 
-  // How often the effect has been heard so far.
-  int Sounds(Sound sound) const {
-    const game::SoundEffectData* entry = game::AssetController::Instance()->GetAudioAsset()->FindSoundEffect(sound);
-    int plays = 0;
-    for (const engine::AudioPlayRecord& play : Engine().Module<engine::AudioSystem>().RecordedPlays())
-      if (play.clip == entry->AudioClip->Name()) ++plays;
-    return plays;
-  }
+  int Sounds(Sound sound) const { return testing_support::SoundPlays(Engine().Module<engine::AudioSystem>(), sound); }
   engine::Engine& Engine() const { return *_engine; }
 };
 
