@@ -2,11 +2,44 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
+#include <sstream>
+
 #include "app/GameApp.h"
 #include "app/ValidateStoreLinks.h"
 #include "platform/services/AssetPaths.h"
 
 namespace app {
+
+namespace {
+
+// Usage mistakes exit with 2, as command-line tools do; --help and --version with 0.
+constexpr int kUsageExitCode = 2;
+
+std::string FixedDtProblem(const std::string& text) {
+  std::istringstream in(text);
+  double seconds = 0;
+  in >> seconds;
+  if (in.fail() || !in.eof() || !std::isfinite(seconds) || seconds < RunOptions::kMinFrameTime ||
+      seconds > RunOptions::kMaxFrameTime) {
+    std::ostringstream message;
+    message << "the frame time is a number of seconds from " << RunOptions::kMinFrameTime << " to "
+            << RunOptions::kMaxFrameTime << " (such as 0.0166667 for 60 frames a second), not \"" << text << "\"";
+    return message.str();
+  }
+  return {};
+}
+
+std::string FramesProblem(const std::string& text) {
+  std::istringstream in(text);
+  int64_t frames = 0;
+  in >> frames;
+  if (in.fail() || !in.eof() || frames < 0)
+    return "the number of frames is a whole number of at least 0, not \"" + text + "\"";
+  return {};
+}
+
+}  // namespace
 
 int RunCommandLine(int argc, char** argv) {
   CLI::App cli{"Honey Flick: flick the bees into the hives, catch the honey, dodge the red bee bombs."};
@@ -18,9 +51,10 @@ int RunCommandLine(int argc, char** argv) {
   cli.add_option("--data-dir", options.dataDir, "Private data folder (save file, log file)");
   auto* seedOption = cli.add_option("--seed", seed, "Seed of the global random generator");
   auto* dtOption = cli.add_option("--fixed-dt", fixedDt, "Frame time in seconds (default 1/60 when headless)")
-                       ->check(CLI::PositiveNumber);
-  auto* framesOption = cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-  cli.add_option("--script", options.scriptFile, "Timed input events (JSON)")->check(CLI::ExistingFile);
+                       ->check(CLI::Validator(FixedDtProblem, "SECONDS"));
+  auto* framesOption =
+      cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::Validator(FramesProblem, "N"));
+  cli.add_option("--script", options.scriptFile, "Timed input events (JSON)");
   cli.add_option("--dump", options.dumpFile, "Write a state snapshot as JSON when the run ends");
   cli.add_option("--screenshot", options.screenshotFile, "Render the last frame into a PNG");
   cli.add_option("--scene", options.startScene, "Scene to start in (Loading, Game, Demo, Widgets)");
@@ -33,11 +67,14 @@ int RunCommandLine(int argc, char** argv) {
       cli.add_subcommand("validate-store-links", "Rebuild the store links in assets/data/game.json from store.json");
   validate->add_flag("--test-android", testAndroid, "Only test the stored Android link");
   validate->add_flag("--test-ios", testIOS, "Only test the stored iOS link");
+  // Options of the game (--assets) may also follow the tool's name.
+  validate->fallthrough();
 
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    return cli.exit(error);
+    const int code = cli.exit(error);
+    return code == 0 ? 0 : kUsageExitCode;
   }
   if (!options.assetsDir.empty()) engine::AssetPaths::SetRoot(options.assetsDir);
   if (*validate) return RunValidateStoreLinks(testAndroid, testIOS);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 
 #include "app/SceneCatalog.h"
@@ -10,6 +11,7 @@
 #include "platform/core/LogStream.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/headless/StopSignals.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/render/Camera.h"
@@ -17,6 +19,7 @@
 #include "platform/render/sdl/SdlRenderDevice.h"
 #include "platform/services/Application.h"
 #include "platform/services/AssetPaths.h"
+#include "platform/services/DesignerData.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 
@@ -34,6 +37,9 @@ bool GameApp::SetUp() {
     // No window and no sound device, but the same renderer code draws offscreen.
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // SDL would turn SIGTERM and SIGINT into a quit event that only a window reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    engine::StopSignals::Install();
   }
   engine::SdlInput::ConfigureHints();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -88,18 +94,30 @@ bool GameApp::OpenScreen() {
 bool GameApp::IsLastFrame() const { return _options.frames && engine::Time::FrameCount() + 1 >= *_options.frames; }
 
 int GameApp::Run() {
+  try {
+    return RunFrames();
+  } catch (const engine::DesignerDataError& error) {
+    // A designer's mistake stops the game with its message (file and key), not a crash.
+    engine::LogStream::Emit(engine::LogType::Error, error.what());
+    return 1;
+  }
+}
+
+int GameApp::RunFrames() {
   if (!SetUp()) return 1;
   while (!engine::Application::QuitRequested()) {
     if (_options.frames && engine::Time::FrameCount() >= *_options.frames) break;
+    if (engine::StopSignals::Received() != 0) break;
     if (!_options.headless && !PumpWindowEvents()) break;
     const double frameTime = _options.headless || _options.fixedDt ? _options.FrameTime() : MeasureFrameTime();
-    if (IsLastFrame() && !_options.screenshotFile.empty())
+    if (IsLastFrame() && !_options.screenshotFile.empty()) {
       _engine->Module<engine::Renderer>().RequestScreenshot(_options.screenshotFile);
+      _finalScreenshotRequested = true;
+    }
     RunFrame(frameTime);
     WaitForTargetFrameRate();
   }
-  FinishRun();
-  return 0;
+  return FinishRun();
 }
 
 void GameApp::WaitForTargetFrameRate() {
@@ -143,7 +161,7 @@ void GameApp::PlayScriptEvents() {
 void GameApp::PlayScriptEvent(const ScriptEvent& event) {
   switch (event.kind) {
     case ScriptEvent::Kind::Dump:
-      StateSnapshot::Write(event.text);
+      if (!StateSnapshot::Write(event.text)) _unwritten.push_back("the snapshot " + event.text);
       break;
     case ScriptEvent::Kind::Screenshot:
       _engine->Module<engine::Renderer>().RequestScreenshot(event.text);
@@ -206,8 +224,25 @@ void GameApp::PlayKey() {
   input.Push(engine::RawInputEvent::Key(engine::RawInputEvent::Kind::KeyUp, engine::KeyCode::Escape));
 }
 
-void GameApp::FinishRun() {
-  if (!_options.dumpFile.empty()) StateSnapshot::Write(_options.dumpFile);
+int GameApp::FinishRun() {
+  auto& renderer = _engine->Module<engine::Renderer>();
+  // A run that ended before its last frame (no frames at all, a quit, a signal) still
+  // leaves the picture it was asked for: the game as it stands now.
+  if (!_options.screenshotFile.empty() && !_finalScreenshotRequested) renderer.CaptureNow(_options.screenshotFile);
+  if (!_options.dumpFile.empty() && !StateSnapshot::Write(_options.dumpFile))
+    _unwritten.push_back("the snapshot " + _options.dumpFile);
+  for (const std::string& path : renderer.FailedScreenshots()) _unwritten.push_back("the screenshot " + path);
+
+  const int signal = engine::StopSignals::Received();
+  if (signal != 0)
+    engine::LogStream::Emit(engine::LogType::Warning, std::string("The run was stopped by ") +
+                                                          (signal == SIGINT ? "SIGINT" : "SIGTERM") + " after frame " +
+                                                          std::to_string(engine::Time::FrameCount()));
+  for (const std::string& what : _unwritten)
+    engine::LogStream::Emit(engine::LogType::Error, "The run could not write " + what);
+  // The shell's convention for a process ended by a signal, after the clean stop.
+  if (signal != 0) return 128 + signal;
+  return _unwritten.empty() ? 0 : 1;
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/RunOptions.h"
 #include "app/Script.h"
@@ -20,10 +21,13 @@ class GameApp {
   explicit GameApp(RunOptions options);
   ~GameApp();
 
-  // Returns the process exit code.
+  // Returns the process exit code: 0 when the run did all it was asked; 1 when it
+  // could not start, met a designer's mistake or could not write an asked-for output
+  // (each named on the standard error stream); 128 + the signal after SIGTERM or SIGINT.
   int Run();
 
  private:
+  int RunFrames();
   bool SetUp();
   bool OpenScreen();
   bool IsLastFrame() const;
@@ -34,13 +38,15 @@ class GameApp {
   bool PumpWindowEvents();
   void PlayScriptEvents();
   void PlayScriptEvent(const ScriptEvent& event);
-  void FinishRun();
+  int FinishRun();
   double MeasureFrameTime();
 
   RunOptions _options;
   Script _script;
   std::unique_ptr<engine::Engine> _engine;
   uint64_t _lastCounter = 0;
+  bool _finalScreenshotRequested = false;
+  std::vector<std::string> _unwritten;  // outputs asked for that could not be written
 };
 
 }  // namespace app

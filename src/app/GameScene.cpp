@@ -112,7 +112,13 @@ void BuildCamera(const DesignerData& data) {
   go->SetTag("MainCamera");
   go->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
   auto* camera = go->AddComponent<engine::Camera>();
-  camera->SetOrthographicSize(data.Float("cameraSize"));
+  const float size = data.Float("cameraSize");
+  if (!(size > 0.0f))
+    throw engine::DesignerDataError(data.FileName() +
+                                    ": \"cameraSize\" must be above 0 (half the height of the view "
+                                    "in world units), not " +
+                                    data.Json().at("cameraSize").dump());
+  camera->SetOrthographicSize(size);
   camera->SetBackgroundColor(data.Colour("cameraBackground"));
 }
 

@@ -8,6 +8,12 @@ namespace app {
 
 // How the game was asked to run, from the command line.
 struct RunOptions {
+  // --fixed-dt accepts frame times from a tenth of a millisecond to ten seconds: the
+  // game stays steady far beyond both ends of what a device shows (a two-second frame
+  // after a stall works), and nothing smaller or larger means anything to play.
+  static constexpr double kMinFrameTime = 0.0001;
+  static constexpr double kMaxFrameTime = 10.0;
+
   bool headless = false;
   std::string dataDir;            // private data folder; empty = the platform's own
   std::optional<uint32_t> seed;   // global random seed

@@ -1,8 +1,10 @@
 #include "app/Script.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -105,14 +107,34 @@ Script Script::Parse(const std::string& text, const std::string& sourceName, std
 }
 
 Script Script::Load(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "Script " + path + " cannot be read";
+  std::error_code folderCheck;
+  if (std::filesystem::is_directory(path, folderCheck)) {
+    error = "Script " + path + " is a folder, not a script file";
     return Script{};
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return Parse(buffer.str(), path, error);
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    error = "Script " + path + " cannot be read: " + std::strerror(errno);
+    return Script{};
+  }
+  // Read in pieces up to the limit, so an endless source (a device, a pipe) stops too.
+  std::string text;
+  char buffer[65536];
+  size_t got = 0;
+  while (text.size() <= kMaxFileBytes && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    text.append(buffer, got);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) {
+    error = "Script " + path + " cannot be read: " + std::strerror(errno);
+    return Script{};
+  }
+  if (text.size() > kMaxFileBytes) {
+    error = "Script " + path + " is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) +
+            " MB; a script holds timed input events, not more";
+    return Script{};
+  }
+  return Parse(text, path, error);
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@ namespace app {
 // A script of timed input events, sorted by frame. Events of one frame keep file order.
 class Script {
  public:
+  // The largest script file read: an hour of touches twice a second takes under 1 MB.
+  static constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
+
   // Reads a script file; on a malformed file or event, `error` names the problem (file,
   // event index, field) and the script is empty.
   static Script Load(const std::string& path, std::string& error);

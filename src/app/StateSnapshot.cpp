@@ -1,11 +1,10 @@
 #include "app/StateSnapshot.h"
 
-#include <fstream>
-
 #include "app/SnapshotGameState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LogStream.h"
 #include "platform/core/Time.h"
+#include "platform/services/FileSystem.h"
 
 namespace app {
 
@@ -59,14 +58,16 @@ Json StateSnapshot::Build() {
   return out;
 }
 
+std::string StateSnapshot::Text() {
+  // Texts come from players and designers: a broken UTF-8 sequence that slipped past
+  // the input checks shows as U+FFFD rather than stopping the snapshot.
+  return Build().dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
 bool StateSnapshot::Write(const std::string& path) {
-  std::ofstream file(path);
-  if (!file) {
-    engine::LogStream::Emit(engine::LogType::Error, "The state snapshot cannot be written to " + path);
-    return false;
-  }
-  file << Build().dump(2) << "\n";
-  return static_cast<bool>(file);
+  if (engine::FileSystem::WriteAllText(path, Text())) return true;
+  engine::LogStream::Emit(engine::LogType::Error, "The state snapshot cannot be written to " + path);
+  return false;
 }
 
 }  // namespace app

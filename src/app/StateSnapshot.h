@@ -11,6 +11,8 @@ namespace app {
 class StateSnapshot {
  public:
   static nlohmann::ordered_json Build();
+  // The snapshot as the pretty-printed JSON text Write puts in its file.
+  static std::string Text();
   // Writes the snapshot; returns false (with a log line) when the file cannot be written.
   static bool Write(const std::string& path);
 

@@ -1,11 +1,11 @@
 #include "app/ValidateStoreLinks.h"
 
-#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "platform/services/AssetPaths.h"
 #include "platform/services/DesignerData.h"
+#include "platform/services/FileSystem.h"
 #include "tools/StoreLinkValidator.h"
 
 namespace app {
@@ -13,12 +13,12 @@ namespace app {
 namespace {
 using game::StoreLinkValidator;
 
+// Through the atomic write helper: a full disk leaves the old file whole, and the game
+// still starts.
 bool WriteGameData(const nlohmann::ordered_json& data) {
   const auto path = engine::AssetPaths::Resolve("data/game.json");
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << data.dump(2) << "\n";
-  if (file) return true;
-  std::cerr << "Could not write " << path.string() << "\n";
+  if (engine::FileSystem::WriteAllText(path, data.dump(2) + "\n")) return true;
+  std::cerr << "Could not write " << path.string() << "; it keeps its old links\n";
   return false;
 }
 

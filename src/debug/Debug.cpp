@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/EngineModule.h"
+#include "platform/core/LogStream.h"
 #include "platform/core/Object.h"
 
 namespace game {
@@ -26,6 +27,12 @@ DebugFile* FirstDebugFileIn(const engine::Scene& scene) {
 }  // namespace
 
 void Debug::Write(std::string_view message, DebugFile::LogType level) {
+  // Warnings and errors reach the console as well as the log file, so a problem is
+  // seen by whoever started the game, debug object or not.
+  if (level == DebugFile::LogType::LogWarning)
+    engine::LogStream::WriteToConsole(engine::LogType::Warning, message);
+  else if (level == DebugFile::LogType::LogError)
+    engine::LogStream::WriteToConsole(engine::LogType::Error, message);
   if (!engine::Engine::Exists()) return;
   if (DebugFile* debugFile = ResolveDebugFile()) debugFile->Log(message, level);
 }

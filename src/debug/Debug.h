@@ -11,10 +11,11 @@ class Object;
 namespace game {
 
 // The game's one way to log. A message goes to the rolling log file kept by the
-// DebugFile on the debug scene object, and nowhere else: a build without that object
-// logs nothing. The writer is looked up once per run (an engine's life), at the first
-// message; if there is none then, the rest of the run stays silent. The context is
-// accepted for the caller's convenience and not used.
+// DebugFile on the debug scene object; warnings and errors also go to the standard
+// error stream, so they are never lost without that object. The writer is looked up
+// once per run (an engine's life), at the first message; if there is none then, the
+// rest of the run writes no file. The context is accepted for the caller's convenience
+// and not used.
 class Debug {
  public:
   static void Log(std::string_view message) { Write(message, DebugFile::LogType::Log); }

@@ -21,9 +21,14 @@ const char* Label(LogType type) {
 }
 }  // namespace
 
+void LogStream::WriteToConsole(LogType type, std::string_view message) {
+  std::fprintf(stderr, "[%s] %.*s\n", Label(type), static_cast<int>(message.size()), message.data());
+}
+
 void LogStream::Emit(LogType type, std::string_view message, std::string_view stackTrace) {
-  const bool toConsole = _listeners.empty() ? type != LogType::Log : _echo;
-  if (toConsole) std::fprintf(stderr, "[%s] %.*s\n", Label(type), static_cast<int>(message.size()), message.data());
+  // Warnings and errors always reach the console, whoever else listens: a log file
+  // alone would hide them from the person who started the game.
+  if (type != LogType::Log || _echo) WriteToConsole(type, message);
   // A listener that logs must not loop back into itself.
   if (_emitting) return;
   _emitting = true;

@@ -10,7 +10,7 @@ namespace engine {
 enum class LogType { Log, Warning, Error, Exception };
 
 // The engine's stream of log messages. Listeners get every message with its stack
-// trace; with no listener, warnings and errors go to the standard error stream.
+// trace; warnings, errors and exceptions also go to the standard error stream.
 class LogStream {
  public:
   using Listener = std::function<void(LogType, std::string_view message, std::string_view stackTrace)>;
@@ -18,8 +18,10 @@ class LogStream {
   static void Emit(LogType type, std::string_view message, std::string_view stackTrace = {});
   static int Subscribe(Listener listener);
   static void Unsubscribe(int token);
-  // Whether messages also go to the standard error stream while someone listens.
+  // Whether plain messages go to the standard error stream too.
   static void SetEchoToConsole(bool echo) { _echo = echo; }
+  // One line "[warning] message" on the standard error stream.
+  static void WriteToConsole(LogType type, std::string_view message);
 
  private:
   struct Entry {

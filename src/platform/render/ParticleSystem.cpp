@@ -100,9 +100,12 @@ void ParticleSystem::Restart() {
   _rateCarry = 0.0f;
   _nextBurst = 0;
   if (_settings.prewarm && _settings.looping) {
-    // One whole cycle in small steps, so the stream is already spread out.
+    // One whole cycle in small steps, so the stream is already spread out (a minute at
+    // most: a longer cycle looks the same after it).
     constexpr float step = 1.0f / 30.0f;
-    for (float t = 0; t < _settings.duration; t += step) Simulate(step);
+    constexpr float longest = 60.0f;
+    const int steps = static_cast<int>(std::ceil(std::clamp(_settings.duration, 0.0f, longest) / step));
+    for (int i = 0; i < steps; ++i) Simulate(step);
     return;
   }
   // Bursts at the start come out at once, so a hit shows in the frame it happens.
@@ -122,6 +125,8 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int count) {
+  count = std::min(count, _settings.maxParticles - ParticleCount());
+  if (count <= 0) return;
   const Transform* transform = GetTransform();
   const Vector2 origin(transform->Position());
   const float up = transform->EulerAngles().z;
@@ -133,7 +138,7 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Simulate() { Simulate(_settings.useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
 
 void ParticleSystem::Simulate(float deltaTime) {
-  if (deltaTime < 0) deltaTime = 0;
+  if (!(deltaTime > 0.0f) || !std::isfinite(deltaTime)) deltaTime = 0.0f;
   AdvanceParticles(deltaTime);
   if (_emitting) Emitting(deltaTime);
   if (_playing && !_emitting && _particles.empty()) _playing = false;  // a finished cycle
@@ -160,26 +165,41 @@ void ParticleSystem::AdvanceParticles(float deltaTime) {
 
 void ParticleSystem::Emitting(float deltaTime) {
   const float duration = std::max(0.0001f, _settings.duration);
+  if (!std::isfinite(deltaTime)) deltaTime = 0.0f;
   _time += deltaTime;
-  int due = 0;
-  // Bursts and rate over this step, across a cycle's end when looping.
-  while (true) {
-    const float cycleTime = std::min(_time, duration);
-    while (_nextBurst < _settings.bursts.size() && _settings.bursts[_nextBurst].time <= cycleTime)
-      due += _settings.bursts[_nextBurst++].count;
-    if (_time < duration) break;
+  // Bursts and rate over this step, across cycle ends when looping. However long the
+  // step, this is a fixed amount of work: whole cycles are counted, not walked.
+  int64_t due = DueBursts(std::min(_time, duration));
+  if (_time >= duration) {
     if (!_settings.looping) {
       _emitting = false;
-      break;
+    } else {
+      const double cycles = std::floor(static_cast<double>(_time) / duration);
+      _time = static_cast<float>(static_cast<double>(_time) - cycles * duration);
+      if (!(_time >= 0.0f && _time < duration)) _time = 0.0f;  // rounding at the edge
+      _nextBurst = 0;
+      // Whole cycles after the first cost at most one cycle of bursts each, capped below.
+      const double wholeCycles = std::min(cycles - 1.0, static_cast<double>(_settings.maxParticles));
+      if (wholeCycles > 0) due += static_cast<int64_t>(wholeCycles) * DueBursts(duration, false);
+      due += DueBursts(_time);
     }
-    _time -= duration;
-    _nextBurst = 0;
   }
-  _rateCarry += _settings.rateOverTime * deltaTime;
-  const int fromRate = static_cast<int>(_rateCarry);
-  _rateCarry -= static_cast<float>(fromRate);
-  due += fromRate;
-  if (due > 0) Emit(due);
+  const double rate = static_cast<double>(_rateCarry) + static_cast<double>(_settings.rateOverTime) * deltaTime;
+  const double fromRate = std::isfinite(rate) && rate > 0 ? std::floor(rate) : 0.0;
+  _rateCarry = static_cast<float>(fromRate > 0 ? rate - fromRate : std::max(0.0, rate));
+  if (!std::isfinite(_rateCarry) || _rateCarry >= 1.0f) _rateCarry = 0.0f;
+  const int room = std::max(0, _settings.maxParticles - ParticleCount());
+  const double wanted = static_cast<double>(due) + fromRate;
+  if (room > 0 && wanted >= 1.0) Emit(static_cast<int>(std::min(wanted, static_cast<double>(room))));
+}
+
+int64_t ParticleSystem::DueBursts(float cycleTime, bool advance) {
+  int64_t due = 0;
+  size_t next = advance ? _nextBurst : 0;
+  while (next < _settings.bursts.size() && _settings.bursts[next].time <= cycleTime)
+    due += std::max(0, _settings.bursts[next++].count);
+  if (advance) _nextBurst = next;
+  return due;
 }
 
 void ParticleSystem::SpawnOne(const Vector2& origin, float upDegrees) {

@@ -134,6 +134,8 @@ class ParticleSystem : public Cloneable<ParticleSystem, Behaviour>, public World
   void Restart();
   void AdvanceParticles(float deltaTime);
   void Emitting(float deltaTime);
+  // The particles of the bursts due by `cycleTime`; `advance` moves past them.
+  int64_t DueBursts(float cycleTime, bool advance = true);
   void SpawnOne(const Vector2& origin, float upDegrees);
   float RandomUnit();
   float RandomIn(const Range& range);

@@ -70,8 +70,10 @@ void Renderer::RunStage(FrameStage stage) {
   if (stage != FrameStage::Render) return;
   StepParticles();
   if (!_device) {
-    for (const std::string& path : _screenshotRequests)
+    for (const std::string& path : _screenshotRequests) {
       LogStream::Emit(LogType::Error, "Screenshot \"" + path + "\" not written: the game runs without a picture");
+      _failedScreenshots.push_back(path);
+    }
     _screenshotRequests.clear();
     return;
   }
@@ -131,17 +133,23 @@ void Renderer::DrawLayers() {
 bool Renderer::CaptureNow(const std::string& path) {
   if (!_device) {
     LogStream::Emit(LogType::Error, "Screenshot \"" + path + "\" not written: the game runs without a picture");
+    _failedScreenshots.push_back(path);
     return false;
   }
   DrawFrame();
   const bool saved = _device->SaveScreenshot(path);
+  if (!saved) _failedScreenshots.push_back(path);
   _device->Present();
   return saved;
 }
 
 void Renderer::WriteScreenshots() {
-  for (const std::string& path : _screenshotRequests)
-    if (_device->SaveScreenshot(path)) LogStream::Emit(LogType::Log, "Screenshot written to " + path);
+  for (const std::string& path : _screenshotRequests) {
+    if (_device->SaveScreenshot(path))
+      LogStream::Emit(LogType::Log, "Screenshot written to " + path);
+    else
+      _failedScreenshots.push_back(path);
+  }
   _screenshotRequests.clear();
 }
 

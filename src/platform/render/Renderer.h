@@ -56,6 +56,8 @@ class Renderer final : public EngineModule, public FrameSystem {
   // Draws the frame as things stand and writes it to a PNG file at once (the picture
   // after a run's last frame). False, with a log line, without a device.
   bool CaptureNow(const std::string& path);
+  // Every screenshot asked for that could not be written, in order.
+  const std::vector<std::string>& FailedScreenshots() const { return _failedScreenshots; }
   // Draws the frame now (clear, world, layers) without presenting it.
   void DrawFrame();
   int FramesDrawn() const { return _framesDrawn; }
@@ -90,6 +92,7 @@ class Renderer final : public EngineModule, public FrameSystem {
   std::vector<WorldDrawable*> _drawables;
   std::vector<ParticleSystem*> _particleSystems;
   std::vector<std::string> _screenshotRequests;
+  std::vector<std::string> _failedScreenshots;
   bool _drawEveryFrame = false;
   int _framesDrawn = 0;
   Color _barColor = Color::Black();

@@ -1,6 +1,9 @@
 #include "platform/services/DesignerData.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 
 #include "platform/services/AssetPaths.h"
 
@@ -40,12 +43,25 @@ const JsonValue& DesignerData::Require(std::string_view key, const char* expecte
 }
 
 float DesignerData::Float(std::string_view key) const {
-  return Require(key, "a number", [](const JsonValue& v) { return v.is_number(); }).get<float>();
+  const double value = Require(key, "a number", [](const JsonValue& v) { return v.is_number(); }).get<double>();
+  if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max())))
+    Fail(key, "is " + std::to_string(value) + ", too large for a number here");
+  return static_cast<float>(value);
 }
 float DesignerData::Float(std::string_view key, float fallback) const { return Has(key) ? Float(key) : fallback; }
 
 int DesignerData::Int(std::string_view key) const {
-  return Require(key, "a whole number", [](const JsonValue& v) { return v.is_number_integer(); }).get<int>();
+  const JsonValue& value = Require(key, "a whole number", [](const JsonValue& v) { return v.is_number_integer(); });
+  // Read wide and checked, so 2147483648 is refused rather than wrapped round to a
+  // negative number.
+  constexpr auto lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+  const bool fits = value.is_number_unsigned()
+                        ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest)
+                        : value.get<std::int64_t>() >= lowest && value.get<std::int64_t>() <= highest;
+  if (!fits)
+    Fail(key, "is " + value.dump() + ", outside the whole numbers from " + std::to_string(lowest) + " to " +
+                  std::to_string(highest));
+  return static_cast<int>(value.get<std::int64_t>());
 }
 int DesignerData::Int(std::string_view key, int fallback) const { return Has(key) ? Int(key) : fallback; }
 
@@ -62,10 +78,26 @@ std::string DesignerData::String(std::string_view key, std::string fallback) con
 }
 
 namespace {
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Numbers that fit the game's single-precision floats.
 bool IsNumberArray(const JsonValue& v, size_t min, size_t max) {
   if (!v.is_array() || v.size() < min || v.size() > max) return false;
   for (const auto& e : v)
-    if (!e.is_number()) return false;
+    if (!e.is_number() || !(std::fabs(e.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max())))
+      return false;
+  return true;
+}
+
+bool IsUnitArray(const JsonValue& v, size_t min, size_t max) {
+  if (!IsNumberArray(v, min, max)) return false;
+  for (const auto& e : v)
+    if (e.get<double>() < 0.0 || e.get<double>() > 1.0) return false;
   return true;
 }
 }  // namespace
@@ -83,7 +115,7 @@ Vector3 DesignerData::Vec3(std::string_view key) const {
 
 Color DesignerData::ParseColour(const JsonValue& value, bool& ok) {
   ok = false;
-  if (IsNumberArray(value, 3, 4)) {
+  if (IsUnitArray(value, 3, 4)) {
     ok = true;
     return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
             value.size() > 3 ? value[3].get<float>() : 1.0f};
@@ -93,12 +125,10 @@ Color DesignerData::ParseColour(const JsonValue& value, bool& ok) {
   if (text.size() != 7 && text.size() != 9) return {};
   if (text[0] != '#') return {};
   float channels[4] = {1, 1, 1, 1};
-  for (size_t i = 0; i + 1 < text.size(); i += 2) {
-    const std::string pair = text.substr(i + 1, 2);
-    char* end = nullptr;
-    const long byte = std::strtol(pair.c_str(), &end, 16);
-    if (end != pair.c_str() + 2) return {};
-    channels[i / 2] = static_cast<float>(byte) / 255.0f;
+  for (size_t i = 1; i + 1 < text.size(); i += 2) {
+    const int high = HexDigit(text[i]), low = HexDigit(text[i + 1]);
+    if (high < 0 || low < 0) return {};  // "#-1-1-1" is no colour
+    channels[i / 2] = static_cast<float>(high * 16 + low) / 255.0f;
   }
   ok = true;
   return {channels[0], channels[1], channels[2], channels[3]};
@@ -108,7 +138,7 @@ Color DesignerData::Colour(std::string_view key) const {
   if (!Has(key)) Fail(key, "is missing");
   bool ok = false;
   const Color c = ParseColour(_json.at(std::string(key)), ok);
-  if (!ok) Fail(key, "should be a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
+  if (!ok) Fail(key, "should be a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] of 0 to 1");
   return c;
 }
 

@@ -99,7 +99,34 @@ std::filesystem::path FileSystem::TemporaryPathFor(const std::filesystem::path& 
   return temporary;
 }
 
+namespace {
+
+// A device or a pipe given as the target ("--dump /dev/stdout") is written in place:
+// renaming a file over it would replace it.
+bool IsSpecialFile(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  return !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+         !std::filesystem::is_directory(status);
+}
+
+bool WriteInPlace(const std::filesystem::path& path, std::string_view text) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) {
+    Complain("Cannot write", path);
+    return false;
+  }
+  const bool written = WriteFully(fd, text);
+  if (!written) Complain("Cannot write", path);
+  const bool closed = ::close(fd) == 0;
+  if (written && !closed) Complain("Cannot write", path);
+  return written && closed;
+}
+
+}  // namespace
+
 bool FileSystem::WriteAllText(const std::filesystem::path& path, std::string_view text) {
+  if (IsSpecialFile(path)) return WriteInPlace(path, text);
   const std::filesystem::path temporary = TemporaryPathFor(path);
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {

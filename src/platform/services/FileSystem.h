@@ -15,7 +15,8 @@ namespace engine {
 //
 // WriteAllText never leaves half a file: it writes a temporary file beside the target,
 // flushes it to the disk and renames it over the target, so after a crash or a power
-// cut the target holds either its old text or the new one, whole.
+// cut the target holds either its old text or the new one, whole. A target that is a
+// device or a pipe (such as /dev/stdout) is written in place instead.
 class FileSystem {
  public:
   static bool Exists(const std::filesystem::path& path);

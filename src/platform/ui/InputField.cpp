@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/LogStream.h"
 #include "platform/core/Time.h"
+#include "platform/core/Utf8.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -16,50 +17,13 @@
 namespace engine {
 
 namespace {
-// Reads one UTF-8 character; a broken sequence reads as one byte U+FFFD.
-char32_t NextCodePoint(std::string_view text, size_t& i) {
-  const auto byte = static_cast<unsigned char>(text[i]);
-  int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
-  if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t cp = length == 1 ? byte : byte & (0x7F >> length);
-  for (int k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-    if ((next & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  i += static_cast<size_t>(length);
-  return cp;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 bool InputField::Accepts(ContentType type, std::string_view text, char32_t c) {
-  if (c < 0x20 || c == 0x7F || c == 0xFFFD) return false;  // control characters, broken bytes
+  // Control characters stay out; broken UTF-8 comes in as U+FFFD (see Utf8), which only
+  // a plain text field takes.
+  if (c < 0x20 || c == 0x7F) return false;
   switch (type) {
     case ContentType::Standard:
       return true;
@@ -76,7 +40,7 @@ bool InputField::Accepts(ContentType type, std::string_view text, char32_t c) {
 int InputField::CharacterCount() const {
   int count = 0;
   for (size_t i = 0; i < _text.size();) {
-    NextCodePoint(_text, i);
+    Utf8::Next(_text, i);
     ++count;
   }
   return count;
@@ -87,10 +51,10 @@ void InputField::Assign(std::string_view text, bool notify) {
   accepted.reserve(text.size());
   int count = 0;
   for (size_t i = 0; i < text.size();) {
-    const char32_t c = NextCodePoint(text, i);
+    const char32_t c = Utf8::Next(text, i);
     if (_characterLimit > 0 && count >= _characterLimit) break;
     if (!Accepts(_contentType, accepted, c)) continue;
-    AppendUtf8(accepted, c);
+    Utf8::Append(accepted, c);
     ++count;
   }
   if (accepted == _text) {
@@ -109,10 +73,10 @@ void InputField::AppendTyped(std::string_view utf8) {
   if (!_focused || utf8.empty()) return;
   bool changed = false;
   for (size_t i = 0; i < utf8.size();) {
-    const char32_t c = NextCodePoint(utf8, i);
+    const char32_t c = Utf8::Next(utf8, i);
     if (_characterLimit > 0 && CharacterCount() >= _characterLimit) break;
     if (!Accepts(_contentType, _text, c)) continue;
-    AppendUtf8(_text, c);
+    Utf8::Append(_text, c);
     changed = true;
   }
   if (!changed) return;

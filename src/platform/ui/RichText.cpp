@@ -178,13 +178,20 @@ void RichText::Parse(std::string_view text, float baseSize, std::vector<RichText
   }
   size_t plainStart = 0;
   size_t i = 0;
+  // The next '>' and '<' after the current position, found again only once passed, so
+  // the text is read once however many '<' it holds.
+  size_t close = 0, nextOpen = 0;
+  const auto after = [&](size_t& cached, char c) {
+    if (cached != std::string_view::npos && cached <= i) cached = text.find(c, i + 1);
+    return cached;
+  };
   while (i < text.size()) {
     if (text[i] != '<') {
       ++i;
       continue;
     }
-    const size_t close = text.find('>', i + 1);
-    const size_t nextOpen = text.find('<', i + 1);
+    after(close, '>');
+    after(nextOpen, '<');
     if (close == std::string_view::npos || (nextOpen != std::string_view::npos && nextOpen < close)) {
       ++i;  // a lone '<' is text
       continue;

@@ -176,7 +176,7 @@ void Text::Paint(UiPainter& painter, const Affine2D& localToPicture) {
     _rasterKey = key;
   }
   // A label too large for one texture was rasterised smaller (see Rasterise).
-  const float drawnScale = static_cast<float>(_rasterPixelSize) / _fontSize;
+  const float drawnScale = _rasterScale;
   if (_pixelWidth == 0 || _pixelHeight == 0) return;
   UploadTexture(painter);
   if (!_texture) return;
@@ -193,29 +193,35 @@ void Text::Paint(UiPainter& painter, const Affine2D& localToPicture) {
 
 void Text::Rasterise(FontLibrary& fonts, int pixelSize, float maxWidthPixels, const Color& baked) {
   ++_rasterCount;
-  TextLayout::Settings settings{_font,          _bold,       _fontSize, static_cast<float>(pixelSize) / _fontSize,
-                                maxWidthPixels, _lineSpacing};
+  const float wanted = static_cast<float>(pixelSize) / _fontSize;
+  TextLayout::Settings settings{_font, _bold, _fontSize, wanted, maxWidthPixels, _lineSpacing};
   _rasterLayout.Build(Runs(), fonts, settings);
   // Textures have a largest size: a label beyond it (a long credits text on a large
-  // screen) is rasterised at a smaller size and drawn stretched, slightly soft.
-  const float largest = std::max(_rasterLayout.Width(), _rasterLayout.Height());
-  if (largest > static_cast<float>(kMaxTextureSize)) {
-    const float shrink = static_cast<float>(kMaxTextureSize - 8) / largest;
-    pixelSize = std::max(1, static_cast<int>(static_cast<float>(pixelSize) * shrink));
-    settings.pixelsPerUnit = static_cast<float>(pixelSize) / _fontSize;
-    settings.maxWidth = maxWidthPixels * shrink;
+  // screen) is rasterised at a smaller size and drawn stretched, slightly soft. Runs
+  // with a size of their own are capped at the font's largest size and only shrink once
+  // the label's scale brings them under it, so this takes a few rounds at most.
+  float scale = wanted;
+  for (int round = 0; round < kShrinkRounds && RasterLargest() > static_cast<float>(kMaxTextureSize); ++round) {
+    scale *= static_cast<float>(kMaxTextureSize - 8) / RasterLargest();
+    // The label's own text at a whole pixel size while there is one, so it stays crisp.
+    const int basePixels = FontLibrary::QuantizePixelSize(_fontSize * scale);
+    if (_fontSize * scale >= 1.0f) scale = std::min(scale, static_cast<float>(basePixels) / _fontSize);
+    settings.pixelsPerUnit = scale;
+    settings.maxWidth = maxWidthPixels * (scale / wanted);
     _rasterLayout.Build(Runs(), fonts, settings);
   }
-  _rasterPixelSize = pixelSize;
-  // One pixel more for the antialiased edge of the last glyph.
-  _pixelWidth = _rasterLayout.Width() > 0 ? static_cast<int>(std::ceil(_rasterLayout.Width())) + 1 : 0;
-  _pixelHeight = static_cast<int>(std::ceil(_rasterLayout.Height()));
+  _rasterScale = scale;
+  // One pixel more for the antialiased edge of the last glyph. What still does not fit
+  // (a word of thousands of letters at one pixel) is cut off at the texture's edge.
+  _pixelWidth =
+      _rasterLayout.Width() > 0 ? std::min(kMaxTextureSize, static_cast<int>(std::ceil(_rasterLayout.Width())) + 1) : 0;
+  _pixelHeight = std::min(kMaxTextureSize, static_cast<int>(std::ceil(_rasterLayout.Height())));
   _pixelsUploaded = false;
   if (_pixelWidth <= 0 || _pixelHeight <= 0) return;
   if (_pixelWidth > _textureWidth || _pixelHeight > _textureHeight) {
     // Room to grow, so a counter that gains a digit keeps its texture.
-    _textureWidth = RoundUp(_pixelWidth + _pixelWidth / 4, 32);
-    _textureHeight = RoundUp(_pixelHeight, 16);
+    _textureWidth = std::min(kMaxTextureSize, RoundUp(_pixelWidth + _pixelWidth / 4, 32));
+    _textureHeight = std::min(kMaxTextureSize, RoundUp(_pixelHeight, 16));
     _textureTooSmall = true;
   }
   _pixels.assign(static_cast<size_t>(_textureWidth) * static_cast<size_t>(_textureHeight) * 4, 0);
@@ -229,6 +235,11 @@ void Text::Composite(const TextLayout& layout, const Color& baked) {
     TTF_Font* font = layout.FontOf(piece.run);
     const RichTextRun& run = runs[static_cast<size_t>(piece.run)];
     if (!font || piece.end <= piece.begin) continue;
+    const TextLayout::Line& line = layout.Lines()[static_cast<size_t>(piece.line)];
+    const float left = (layout.Width() - line.width) * hf + piece.x;
+    const float top = line.top + line.ascent - static_cast<float>(TTF_FontAscent(font));
+    // Pieces past a cut-off edge are not rendered at all.
+    if (left >= static_cast<float>(_pixelWidth) || line.top >= static_cast<float>(_pixelHeight)) continue;
     _pieceScratch.assign(run.text, piece.begin, piece.end - piece.begin);
     if (_pieceScratch.find_first_not_of(" \t") == std::string::npos) continue;
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, _pieceScratch.c_str(), SDL_Color{255, 255, 255, 255});
@@ -241,9 +252,8 @@ void Text::Composite(const TextLayout& layout, const Color& baked) {
     }
     const Color color = run.hasColor ? run.color : baked;
     const float r = color.r, g = color.g, b = color.b;
-    const TextLayout::Line& line = layout.Lines()[static_cast<size_t>(piece.line)];
-    const int x0 = static_cast<int>(std::lround((layout.Width() - line.width) * hf + piece.x));
-    const int y0 = static_cast<int>(std::lround(line.top + line.ascent - static_cast<float>(TTF_FontAscent(font))));
+    const int x0 = static_cast<int>(std::lround(left));
+    const int y0 = static_cast<int>(std::lround(top));
     for (int y = 0; y < surface->h; ++y) {
       const int ty = y0 + y;
       if (ty < 0 || ty >= _pixelHeight) continue;

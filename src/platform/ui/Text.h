@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@ class Text : public Cloneable<Text, Graphic>, public LayoutSource {
  public:
   HF_DESIGNER_FIELDS(Text);
 
+  static constexpr int kMaxTextureSize = 4096;
   Text();
   Text(const Text& other);
   ~Text() override;
@@ -66,6 +68,9 @@ class Text : public Cloneable<Text, Graphic>, public LayoutSource {
   Vector2 EndOfTextPosition() const;
   // How often the label has been rasterised (for tests and benchmarks).
   int RasterCount() const { return _rasterCount; }
+  // The size of the label's texture in pixels, never above kMaxTextureSize a side.
+  int TextureWidth() const { return _textureWidth; }
+  int TextureHeight() const { return _textureHeight; }
 
   void Paint(UiPainter& painter, const Affine2D& localToPicture) override;
 
@@ -96,6 +101,7 @@ class Text : public Cloneable<Text, Graphic>, public LayoutSource {
   void Rasterise(FontLibrary& fonts, int pixelSize, float maxWidthPixels, const Color& baked);
   void Composite(const TextLayout& layout, const Color& baked);
   void UploadTexture(UiPainter& painter);
+  float RasterLargest() const { return std::max(_rasterLayout.Width(), _rasterLayout.Height()); }
 
   std::string _text;
   std::string _font;
@@ -124,8 +130,8 @@ class Text : public Cloneable<Text, Graphic>, public LayoutSource {
   RasterKey _rasterKey;
   TextLayout _rasterLayout;
   std::vector<std::uint8_t> _pixels;
-  static constexpr int kMaxTextureSize = 4096;
-  int _rasterPixelSize = 1;                   // the font's pixel size in the texture
+  static constexpr int kShrinkRounds = 6;
+  float _rasterScale = 1.0f;                  // texture pixels per canvas unit
   int _pixelWidth = 0, _pixelHeight = 0;      // the text's pixels
   int _textureWidth = 0, _textureHeight = 0;  // the texture's (at least as large)
   bool _pixelsUploaded = false;

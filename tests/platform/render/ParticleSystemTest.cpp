@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/ParticleSystem.h"
@@ -118,6 +120,50 @@ TEST_F(ParticleSystemTest, DeactivatingClearsAndGameTimeDrivesIt) {
   effect->GetGameObject()->SetActive(false);
   EXPECT_EQ(0, effect->ParticleCount());
   EXPECT_FALSE(effect->IsPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+// Any frame time, however long or broken, is a bounded amount of work: a looping
+// effect's cycles are counted rather than walked, and never more than the cap is made.
+TEST_F(ParticleSystemTest, EmissionIsBoundedWhateverTheFrameTime) {
+  const struct {
+    const char* what;
+    float deltaTime;
+  } cases[] = {
+      {"a billion seconds", 1e9f},
+      {"the largest float", std::numeric_limits<float>::max()},
+      {"infinity", std::numeric_limits<float>::infinity()},
+      {"not a number", std::numeric_limits<float>::quiet_NaN()},
+      {"a normal frame", 1.0f / 60.0f},
+  };
+  for (const auto& c : cases) {
+    ParticleSystem::Settings s = Burst(30, 1e9f);
+    s.looping = true;
+    s.duration = 0.001f;
+    s.rateOverTime = 1e9f;
+    s.maxParticles = 200;
+    s.bursts = {{0.0f, 2000000000}, {0.0005f, 30}};
+    ParticleSystem* effect = Make(s);
+    effect->Play();
+    effect->Simulate(c.deltaTime);
+    effect->Simulate(c.deltaTime);
+    EXPECT_LE(effect->ParticleCount(), 200) << c.what;
+    EXPECT_GE(effect->Time(), 0.0f) << c.what;
+    EXPECT_LT(effect->Time(), 0.001f) << c.what;
+  }
+}
+
+TEST_F(ParticleSystemTest, APrewarmOfAVeryLongCycleEnds) {
+  ParticleSystem::Settings s = Burst(10);
+  s.looping = true;
+  s.prewarm = true;
+  s.duration = 1e9f;
+  s.rateOverTime = 5.0f;
+  Make(s)->Play();
+  SUCCEED();
 }
 
 }  // namespace

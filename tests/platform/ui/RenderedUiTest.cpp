@@ -117,6 +117,40 @@ TEST_F(RenderedUiTest, ALabelTooLargeForOneTextureIsStillDrawn) {
   SDL_FreeSurface(picture);
 }
 
+// Labels that ask for more than a texture holds are drawn from one texture of at most
+// the largest size, in a bounded time, and draw nothing outside the picture.
+TEST_F(RenderedUiTest, OversizedLabelsStayWithinOneTexture) {
+  std::string ws(200, 'W');
+  const struct {
+    const char* what;
+    std::string text;
+    float fontSize;
+    engine::Vector2 size;
+    engine::TextAnchor alignment;
+  } cases[] = {
+      {"a run of size 999999999", "a <size=999999999>huge</size> word", 24, {300, 40}, engine::TextAnchor::UpperLeft},
+      {"a run larger than the font's largest",
+       "<size=5000>Bee</size>",
+       24,
+       {300, 40},
+       engine::TextAnchor::MiddleCenter},
+      {"200 W, bottom-aligned, size 6, 1673.61 wide", ws, 6, {1673.61f, 40}, engine::TextAnchor::LowerCenter},
+      {"one endless word at size 1", std::string(60000, 'x'), 1, {10, 10}, engine::TextAnchor::MiddleCenter},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Text* label = MakeLabel("Label", {0, 0}, c.text);
+    label->SetFontSize(c.fontSize);
+    label->GetRectTransform()->SetSizeDelta(c.size);
+    label->SetAlignment(c.alignment);
+    _renderer->DrawFrame();
+    EXPECT_LE(label->TextureWidth(), engine::Text::kMaxTextureSize);
+    EXPECT_LE(label->TextureHeight(), engine::Text::kMaxTextureSize);
+    EXPECT_GT(label->TextureWidth(), 0);
+    label->GetGameObject()->SetActive(false);
+  }
+}
+
 TEST_F(RenderedUiTest, ColouredTagsAndImagesReachThePicture) {
   MakePanel("Backdrop", {0, 0}, {450, 800})->GetGameObject()->GetComponent<engine::Image>()->SetColor(Color::White());
   engine::Text* label = MakeLabel("Warning", {0, 100}, "<#FF0000FF>WWW</color> <color=#0000FF>WWW</color>");

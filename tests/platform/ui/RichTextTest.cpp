@@ -112,3 +112,32 @@ TEST(RichTextTest, ArbitraryBytesNeverBreakTheParser) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text of nothing but "<" (or of unclosed tags) is read once: lone "<" stay text.
+TEST(RichTextLinearTest, ManyOpeningBracketsAreText) {
+  const struct {
+    const char* what;
+    std::string text;
+    std::string plain;
+  } cases[] = {
+      {"only <", std::string(200000, '<'), std::string(200000, '<')},
+      {"< then one tag at the end", std::string(100000, '<') + "<b>x", std::string(100000, '<') + "x"},
+      {"unclosed tags",
+       [] {
+         std::string t;
+         for (int i = 0; i < 50000; ++i) t += "<b";
+         return t;
+       }(),
+       [] {
+         std::string t;
+         for (int i = 0; i < 50000; ++i) t += "<b";
+         return t;
+       }()},
+      {"tags between", "a<b>b</b><<c>", "ab<<c>"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(engine::RichText::StripTags(c.text), c.plain) << c.what;
+}
+
+}  // namespace

@@ -269,10 +269,10 @@ TEST_F(InputFieldTest, TappingElsewhereEndsTheEdit) {
   Events().ClickAt({20, 20});
   EXPECT_FALSE(_field->IsFocused());
   EXPECT_EQ((std::vector<std::string>{"12"}), _endEdits);
-  // Broken UTF-8 and control characters never get in.
+  // Control characters never get in; broken UTF-8 comes in as U+FFFD.
   _field->SetContentType(engine::InputField::ContentType::Standard);
   _field->SetText(std::string("ok\xff\x01\n\xc3"));
-  EXPECT_EQ("ok", _field->GetText());
+  EXPECT_EQ("ok\uFFFD\uFFFD", _field->GetText());
 }
 
 // ---- scroll view --------------------------------------------------------------------

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/core/LogStream.h"
 #include "platform/render/sdl/SdlTexture.h"
+#include "platform/services/FileSystem.h"
 
 namespace engine {
 
@@ -24,6 +26,29 @@ SDL_Color ToSdlColor(const Color& c) {
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
+
+// A write-only SDL stream that gathers what is written in memory.
+struct MemoryWriter {
+  static SDL_RWops* Open(std::string& out) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &out;
+    stream->size = [](SDL_RWops* rw) -> Sint64 { return static_cast<Sint64>(Out(rw).size()); };
+    stream->seek = [](SDL_RWops* rw, Sint64, int) -> Sint64 { return static_cast<Sint64>(Out(rw).size()); };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+      Out(rw).append(static_cast<const char*>(data), size * count);
+      return count;
+    };
+    stream->close = [](SDL_RWops* rw) -> int {
+      SDL_FreeRW(rw);
+      return 0;
+    };
+    return stream;
+  }
+  static std::string& Out(SDL_RWops* rw) { return *static_cast<std::string*>(rw->hidden.unknown.data1); }
+};
 
 SDL_Vertex ToSdlVertex(const Vector2& position, const Vector2& uv, SDL_Color color) {
   return {{position.x, position.y}, color, {uv.x, uv.y}};
@@ -196,24 +221,38 @@ void SdlRenderDevice::Clear(const Color& color) {
   SDL_RenderClear(_renderer.get());
 }
 
+Rect SdlRenderDevice::Target() const {
+  const Rect picture{0, 0, static_cast<float>(PixelWidth()), static_cast<float>(PixelHeight())};
+  if (!_clip) return picture;
+  // The whole pixels SDL clips to (see SetClipRect), within the picture.
+  const float x0 = std::max(picture.XMin(), std::floor(_clip->XMin()));
+  const float y0 = std::max(picture.YMin(), std::floor(_clip->YMin()));
+  const float x1 = std::min(picture.XMax(), std::ceil(_clip->XMax()));
+  const float y1 = std::min(picture.YMax(), std::ceil(_clip->YMax()));
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 void SdlRenderDevice::DrawQuad(const Texture* texture, const Quad& quad) {
-  const SDL_Color color = ToSdlColor(quad.tint);
-  if (color.a == 0) return;
+  if (ToSdlColor(quad.tint).a == 0) return;
+  const float u0 = quad.uv.x, v0 = quad.uv.y, u1 = quad.uv.XMax(), v1 = quad.uv.YMax();
+  const std::array<Vertex, 4> corners{
+      Vertex{quad.corners[0], {u0, v0}, quad.tint}, Vertex{quad.corners[1], {u1, v0}, quad.tint},
+      Vertex{quad.corners[2], {u1, v1}, quad.tint}, Vertex{quad.corners[3], {u0, v1}, quad.tint}};
   SDL_Texture* handle = texture ? HandleOf(texture) : nullptr;
   if (texture != nullptr && handle == nullptr) return;  // a texture of a device that is gone
-  const float u0 = quad.uv.x, v0 = quad.uv.y, u1 = quad.uv.XMax(), v1 = quad.uv.YMax();
-  const SDL_Vertex vertices[4] = {
-      ToSdlVertex(quad.corners[0], {u0, v0}, color), ToSdlVertex(quad.corners[1], {u1, v0}, color),
-      ToSdlVertex(quad.corners[2], {u1, v1}, color), ToSdlVertex(quad.corners[3], {u0, v1}, color)};
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(_renderer.get(), handle, vertices, 4, kIndices, 6);
+  Submit(handle, _clipper.ClipQuad(Target(), corners));
 }
 
 void SdlRenderDevice::FillRect(const Rect& pixels, const Color& color) {
   const SDL_Color c = ToSdlColor(color);
   if (c.a == 0) return;
+  // Cut to the picture first: a huge rectangle must not reach the renderer's integers.
+  const Rect target = Target();
+  const float x0 = std::max(pixels.XMin(), target.XMin()), y0 = std::max(pixels.YMin(), target.YMin());
+  const float x1 = std::min(pixels.XMax(), target.XMax()), y1 = std::min(pixels.YMax(), target.YMax());
+  if (!(x1 > x0 && y1 > y0)) return;
   SDL_SetRenderDrawColor(_renderer.get(), c.r, c.g, c.b, c.a);
-  const SDL_FRect rect{pixels.x, pixels.y, pixels.width, pixels.height};
+  const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
   SDL_RenderFillRectF(_renderer.get(), &rect);
 }
 
@@ -222,20 +261,26 @@ void SdlRenderDevice::DrawGeometry(const Texture* texture, std::span<const Verte
   if (vertices.empty()) return;
   SDL_Texture* handle = texture ? HandleOf(texture) : nullptr;
   if (texture != nullptr && handle == nullptr) return;  // a texture of a device that is gone
+  Submit(handle, _clipper.Clip(Target(), vertices, indices));
+}
+
+void SdlRenderDevice::Submit(SDL_Texture* texture, const TargetClipper::Result& drawn) {
+  if (drawn.vertices.empty()) return;
   _vertexScratch.clear();
-  for (const Vertex& v : vertices) _vertexScratch.push_back(ToSdlVertex(v.position, v.uv, ToSdlColor(v.color)));
-  SDL_RenderGeometry(_renderer.get(), handle, _vertexScratch.data(), static_cast<int>(_vertexScratch.size()),
-                     indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+  for (const Vertex& v : drawn.vertices) _vertexScratch.push_back(ToSdlVertex(v.position, v.uv, ToSdlColor(v.color)));
+  SDL_RenderGeometry(_renderer.get(), texture, _vertexScratch.data(), static_cast<int>(_vertexScratch.size()),
+                     drawn.indices.empty() ? nullptr : drawn.indices.data(), static_cast<int>(drawn.indices.size()));
 }
 
 void SdlRenderDevice::SetClipRect(const std::optional<Rect>& pixels) {
+  _clip = pixels;
   if (!pixels) {
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
     return;
   }
-  const int x0 = static_cast<int>(std::floor(pixels->x)), y0 = static_cast<int>(std::floor(pixels->y));
-  const int x1 = static_cast<int>(std::ceil(pixels->XMax())), y1 = static_cast<int>(std::ceil(pixels->YMax()));
-  const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  const Rect target = Target();
+  const SDL_Rect rect{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.width),
+                      static_cast<int>(target.height)};
   SDL_RenderSetClipRect(_renderer.get(), &rect);
 }
 
@@ -248,11 +293,16 @@ bool SdlRenderDevice::SaveScreenshot(const std::string& path) {
     LogSdlError("cannot make the screenshot picture");
     return false;
   }
+  // Encoded in memory and written through the file helper, so a full disk is noticed
+  // and never leaves half a picture.
   bool saved = false;
+  std::string png;
   if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0)
     LogSdlError("cannot read the picture for " + path);
-  else if (IMG_SavePNG(picture, path.c_str()) != 0)
-    LogSdlError("cannot write the screenshot " + path);
+  else if (SDL_RWops* stream = MemoryWriter::Open(png); stream == nullptr || IMG_SavePNG_RW(picture, stream, 1) != 0)
+    LogSdlError("cannot encode the screenshot " + path);
+  else if (!FileSystem::WriteAllText(path, png))
+    LogStream::Emit(LogType::Error, "Render device: cannot write the screenshot " + path);
   else
     saved = true;
   SDL_FreeSurface(picture);

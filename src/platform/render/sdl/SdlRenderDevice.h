@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/render/RenderDevice.h"
+#include "platform/render/TargetClipper.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -53,6 +55,10 @@ class SdlRenderDevice final : public RenderDevice {
   bool OpenWindow(const Settings& settings);
   bool OpenOffscreen(const Settings& settings);
   SDL_Texture* HandleOf(const Texture* texture) const;
+  // Where drawing lands: the picture, within the clip rectangle when one is set.
+  Rect Target() const;
+  // Hands triangles already cut to the target to SDL.
+  void Submit(SDL_Texture* texture, const TargetClipper::Result& drawn);
 
   SDL_Window* _window = nullptr;
   SDL_Surface* _offscreenSurface = nullptr;
@@ -61,6 +67,9 @@ class SdlRenderDevice final : public RenderDevice {
   std::shared_ptr<SDL_Renderer> _renderer;
   // Reused for every geometry call so drawing allocates nothing per frame.
   std::vector<SDL_Vertex> _vertexScratch;
+  // Every triangle is cut to the target before SDL sees it (see TargetClipper).
+  TargetClipper _clipper;
+  std::optional<Rect> _clip;
 };
 
 }  // namespace engine

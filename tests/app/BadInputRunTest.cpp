@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "HoneyflickRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BadInputRunTest : public app_test::HoneyflickRunTest {
+ protected:
+  std::string Headless(const std::string& arguments) const {
+    return "--headless --data-dir " + _dir.string() + " " + arguments;
+  }
+};
+
+// Odd command lines: each gives its exit code and a message a person can read, and
+// nothing crashes or hangs.
+TEST_F(BadInputRunTest, CommandLinesGetAClearAnswer) {
+  fs::create_directories(_dir / "folder");
+  const struct {
+    std::string arguments;
+    int exitCode;
+    std::string message;
+  } cases[] = {
+      {"--frames 5 --fixed-dt 0", 2, "--fixed-dt: the frame time is a number of seconds from 0.0001 to 10"},
+      {"--frames 5 --fixed-dt nan", 2, "not \"nan\""},
+      {"--frames 5 --fixed-dt 1e9", 2, "not \"1e9\""},
+      {"--frames 5 --fixed-dt -0.5", 2, "not \"-0.5\""},
+      {"--frames -1", 2, "--frames: the number of frames is a whole number of at least 0"},
+      {"--frames 5 --script " + Path("missing.json"), 1, "missing.json cannot be read: No such file or directory"},
+      {"--frames 5 --script " + Path("folder"), 1, "is a folder, not a script file"},
+      {"--frames 5 --script /dev/zero", 1, "is larger than 16 MB"},
+      {"--frames 0 --scene Nowhere", 1, "There is no scene named 'Nowhere'"},
+  };
+  for (const auto& c : cases) {
+    const app_test::RunResult run = Run(Headless(c.arguments));
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << "\n" << run.output;
+    EXPECT_EQ(run.output.find("179769313486"), std::string::npos) << "a number of 309 digits";
+  }
+}
+
+// The spine's long frame: two seconds a frame still plays (and particles keep up).
+TEST_F(BadInputRunTest, ATwoSecondFrameTimeStillRuns) {
+  const app_test::RunResult run = Run(Headless("--scene Demo --frames 30 --fixed-dt 2 --dump " + Path("d.json")));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  std::ifstream in(_dir / "d.json");
+  EXPECT_NEAR(nlohmann::json::parse(in)["time"].get<double>(), 60.0, 1e-6);
+}
+
+// Outputs that cannot be written: the run says which and exits 1; one that ends
+// before any frame still leaves its picture.
+TEST_F(BadInputRunTest, AnOutputThatCannotBeWrittenFailsTheRun) {
+  const struct {
+    std::string arguments;
+    int exitCode;
+    std::string message;
+  } cases[] = {
+      {"--frames 3 --dump /dev/full", 1, "could not write the snapshot /dev/full"},
+      {"--frames 3 --screenshot /dev/full", 1, "could not write the screenshot /dev/full"},
+      {"--frames 3 --dump " + Path("no/such/folder/d.json"), 1, "could not write the snapshot"},
+      {"--frames 3 --screenshot " + Path("no/such/folder/f.png"), 1, "could not write the screenshot"},
+      {"--frames 0 --screenshot " + Path("first.png"), 0, ""},
+      {"--frames 3 --dump /dev/null --screenshot /dev/null", 0, ""},
+  };
+  for (const auto& c : cases) {
+    const app_test::RunResult run = Run(Headless(c.arguments));
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << "\n" << run.output;
+  }
+  EXPECT_GT(fs::file_size(_dir / "first.png"), 0u) << "--frames 0 pictures the scene as loaded";
+  std::ofstream(_dir / "script.json") << R"([{"frame":2,"dump":")" << Path("gone/s.json") << R"("}])";
+  const app_test::RunResult scripted = Run(Headless("--frames 3 --script " + Path("script.json")));
+  EXPECT_EQ(scripted.exitCode, 1);
+  EXPECT_NE(scripted.output.find("could not write the snapshot " + Path("gone/s.json")), std::string::npos);
+}
+
+// SIGTERM and SIGINT stop a headless run between frames; it still writes its dump.
+TEST_F(BadInputRunTest, SignalsStopAHeadlessRunCleanly) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    const fs::path dump = _dir / ("signal-" + std::to_string(signal) + ".json");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const std::string dataDir = _dir.string(), dumpPath = dump.string();
+      ::execl(HF_HONEYFLICK_EXE, HF_HONEYFLICK_EXE, "--headless", "--scene", "Game", "--frames", "100000000",
+              "--data-dir", dataDir.c_str(), "--dump", dumpPath.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    ::kill(child, signal);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself, without writing its dump";
+    EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+    std::ifstream in(dump);
+    const auto snapshot = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(snapshot.is_discarded()) << "signal " << signal;
+    EXPECT_EQ(snapshot["activeScene"], "Game");
+  }
+}
+
+// Designer mistakes stop the game with the file and the key, exit code 1, no abort.
+TEST_F(BadInputRunTest, DesignerMistakesAreReportedAndExitOne) {
+  const fs::path assets = CopyOfAssets();
+  const struct {
+    std::string file, from, to, message;
+  } cases[] = {
+      {"data/world.json", "\"cameraSize\": 5.0", "\"cameraSize\": 0", "\"cameraSize\" must be above 0"},
+      {"data/world.json", "\"cameraSize\": 5.0", "\"cameraSize\": -3", "\"cameraSize\" must be above 0"},
+      {"data/world.json", "\"cameraSize\": 5.0", "\"cameraSize\": \"x\"", "key 'cameraSize' should be a number"},
+      {"data/world.json", "\"maxBeeSpawnCount\": 4", "\"maxBeeSpawnCount\": 4294967298",
+       "key 'maxBeeSpawnCount' is 4294967298, outside the whole numbers"},
+      {"data/world.json", "\"color\": \"#F2B01EFF\"", "\"color\": \"#-1-1-1\"", "key 'timer.color' should be a colour"},
+  };
+  for (const auto& c : cases) {
+    const fs::path file = assets / c.file;
+    const std::string original = [&] {
+      std::ifstream in(file);
+      std::stringstream s;
+      s << in.rdbuf();
+      return s.str();
+    }();
+    Replace(file, c.from, c.to);
+    for (const char* scene : {"Game", "Loading"}) {
+      const app_test::RunResult run =
+          Run(Headless("--frames 400 --scene " + std::string(scene) + " --assets " + assets.string()));
+      EXPECT_EQ(run.exitCode, 1) << c.to << " " << scene << "\n" << run.output;
+      EXPECT_NE(run.output.find(c.message), std::string::npos) << c.to << "\n" << run.output;
+      EXPECT_EQ(run.output.find("terminate called"), std::string::npos) << run.output;
+    }
+    std::ofstream(file, std::ios::trunc) << original;
+  }
+}
+
+// A camera zoomed far in draws only the picture's worth: no crash, a real picture.
+TEST_F(BadInputRunTest, ACameraZoomedFarInStillDraws) {
+  const fs::path assets = CopyOfAssets();
+  Replace(assets / "data/world.json", "\"cameraSize\": 5.0", "\"cameraSize\": 0.05");
+  const app_test::RunResult run =
+      Run(Headless("--scene Game --frames 3 --assets " + assets.string() + " --screenshot " + Path("zoom.png")));
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_GT(fs::file_size(_dir / "zoom.png"), 0u);
+}
+
+// A broken picture in the default start is named on the console.
+TEST_F(BadInputRunTest, ABrokenBackgroundIsNamedOnTheConsole) {
+  const fs::path assets = CopyOfAssets();
+  std::ofstream(assets / "sprites/garden/background.svg", std::ios::trunc) << "<svg this is not";
+  const app_test::RunResult run = Run(Headless("--frames 30 --assets " + assets.string()));
+  EXPECT_NE(run.output.find("garden/background.svg"), std::string::npos) << run.output;
+}
+
+// The store-link tool rewrites game.json through the atomic helper: a write cut short
+// (a file-size limit, a full disk) leaves the old file whole, and the game still starts.
+TEST_F(BadInputRunTest, AFailedStoreLinkRewriteKeepsGameDataWhole) {
+  const fs::path assets = CopyOfAssets();
+  const std::string before = [&] {
+    std::ifstream in(assets / "data/game.json");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }();
+  const app_test::RunResult cut = Run("validate-store-links --assets " + assets.string(), "ulimit -f 1; ");
+  EXPECT_NE(cut.exitCode, 0) << cut.output;
+  std::ifstream in(assets / "data/game.json");
+  std::stringstream after;
+  after << in.rdbuf();
+  EXPECT_EQ(after.str(), before);
+  EXPECT_EQ(Run(Headless("--scene Game --frames 2 --assets " + assets.string())).exitCode, 0);
+  // --assets may also follow the tool's name.
+  const app_test::RunResult named = Run("validate-store-links --test-android --assets " + assets.string());
+  EXPECT_EQ(named.output.find("not expected"), std::string::npos) << named.output;
+}
+
+}  // namespace
