@@ -67,7 +67,9 @@ bool GameApp::SetUp() {
     std::fprintf(stderr, "There is no scene named '%s'\n", _options.startScene.c_str());
     return false;
   }
-  _engine->Scenes().ActivateNow(_options.startScene);
+  // A scene its designer data cannot build is refused (the message names the file and
+  // the key): with nothing to play, the game stops.
+  if (!_engine->Scenes().ActivateNow(_options.startScene)) return false;
   _lastCounter = SDL_GetPerformanceCounter();
   return true;
 }
@@ -115,6 +117,11 @@ int GameApp::RunFrames() {
       _finalScreenshotRequested = true;
     }
     RunFrame(frameTime);
+    // The loading scene hands over to a scene that was refused: the game cannot go on.
+    if (!_engine->Scenes().LastLoadError().empty()) {
+      _sceneRefused = true;
+      break;
+    }
     WaitForTargetFrameRate();
   }
   return FinishRun();
@@ -242,7 +249,7 @@ int GameApp::FinishRun() {
     engine::LogStream::Emit(engine::LogType::Error, "The run could not write " + what);
   // The shell's convention for a process ended by a signal, after the clean stop.
   if (signal != 0) return 128 + signal;
-  return _unwritten.empty() ? 0 : 1;
+  return _unwritten.empty() && !_sceneRefused ? 0 : 1;
 }
 
 }  // namespace app

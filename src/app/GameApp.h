@@ -46,6 +46,7 @@ class GameApp {
   std::unique_ptr<engine::Engine> _engine;
   uint64_t _lastCounter = 0;
   bool _finalScreenshotRequested = false;
+  bool _sceneRefused = false;
   std::vector<std::string> _unwritten;  // outputs asked for that could not be written
 };
 
