@@ -3,6 +3,7 @@
 #include "input/InputController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/EnumNames.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "save/SaveGameController.h"
@@ -15,43 +16,6 @@ namespace app {
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-const char* NameOf(game::UIController::UIType type) {
-  using T = game::UIController::UIType;
-  switch (type) {
-    case T::Display:
-      return "Display";
-    case T::Game:
-      return "Game";
-    case T::Privacy:
-      return "Privacy";
-    case T::MainMenu:
-      return "MainMenu";
-    case T::Options:
-      return "Options";
-    case T::Credits:
-      return "Credits";
-    case T::Shop:
-      return "Shop";
-    case T::Mission:
-      return "Mission";
-    case T::Pause:
-      return "Pause";
-    case T::GameContinue:
-      return "GameContinue";
-    case T::GameOver:
-      return "GameOver";
-    case T::Tutorial:
-      return "Tutorial";
-    case T::RateGame:
-      return "RateGame";
-    case T::Confirm:
-      return "Confirm";
-    case T::Info:
-      return "Info";
-  }
-  return "?";
-}
 
 const char* NameOf(game::WorldController::GameStateType state) {
   using S = game::WorldController::GameStateType;
@@ -100,10 +64,10 @@ Json ColorJson(const engine::Color& c) { return Json::array({c.r, c.g, c.b, c.a}
 
 void AddScreens(Json& out) {
   const auto* ui = game::UIController::Instance();
-  out["activeUI"] = ui ? Json(NameOf(ui->ActiveUI())) : Json(nullptr);
+  out["activeUI"] = ui ? Json(engine::EnumName(ui->ActiveUI())) : Json(nullptr);
   Json stack = Json::array();
   if (ui)
-    for (auto type : ui->UIStack()) stack.push_back(NameOf(type));
+    for (auto type : ui->UIStack()) stack.push_back(engine::EnumName(type));
   out["uiStack"] = std::move(stack);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -58,8 +59,9 @@ class ScreenFixture : public testing_support::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // One folder per process: the same test may run in other builds at the same time.
     _dataDir = std::filesystem::path(::testing::TempDir()) / "honeyflick-screens" /
-               (std::string(info->test_suite_name()) + "." + info->name());
+               (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(::getpid()));
     std::filesystem::remove_all(_dataDir);
     std::filesystem::create_directories(_dataDir);
     engine::Application::SetPersistentDataPath(_dataDir.string());

@@ -257,12 +257,24 @@ const Texture* ParticleSystem::ParticleTexture(float pixelsPerUnit) {
 }
 
 void ParticleSystem::DrawWorld(RenderDevice& device, const Camera& camera) {
-  if (_particles.empty()) return;
-  const Texture* texture = ParticleTexture(camera.PixelsPerUnit());
-  if (texture == nullptr) return;
-  const Affine2D toPicture = camera.WorldToPictureMatrix();
+  if (_drawnOnCanvas) return;  // its canvas draws it, in the interface's order
   const Vector2 base =
       _settings.simulationSpace == SimulationSpace::Local ? Vector2(GetTransform()->Position()) : Vector2::Zero();
+  DrawThrough(device, camera.WorldToPictureMatrix(), base, camera.PixelsPerUnit());
+}
+
+void ParticleSystem::DrawOnCanvas(RenderDevice& device, const Affine2D& localToPicture, float pixelsPerUnit) {
+  // Offsets from the emitter, in its local units.
+  const Vector2 base =
+      _settings.simulationSpace == SimulationSpace::Local ? Vector2::Zero() : -Vector2(GetTransform()->Position());
+  DrawThrough(device, localToPicture, base, pixelsPerUnit);
+}
+
+void ParticleSystem::DrawThrough(RenderDevice& device, const Affine2D& toPicture, const Vector2& base,
+                                 float pixelsPerUnit) {
+  if (_particles.empty()) return;
+  const Texture* texture = ParticleTexture(pixelsPerUnit);
+  if (texture == nullptr) return;
   const bool fades = !_settings.colorOverLifetime.Keys().empty();
   _vertices.clear();
   for (const Particle& p : _particles) {

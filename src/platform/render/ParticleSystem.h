@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Affine2D.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
@@ -112,6 +113,13 @@ class ParticleSystem : public Cloneable<ParticleSystem, Behaviour>, public World
   void Simulate();
   void Simulate(float deltaTime);
   void DrawWorld(RenderDevice& device, const Camera& camera) override;
+  // An effect on an interface canvas is drawn there, among the widgets, instead of in
+  // the world (a UIParticleRenderer on its object asks for this).
+  void SetDrawnOnCanvas(bool onCanvas) { _drawnOnCanvas = onCanvas; }
+  bool DrawnOnCanvas() const { return _drawnOnCanvas; }
+  // Draws the particles as offsets from the emitter in its local units, mapped to
+  // picture pixels by `localToPicture`.
+  void DrawOnCanvas(RenderDevice& device, const Affine2D& localToPicture, float pixelsPerUnit);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -140,6 +148,7 @@ class ParticleSystem : public Cloneable<ParticleSystem, Behaviour>, public World
   float RandomUnit();
   float RandomIn(const Range& range);
   const Texture* ParticleTexture(float pixelsPerUnit);
+  void DrawThrough(RenderDevice& device, const Affine2D& toPicture, const Vector2& base, float pixelsPerUnit);
   void Register();
   void Unregister();
 
@@ -154,6 +163,7 @@ class ParticleSystem : public Cloneable<ParticleSystem, Behaviour>, public World
   size_t _nextBurst = 0;
   std::uint32_t _randomState = 0;
   bool _registered = false;
+  bool _drawnOnCanvas = false;
 
   std::shared_ptr<Texture> _texture;
   int _texturePixels = 0;
