@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
 #include "platform/scene/Fields.h"
@@ -56,7 +58,7 @@ class AnimatorLifeCycle : public engine::Behaviour {
   AnimatorLifeCycle(const AnimatorLifeCycle& other);
 
   // The class name, for log lines.
-  virtual const char* AnimatorName() const = 0;
+  virtual std::string_view AnimatorName() const = 0;
   // Whether the animator has what it animates; one without it never starts.
   virtual bool HasElement() const = 0;
   virtual float StartDelay() const { return 0.0f; }

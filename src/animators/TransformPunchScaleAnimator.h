@@ -14,7 +14,7 @@ class TransformPunchScaleAnimator : public engine::Cloneable<TransformPunchScale
   TransformPunchScaleAnimator() : Cloneable(false) {}
 
  protected:
-  const char* AnimatorName() const override { return "TransformPunchScaleAnimator"; }
+  std::string_view AnimatorName() const override { return DesignerTypeName; }
 };
 
 inline void TransformPunchScaleAnimator::DeclareFields(engine::Fields<TransformPunchScaleAnimator>& fields) {

@@ -15,7 +15,7 @@ class TransformScaleAnimator : public engine::Cloneable<TransformScaleAnimator, 
   TransformScaleAnimator() : Cloneable(false) {}
 
  protected:
-  const char* AnimatorName() const override { return "TransformScaleAnimator"; }
+  std::string_view AnimatorName() const override { return DesignerTypeName; }
 };
 
 inline void TransformScaleAnimator::DeclareFields(engine::Fields<TransformScaleAnimator>& fields) {

@@ -21,7 +21,7 @@ void TransformWorldPositionAnimator::Awake() {
   if (_transformWorldPositionAnimatorDataArray.empty()) ReportMissing("at least one waypoint");
   for (size_t i = 0; i < _transformWorldPositionAnimatorDataArray.size(); ++i)
     if (!_transformWorldPositionAnimatorDataArray[i].Position)
-      Debug::LogError("TransformWorldPositionAnimator on '" + GetGameObject()->Name() + "': waypoint " +
+      Debug::LogError(std::string(DesignerTypeName) + " on '" + GetGameObject()->Name() + "': waypoint " +
                       std::to_string(i) + " has no position object; that move is left out");
 }
 

@@ -34,7 +34,7 @@ class TransformWorldPositionAnimator : public engine::Cloneable<TransformWorldPo
   }
 
  protected:
-  const char* AnimatorName() const override { return "TransformWorldPositionAnimator"; }
+  std::string_view AnimatorName() const override { return DesignerTypeName; }
   bool HasElement() const override;
   float AppendCycle(engine::Sequence& pass) override;
   void AppendRestore(engine::Sequence& restore) override;

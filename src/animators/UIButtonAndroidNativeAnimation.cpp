@@ -19,7 +19,7 @@ void UIButtonAndroidNativeAnimation::Awake() {
   _button = GetComponent<engine::Button>();
   engine::Image* circle = _circleImage.Get();
   _circleRectTransform = circle ? circle->GetRectTransform() : nullptr;
-  const std::string owner = "UIButtonAndroidNativeAnimation on '" + GetGameObject()->Name() + "' needs ";
+  const std::string owner = std::string(DesignerTypeName) + " on '" + GetGameObject()->Name() + "' needs ";
   if (!_button) Debug::LogError(owner + "a button on its object; it shows no ripple");
   if (!_circleRectTransform) Debug::LogError(owner + "a circle image on an interface element; it shows no ripple");
 }

@@ -24,7 +24,7 @@ class UIButtonSpecialPlayGameAnimation
   void SetAnimateOnEnable(bool animateOnEnable) { _animateOnEnable = animateOnEnable; }
 
  protected:
-  const char* AnimatorName() const override { return "UIButtonSpecialPlayGameAnimation"; }
+  std::string_view AnimatorName() const override { return DesignerTypeName; }
 
  private:
   bool _animateOnEnable = false;

@@ -14,7 +14,7 @@ class UIImageColorAnimator : public engine::Cloneable<UIImageColorAnimator, Grap
   HF_DESIGNER_FIELDS(UIImageColorAnimator);
 
  protected:
-  const char* AnimatorName() const override { return "UIImageColorAnimator"; }
+  std::string_view AnimatorName() const override { return DesignerTypeName; }
   engine::Graphic* FindGraphic() const override { return GetComponent<engine::Image>(); }
   const char* GraphicKind() const override { return "an image"; }
 };

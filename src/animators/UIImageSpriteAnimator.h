@@ -27,7 +27,7 @@ class UIImageSpriteAnimator : public engine::Cloneable<UIImageSpriteAnimator, Tw
   const engine::Color& SourceColor() const { return _sourceColor; }
 
  protected:
-  const char* AnimatorName() const override { return "UIImageSpriteAnimator"; }
+  std::string_view AnimatorName() const override { return DesignerTypeName; }
   bool HasElement() const override { return static_cast<bool>(_image); }
   float AppendCycle(engine::Sequence& cycle) override;
   void AppendRestore(engine::Sequence& restore) override;

@@ -21,7 +21,7 @@ void UIRectTransformAnchoredPositionAnimator::DeclareFields(
 void UIRectTransformAnchoredPositionAnimator::Awake() {
   _rectTransform = RequireOwnRectTransform();
   if (_uiRectTransformAnchoredPositionAnimatorDataArray.empty()) ReportMissing("at least one waypoint");
-  const std::string owner = "UIRectTransformAnchoredPositionAnimator on '" + GetGameObject()->Name() + "': waypoint ";
+  const std::string owner = std::string(DesignerTypeName) + " on '" + GetGameObject()->Name() + "': waypoint ";
   for (size_t i = 0; i < _uiRectTransformAnchoredPositionAnimatorDataArray.size(); ++i) {
     const Waypoint& waypoint = _uiRectTransformAnchoredPositionAnimatorDataArray[i];
     if (!waypoint.Position)

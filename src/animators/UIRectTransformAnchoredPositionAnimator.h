@@ -41,7 +41,7 @@ class UIRectTransformAnchoredPositionAnimator
   }
 
  protected:
-  const char* AnimatorName() const override { return "UIRectTransformAnchoredPositionAnimator"; }
+  std::string_view AnimatorName() const override { return DesignerTypeName; }
   bool HasElement() const override;
   float AppendCycle(engine::Sequence& pass) override;
   void AppendRestore(engine::Sequence& restore) override;

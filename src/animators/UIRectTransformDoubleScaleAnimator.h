@@ -39,7 +39,7 @@ class UIRectTransformDoubleScaleAnimator
   const engine::Vector3& SourceScale() const { return _sourceScale; }
 
  protected:
-  const char* AnimatorName() const override { return "UIRectTransformDoubleScaleAnimator"; }
+  std::string_view AnimatorName() const override { return DesignerTypeName; }
   bool HasElement() const override { return static_cast<bool>(_rectTransform); }
   float StartDelay() const override { return _startDelay; }
   float AppendCycle(engine::Sequence& cycle) override;

@@ -41,7 +41,7 @@ class UIRectTransformFullRotationAnimator
   const engine::Vector3& SourceRotation() const { return _sourceRotation; }
 
  protected:
-  const char* AnimatorName() const override { return "UIRectTransformFullRotationAnimator"; }
+  std::string_view AnimatorName() const override { return DesignerTypeName; }
   bool HasElement() const override { return static_cast<bool>(_rectTransform); }
   void OnRunStarted() override;
   float AppendCycle(engine::Sequence& cycle) override;

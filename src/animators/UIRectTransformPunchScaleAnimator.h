@@ -15,7 +15,7 @@ class UIRectTransformPunchScaleAnimator
   UIRectTransformPunchScaleAnimator() : Cloneable(true) {}
 
  protected:
-  const char* AnimatorName() const override { return "UIRectTransformPunchScaleAnimator"; }
+  std::string_view AnimatorName() const override { return DesignerTypeName; }
 };
 
 inline void UIRectTransformPunchScaleAnimator::DeclareFields(

@@ -24,7 +24,7 @@ class UIRectTransformRotationAnimator : public engine::Cloneable<UIRectTransform
   const engine::Vector3& SourceRotation() const { return _sourceRotation; }
 
  protected:
-  const char* AnimatorName() const override { return "UIRectTransformRotationAnimator"; }
+  std::string_view AnimatorName() const override { return DesignerTypeName; }
   bool HasElement() const override { return static_cast<bool>(_rectTransform); }
   float AppendCycle(engine::Sequence& cycle) override;
   void AppendRestore(engine::Sequence& restore) override;

@@ -15,7 +15,7 @@ class UIRectTransformScaleAnimator : public engine::Cloneable<UIRectTransformSca
   UIRectTransformScaleAnimator() : Cloneable(true) {}
 
  protected:
-  const char* AnimatorName() const override { return "UIRectTransformScaleAnimator"; }
+  std::string_view AnimatorName() const override { return DesignerTypeName; }
 };
 
 inline void UIRectTransformScaleAnimator::DeclareFields(engine::Fields<UIRectTransformScaleAnimator>& fields) {

@@ -23,7 +23,7 @@ class UIRectTransformSizeDeltaAnimator : public engine::Cloneable<UIRectTransfor
   const engine::Vector2& SourceSizeDelta() const { return _sourceSizeDelta; }
 
  protected:
-  const char* AnimatorName() const override { return "UIRectTransformSizeDeltaAnimator"; }
+  std::string_view AnimatorName() const override { return DesignerTypeName; }
   bool HasElement() const override { return static_cast<bool>(_rectTransform); }
   float AppendCycle(engine::Sequence& cycle) override;
   void AppendRestore(engine::Sequence& restore) override;

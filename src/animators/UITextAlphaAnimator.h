@@ -21,7 +21,7 @@ class UITextAlphaAnimator : public engine::Cloneable<UITextAlphaAnimator, TweenA
   float SourceAlpha() const { return _sourceAlpha; }
 
  protected:
-  const char* AnimatorName() const override { return "UITextAlphaAnimator"; }
+  std::string_view AnimatorName() const override { return DesignerTypeName; }
   bool HasElement() const override { return static_cast<bool>(_text); }
   float AppendCycle(engine::Sequence& cycle) override;
   void AppendRestore(engine::Sequence& restore) override;

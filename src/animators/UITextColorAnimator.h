@@ -14,7 +14,7 @@ class UITextColorAnimator : public engine::Cloneable<UITextColorAnimator, Graphi
   HF_DESIGNER_FIELDS(UITextColorAnimator);
 
  protected:
-  const char* AnimatorName() const override { return "UITextColorAnimator"; }
+  std::string_view AnimatorName() const override { return DesignerTypeName; }
   engine::Graphic* FindGraphic() const override { return GetComponent<engine::Text>(); }
   const char* GraphicKind() const override { return "a text label"; }
 };
