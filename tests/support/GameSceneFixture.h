@@ -32,6 +32,15 @@ class GameSceneFixture : public EngineFixture {
     Step();
   }
 
+  // The scene again in a fresh engine with another seed, the save of the run before gone:
+  // for tests that play many games.
+  void Restart(uint32_t seed) {
+    TearDown();
+    std::filesystem::remove_all(engine::Application::PersistentDataPath());
+    _seed = seed;
+    SetUp();
+  }
+
  private:
   uint32_t _seed;
 };

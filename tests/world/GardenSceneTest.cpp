@@ -143,6 +143,27 @@ TEST_F(GardenSceneTest, OneGestureLaunchesABeeAndTheAcornItStartsOn) {
   EXPECT_EQ(acorn.FlickMovementDirection(), bee->FlickMovementDirection());
 }
 
+// A quick flick: the finger lands on a bee and sweeps a unit and a half in six frames.
+// The flick fires on the way, so the bee is off at flick speed by the frame the finger
+// lifts.
+TEST_F(GardenSceneTest, AFlickedBeeIsOffAtFlickSpeedByTheFrameTheFingerLifts) {
+  StartGame();
+  ClearBees();
+  game::Bee* bee = TakeBee({0, -1, 0});
+  bee->SetMovementSpeed(0.0f);
+  Push(engine::RawInputEvent::Kind::PointerDown, {0, -1, 0});
+  Step();
+  for (int frame = 1; frame <= 5; ++frame) {
+    Push(engine::RawInputEvent::Kind::PointerMove, {0, -1 + 0.3f * static_cast<float>(frame), 0});
+    Step();
+  }
+  const float before = bee->GetTransform()->Position().y;
+  Push(engine::RawInputEvent::Kind::PointerUp, {0, 0.8f, 0});
+  Step();
+  EXPECT_TRUE(bee->IsMoving());
+  EXPECT_NEAR(bee->GetTransform()->Position().y - before, bee->FlickSpeed() / 60.0f, 1e-3f);
+}
+
 TEST_F(GardenSceneTest, ACruisingBeePassesThroughEveryHive) {
   StartGame();
   ClearBees();
