@@ -70,8 +70,8 @@ TEST_F(AudioSourceTest, WavAndOggClipsLoadWithTheirLength) {
 
   auto music = AudioClip::Load("BackgroundMusic1");
   ASSERT_TRUE(music);
-  EXPECT_GT(music->Length(), 10.0f);
-  EXPECT_LT(music->Length(), 30.0f);
+  EXPECT_GT(music->Length(), 60.0f) << "a tune of over a minute";
+  EXPECT_EQ(music->Channels(), 2);
 
   EXPECT_EQ(AudioClip::Load("NoSuchSound"), nullptr);
 }
