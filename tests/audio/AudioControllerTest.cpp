@@ -19,6 +19,7 @@
 #include "platform/services/DesignerData.h"
 #include "save/SaveGameController.h"
 #include "ui/UIController.h"
+#include "ui/UIFirstScreenRelease.h"
 
 namespace {
 
@@ -209,6 +210,17 @@ TEST_F(AudioControllerTest, TheTracksPlayInTurnAndStoppingAllLetsTheCycleGoOnFro
   Step();
   EXPECT_EQ(Played("Music"), std::vector<std::string>{"BackgroundMusic2"});
   EXPECT_EQ(_audio->CurrentBackgroundMusicType(), Music::BackgroundMusic2);
+}
+
+TEST_F(AudioControllerTest, ReleasingTheFirstScreenAppliesTheSoundSettingsAndStartsTheFirstTrack) {
+  MakeController();
+  game::SaveGameController::Instance()->GetSaveGameData().SoundEffectsVolume = 0.5f;
+  _audio->StopAudio();
+  engine::GameObject::Create("First Screen Release")->AddComponent<game::UIFirstScreenRelease>();
+  Step();
+  EXPECT_EQ(Played("Music"), std::vector<std::string>{"BackgroundMusic1"});
+  EXPECT_NEAR(Parameter("SFXControllerVolume"), -16.37f, 0.005f);
+  EXPECT_EQ(Parameter("BGMControllerVolume"), 0.0f);
 }
 
 TEST_F(AudioControllerTest, PlayingATrackThatPlaysChangesNothing) {
