@@ -6,6 +6,8 @@
 
 namespace game {
 
+LoadSceneController::LoadSceneController(engine::Image* corvellLogoImage) : _corvellLogoImage(corvellLogoImage) {}
+
 void LoadSceneController::OnControllerAwake() {
   if (_corvellLogoImage) _corvellLogoImage->SetAlpha(0.0f);
 }
@@ -18,7 +20,7 @@ void LoadSceneController::Start() {
 }
 
 engine::Routine LoadSceneController::SetupScene() {
-  if (_corvellLogoImage) engine::Tweens::Fade(_corvellLogoImage, 1.0f, LogoFadeTime);
+  if (_corvellLogoImage) engine::Tweens::Fade(_corvellLogoImage.Get(), 1.0f, LogoFadeTime);
   _async = engine::Engine::Current().Scenes().LoadSceneAsync("Game");
   _async->SetAllowSceneActivation(false);
   while (true) {

@@ -4,6 +4,7 @@
 
 #include "core/Controller.h"
 #include "platform/core/AsyncOperation.h"
+#include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class LoadSceneController : public engine::Cloneable<LoadSceneController, Contro
   static constexpr float LogoFadeTime = 1.1f;
   static constexpr float MinimumLogoTime = 4.1f;
 
-  explicit LoadSceneController(engine::Image* corvellLogoImage = nullptr) : _corvellLogoImage(corvellLogoImage) {}
+  explicit LoadSceneController(engine::Image* corvellLogoImage = nullptr);
 
   void Start() override;
   void RemapReferences(const engine::ReferenceMap& map) override;
@@ -34,7 +35,7 @@ class LoadSceneController : public engine::Cloneable<LoadSceneController, Contro
   engine::Routine SetupScene();
   engine::Routine TimeScene();
 
-  engine::Image* _corvellLogoImage = nullptr;
+  engine::Ref<engine::Image> _corvellLogoImage;
   std::shared_ptr<engine::AsyncOperation> _async;
   bool _timerDone = false;
 };

@@ -50,7 +50,7 @@ void InputController::Configure(Settings settings) {
   _flickBehaviourFlags = settings.flickBehaviourFlags;
   _flickDistanceThreshold = settings.flickDistanceThreshold;
   _flickConfigurationFlags = settings.flickConfigurationFlags;
-  _rectTransformsToIgnore = std::move(settings.rectTransformsToIgnore);
+  _rectTransformsToIgnore.assign(settings.rectTransformsToIgnore.begin(), settings.rectTransformsToIgnore.end());
   _eventTypesToInvoke = settings.eventTypesToInvoke;
   _eventExecutionOrder = std::move(settings.eventExecutionOrder);
   _individualEventsToCall = settings.individualEventsToCall;
@@ -62,6 +62,21 @@ void InputController::OnControllerAwake() {
   _detectedGameObjectList.reserve(32);
   _overlapResults.reserve(32);
   engine::Engine::Current().AddSystem(engine::FrameStage::Destroy, &_endOfFrameClear);
+}
+
+void InputController::RebindScene(const InputController& sceneCopy) {
+  // The new scene's settings, and its rectangles to ignore; a flick under way is over.
+  _flickBehaviourFlags = sceneCopy._flickBehaviourFlags;
+  _flickDistanceThreshold = sceneCopy._flickDistanceThreshold;
+  _flickConfigurationFlags = sceneCopy._flickConfigurationFlags;
+  _rectTransformsToIgnore = sceneCopy._rectTransformsToIgnore;
+  _eventTypesToInvoke = sceneCopy._eventTypesToInvoke;
+  _eventExecutionOrder = sceneCopy._eventExecutionOrder;
+  _individualEventsToCall = sceneCopy._individualEventsToCall;
+  _tapCheckRadius = sceneCopy._tapCheckRadius;
+  _tapCheckLayerMask = sceneCopy._tapCheckLayerMask;
+  _detectedGameObjectList.clear();
+  _flickInputState = State::None;
 }
 
 void InputController::OnControllerDestroy() { engine::Engine::Current().RemoveSystem(&_endOfFrameClear); }
@@ -170,7 +185,7 @@ bool InputController::TouchOnIgnoredRect(const engine::Vector2& screenPosition) 
   const UIController* ui = UIController::Instance();
   const engine::Canvas* canvas = ui ? ui->UICanvas() : nullptr;
   const float scale = canvas ? canvas->ScaleFactor() : 0.0f;
-  for (const engine::RectTransform* rect : _rectTransformsToIgnore) {
+  for (const engine::Ref<engine::RectTransform>& rect : _rectTransformsToIgnore) {
     if (!rect) continue;
     const engine::Vector3 centre = rect->Position();
     const engine::Vector2 size = rect->Size();
@@ -219,9 +234,11 @@ void InputController::FireGlobalEvents() {
 void InputController::FireLocalEvents() {
   if (!Has(EventTypesToInvokeFlags::Local)) return;
   auto forEachListener = [this](engine::Event<>& (InputEventListener::*event)()) {
-    for (size_t i = 0; i < _detectedGameObjectList.size(); ++i)
-      if (auto* listener = _detectedGameObjectList[i]->GetComponent<InputEventListener>())
-        (listener->*event)().Invoke();
+    for (size_t i = 0; i < _detectedGameObjectList.size(); ++i) {
+      engine::GameObject* listed = _detectedGameObjectList[i].Get();
+      if (!listed) continue;  // destroyed since the flick found it
+      if (auto* listener = listed->GetComponent<InputEventListener>()) (listener->*event)().Invoke();
+    }
   };
   switch (_flickInputState) {
     case State::FlickStart:
@@ -256,7 +273,7 @@ void InputController::FindObjectsUnderFlickStart() {
   _detectedGameObjectList.clear();
   for (size_t i = 0; i < hits.size(); ++i) {
     engine::GameObject* found = hits[i]->GetGameObject();
-    _detectedGameObjectList.push_back(found);
+    _detectedGameObjectList.emplace_back(found);
     if (auto* listener = found->GetComponent<InputEventListener>()) listener->OnFlickStartEvent().Invoke();
   }
 }

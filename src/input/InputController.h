@@ -5,6 +5,7 @@
 #include "core/Controller.h"
 #include "platform/core/Color.h"
 #include "platform/core/FrameStage.h"
+#include "platform/core/Object.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/ui/Event.h"
@@ -59,7 +60,8 @@ class InputController : public engine::Cloneable<InputController, Controller<Inp
   const engine::Vector3& FlickEndPosition() const { return _flickEndPosition; }
   const engine::Vector3& FlickDirection() const { return _flickDirection; }
   float FlickDistance() const { return _flickDistance; }
-  const std::vector<engine::GameObject*>& DetectedGameObjectList() const { return _detectedGameObjectList; }
+  // The objects under the last flick that found any; one destroyed since reads null.
+  const std::vector<engine::Ref<engine::GameObject>>& DetectedGameObjectList() const { return _detectedGameObjectList; }
   bool FlickAvailable() const { return _flickAvailable; }
 
   engine::Event<>& FlickStartEvent() { return _flickStartEvent; }
@@ -73,6 +75,7 @@ class InputController : public engine::Cloneable<InputController, Controller<Inp
  protected:
   void OnControllerAwake() override;
   void OnControllerDestroy() override;
+  void RebindScene(const InputController& sceneCopy) override;
 
  private:
   // Clears a released or cancelled flick once every frame hook of the frame has run.
@@ -115,14 +118,14 @@ class InputController : public engine::Cloneable<InputController, Controller<Inp
   engine::Color _flickHeldColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
   engine::Color _flickEndColor{1.0f, 0.0f, 0.0f, 1.0f};
   engine::Color _flickCancelledColor{1.0f, 0.0f, 1.0f, 1.0f};
-  std::vector<engine::RectTransform*> _rectTransformsToIgnore;
+  std::vector<engine::Ref<engine::RectTransform>> _rectTransformsToIgnore;
   EventTypesToInvokeFlags _eventTypesToInvoke = EventTypesToInvokeFlags::None;
   std::vector<EventTypesToInvokeFlags> _eventExecutionOrder{EventTypesToInvokeFlags::Global,
                                                             EventTypesToInvokeFlags::Local};
   LocalEventsToCall _individualEventsToCall = LocalEventsToCall::None;
   float _tapCheckRadius = 1.0f;
   int _tapCheckLayerMask = 0;
-  std::vector<engine::GameObject*> _detectedGameObjectList;
+  std::vector<engine::Ref<engine::GameObject>> _detectedGameObjectList;
   engine::Event<> _flickStartEvent;
   engine::Event<> _flickHeldEvent;
   engine::Event<> _flickEndEvent;

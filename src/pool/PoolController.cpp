@@ -134,7 +134,7 @@ engine::GameObject* PoolController::MakePooledCopy(PoolType type, PoolData& data
   engine::GameObject* copy = engine::GameObject::Instantiate(*data.GameObjectPrefab, data.ContainerTransform, false);
   copy->SetName(NumberedName("Pool ", PoolTypeName(type), data.PooledGameObjectList.size()));
   copy->SetActive(false);
-  data.PooledGameObjectList.push_back(copy);
+  data.PooledGameObjectList.emplace_back(copy);
   return copy;
 }
 
@@ -157,8 +157,29 @@ void PoolController::MakeParticleCopy(PoolParticleType type, PoolParticleData& d
   // A copy is idle until asked for, whatever its template did when it was made.
   effect->Stop(true, engine::ParticleSystem::StopBehavior::StopEmittingAndClear);
   copy->SetActive(true);
-  data.ParticleSystemList.push_back(effect);
-  data.ParticleTransformList.push_back(copy->GetTransform());
+  data.ParticleSystemList.emplace_back(effect);
+  data.ParticleTransformList.emplace_back(copy->GetTransform());
+}
+
+void PoolController::RebindScene(const PoolController&) {
+  // Copies out in the unloaded scene died with it: the pools are topped up again.
+  for (auto& [type, data] : _poolDictionary) {
+    std::erase_if(data.PooledGameObjectList, [](const auto& pooled) { return !pooled; });
+    while (static_cast<int>(data.PooledGameObjectList.size()) < data.Amount)
+      if (!MakePooledCopy(type, data)) break;
+  }
+  for (auto& [type, data] : _poolParticleDictionary) {
+    for (size_t i = data.ParticleSystemList.size(); i-- > 0;)
+      if (!data.ParticleSystemList[i] || !data.ParticleTransformList[i]) {
+        data.ParticleSystemList.erase(data.ParticleSystemList.begin() + static_cast<long>(i));
+        data.ParticleTransformList.erase(data.ParticleTransformList.begin() + static_cast<long>(i));
+      }
+    while (static_cast<int>(data.ParticleSystemList.size()) < data.Amount) {
+      const size_t before = data.ParticleSystemList.size();
+      MakeParticleCopy(type, data);
+      if (data.ParticleSystemList.size() == before) break;
+    }
+  }
 }
 
 // ---- objects ---------------------------------------------------------------
@@ -199,8 +220,8 @@ void PoolController::ReturnAllPooledObjects(PoolType poolType) {
   }
   // Indexes: returning never adds to the list, but stay safe if a return grows a pool.
   for (size_t i = 0; i < data->PooledGameObjectList.size(); ++i) {
-    engine::GameObject* pooled = data->PooledGameObjectList[i];
-    if (!pooled->ActiveInHierarchy()) continue;
+    engine::GameObject* pooled = data->PooledGameObjectList[i].Get();
+    if (!pooled || !pooled->ActiveInHierarchy()) continue;
     StopPopUp(poolType, *pooled);
     ReturnPooledObject(poolType, pooled);
   }
@@ -237,8 +258,8 @@ void PoolController::PlayParticleSystemAtLocation(PoolParticleType poolParticleT
     return;
   }
   for (size_t i = 0; i < data->ParticleSystemList.size(); ++i) {
-    engine::ParticleSystem* effect = data->ParticleSystemList[i];
-    if (effect->IsPlaying()) continue;
+    engine::ParticleSystem* effect = data->ParticleSystemList[i].Get();
+    if (!effect || effect->IsPlaying()) continue;
     data->ParticleTransformList[i]->SetPosition(targetPosition);
     effect->Play(true);
     return;
@@ -253,8 +274,8 @@ void PoolController::ReturnAllPooledParticleSystems(PoolParticleType poolParticl
     LogMissingPool("particle", PoolParticleTypeName(poolParticleType));
     return;
   }
-  for (engine::ParticleSystem* effect : data->ParticleSystemList)
-    effect->Stop(true, engine::ParticleSystem::StopBehavior::StopEmittingAndClear);
+  for (const engine::Ref<engine::ParticleSystem>& effect : data->ParticleSystemList)
+    if (effect) effect->Stop(true, engine::ParticleSystem::StopBehavior::StopEmittingAndClear);
 }
 
 void PoolController::ReturnAllPooledParticleSystems() {

@@ -98,6 +98,7 @@ class PoolController : public engine::Cloneable<PoolController, Controller<PoolC
 
  protected:
   void OnControllerAwake() override;
+  void RebindScene(const PoolController& sceneCopy) override;
 
  private:
   PoolData* Pool(PoolType type);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/Object.h"
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -10,7 +12,9 @@ class Transform;
 namespace game {
 
 // One object pool: the template, how many copies to make up front, whether it may grow,
-// its container and every copy ever made for it (in order of making).
+// its container and every copy made for it (in order of making). A copy taken out into a
+// scene that is then unloaded dies with it; its entry reads null until the pool is
+// topped up again.
 struct PoolData {
   PoolData() = default;
   PoolData(engine::GameObject* prefab, int amount, bool canGrow)
@@ -20,7 +24,7 @@ struct PoolData {
   int Amount = 1;
   bool CanGrow = true;
   engine::Transform* ContainerTransform = nullptr;
-  std::vector<engine::GameObject*> PooledGameObjectList;
+  std::vector<engine::Ref<engine::GameObject>> PooledGameObjectList;
 };
 
 }  // namespace game

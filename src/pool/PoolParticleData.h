@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/Object.h"
+
 namespace engine {
 class GameObject;
 class ParticleSystem;
@@ -21,8 +23,8 @@ struct PoolParticleData {
   int Amount = 0;
   bool CanGrow = true;
   engine::Transform* ContainerTransform = nullptr;
-  std::vector<engine::ParticleSystem*> ParticleSystemList;
-  std::vector<engine::Transform*> ParticleTransformList;
+  std::vector<engine::Ref<engine::ParticleSystem>> ParticleSystemList;
+  std::vector<engine::Ref<engine::Transform>> ParticleTransformList;
 };
 
 }  // namespace game

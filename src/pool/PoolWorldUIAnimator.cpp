@@ -118,8 +118,8 @@ void PoolWorldUIAnimator::StartRotation() {
 }
 
 void PoolWorldUIAnimator::StartColor() {
-  if (_image) StartColor(_colorImageAnimationSequence, _image);
-  if (_text) StartColor(_colorTextAnimationSequence, _text);
+  if (_image) StartColor(_colorImageAnimationSequence, _image.Get());
+  if (_text) StartColor(_colorTextAnimationSequence, _text.Get());
 }
 
 void PoolWorldUIAnimator::StartColor(engine::Sequence& sequence, engine::Graphic* graphic) const {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
+#include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
@@ -77,7 +78,7 @@ class PoolWorldUIAnimator : public engine::Behaviour {
   // Starts the timeline unless it is already playing; false when it was.
   bool BeginAnimation();
   virtual PoolController::PoolType ReturnPoolType() const = 0;
-  engine::Text* Label() const { return _text; }
+  engine::Text* Label() const { return _text.Get(); }
 
  private:
   engine::Routine Timeline();
@@ -91,8 +92,8 @@ class PoolWorldUIAnimator : public engine::Behaviour {
   void RestoreLook();
 
   Settings _settings;
-  engine::Image* _image = nullptr;
-  engine::Text* _text = nullptr;
+  engine::Ref<engine::Image> _image;
+  engine::Ref<engine::Text> _text;
   engine::Vector3 _scaleSourcePosition{1.0f, 1.0f, 1.0f};
   engine::Vector3 _rotationSourcePosition;
   engine::Color _imageColorSource = engine::Color::White();

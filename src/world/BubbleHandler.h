@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
 
 namespace engine {
 class GameObject;
@@ -23,8 +24,8 @@ class BubbleHandler : public engine::Cloneable<BubbleHandler, engine::Behaviour>
   void RemapReferences(const engine::ReferenceMap& map) override;
 
  private:
-  engine::GameObject* _privacyObject = nullptr;
-  engine::ParticleSystem* _particleRenderer = nullptr;
+  engine::Ref<engine::GameObject> _privacyObject;
+  engine::Ref<engine::ParticleSystem> _particleRenderer;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "pool/PoolController.h"
 #include "ui/UIController.h"
 #include "ui/UIPause.h"
@@ -38,6 +39,18 @@ void CollectFromLoadedScenes(std::vector<T*>& out) {
   scenes.ActiveScene().FindObjectsOfType(out);
   scenes.PersistentScene().FindObjectsOfType(out);
 }
+
+template <class T>
+void CollectFromLoadedScenes(std::vector<engine::Ref<T>>& out) {
+  std::vector<T*> found;
+  CollectFromLoadedScenes(found);
+  out.assign(found.begin(), found.end());
+}
+
+template <class T>
+std::vector<engine::Ref<T>> Refs(const std::vector<T*>& objects) {
+  return {objects.begin(), objects.end()};
+}
 }  // namespace
 
 void WorldController::Configure(const Settings& settings, SceneReferences references) {
@@ -56,27 +69,69 @@ void WorldController::Configure(const Settings& settings, SceneReferences refere
   _beeContainer = references.beeContainer;
   _honeyContainer = references.honeyContainer;
   _coinContainer = references.coinContainer;
-  _initialSpawnPoints = std::move(references.initialSpawnPoints);
-  _spawnPoints = std::move(references.spawnPoints);
+  _initialSpawnPoints = Refs(references.initialSpawnPoints);
+  _spawnPoints = Refs(references.spawnPoints);
   _gameTimerSlider = references.gameTimerSlider;
   _timerImage = references.timerImage;
   _timerAnimator = references.timerAnimator;
-  _tutorialActiveInfoTexts = std::move(references.tutorialActiveInfoTexts);
+  _tutorialActiveInfoTexts = Refs(references.tutorialActiveInfoTexts);
 }
 
 void WorldController::OnControllerAwake() {
+  BindToScene();
+  _activeBeeScratch.reserve(4096);
+}
+
+void WorldController::RebindScene(const WorldController& sceneCopy) {
+  // The garden of the old scene is gone with its bees: the new one starts without a game.
+  StopAllCoroutines();
+  _beeSpawnCoroutine = {};
+  _beeBombSpawnCoroutine = {};
+  _timerDownCoroutine = {};
+  TakeDesignerFields(sceneCopy);
+  BindToScene();
+  _previousGameState = _currentGameState = GameState::GameNotPlaying;
+  EnterState(GameState::GameNotPlaying);
+}
+
+void WorldController::TakeDesignerFields(const WorldController& from) {
+  _gameStartAnimationTime = from._gameStartAnimationTime;
+  _gameContinueAnimationTime = from._gameContinueAnimationTime;
+  _gameOverAnimationTime = from._gameOverAnimationTime;
+  _totalGameTime = from._totalGameTime;
+  _gameTimeDecrement = from._gameTimeDecrement;
+  _beeSpawnTime = from._beeSpawnTime;
+  _beeBombSpawnTime = from._beeBombSpawnTime;
+  _minBeeSpawnCount = from._minBeeSpawnCount;
+  _maxBeeSpawnCount = from._maxBeeSpawnCount;
+  _worldTransform = from._worldTransform;
+  _worldCanvasRectTransform = from._worldCanvasRectTransform;
+  _beeContainer = from._beeContainer;
+  _honeyContainer = from._honeyContainer;
+  _coinContainer = from._coinContainer;
+  _initialSpawnPoints = from._initialSpawnPoints;
+  _spawnPoints = from._spawnPoints;
+  _gameTimerSlider = from._gameTimerSlider;
+  _timerImage = from._timerImage;
+  _timerAnimator = from._timerAnimator;
+  _tutorialActiveInfoTexts = from._tutorialActiveInfoTexts;
+}
+
+// The creation steps that depend on the scene: on the first load and after a reload.
+void WorldController::BindToScene() {
   MakePoolWorldUIContainer();
   CollectFromLoadedScenes(_hives);
   CollectFromLoadedScenes(_acorns);
   CollectFromLoadedScenes(_beekeepers);
-  _activeBeeScratch.reserve(4096);
 }
 
 void WorldController::MakePoolWorldUIContainer() {
+  _worldCanvas = nullptr;
+  _poolWorldUIContainerRectTransform = nullptr;
   if (!_worldCanvasRectTransform) return;
   _worldCanvas = _worldCanvasRectTransform->GetComponent<engine::Canvas>();
   engine::GameObject* container =
-      engine::GameObject::CreateWith<engine::RectTransform>("Pool World UI Container", _worldCanvasRectTransform);
+      engine::GameObject::CreateWith<engine::RectTransform>("Pool World UI Container", _worldCanvasRectTransform.Get());
   auto* rect = static_cast<engine::RectTransform*>(container->GetTransform());
   rect->SetAsLastSibling();
   rect->SetSizeDelta({1.0f, 1.0f});
@@ -307,8 +362,10 @@ void WorldController::Reset() {
     visual->GetTransform()->SetLocalScale(engine::Vector3::One());
   }
   SetTimerFill(1.0f);
-  for (Hive* hive : _hives) hive->Reset();
-  for (Acorn* acorn : _acorns) acorn->Reset();
+  for (const engine::Ref<Hive>& hive : _hives)
+    if (hive) hive->Reset();
+  for (const engine::Ref<Acorn>& acorn : _acorns)
+    if (acorn) acorn->Reset();
   DestroyActiveBees();
 }
 
@@ -323,7 +380,7 @@ void WorldController::SpawnInitialBees() {
   const int count = engine::Random::Range(_minBeeSpawnCount, _maxBeeSpawnCount);
   for (int i = 0; i < count; ++i) {
     const int point = engine::Random::Range(0, static_cast<int>(_initialSpawnPoints.size()));
-    SpawnBee(_initialSpawnPoints[static_cast<size_t>(point)]->Position());
+    if (const engine::Transform* at = _initialSpawnPoints[static_cast<size_t>(point)].Get()) SpawnBee(at->Position());
   }
 }
 
@@ -332,7 +389,7 @@ engine::Routine WorldController::SpawnBeeLogicCoroutine() {
   const int count = engine::Random::Range(_minBeeSpawnCount, _maxBeeSpawnCount + 1);
   for (int i = 0; i < count; ++i) {
     const int point = engine::Random::Range(0, static_cast<int>(_spawnPoints.size()));
-    SpawnBee(_spawnPoints[static_cast<size_t>(point)]->Position());
+    if (const engine::Transform* at = _spawnPoints[static_cast<size_t>(point)].Get()) SpawnBee(at->Position());
     co_await engine::WaitForSeconds{engine::Random::Range(0.1f, 0.5f)};
   }
 }
@@ -342,7 +399,7 @@ engine::Routine WorldController::SpawnBeeBombLogicCoroutine() {
   const int count = engine::Random::Range(1, 3);
   for (int i = 0; i < count; ++i) {
     const int point = engine::Random::Range(0, static_cast<int>(_spawnPoints.size()));
-    SpawnBeeBomb(_spawnPoints[static_cast<size_t>(point)]->Position());
+    if (const engine::Transform* at = _spawnPoints[static_cast<size_t>(point)].Get()) SpawnBeeBomb(at->Position());
     co_await engine::WaitForSeconds{engine::Random::Range(0.5f, 1.0f)};
   }
 }
@@ -364,7 +421,7 @@ void WorldController::SpawnFromPool(int poolType, const engine::Vector3& positio
   engine::GameObject* taken = pools->GetPooledObject(static_cast<PoolType>(poolType));
   if (!taken) return;
   engine::Transform* transform = taken->GetTransform();
-  transform->SetParent(_beeContainer, true);
+  transform->SetParent(_beeContainer.Get(), true);
   transform->SetPosition(position);
   if (Bee* bee = taken->GetComponent<Bee>()) bee->SetDirection(position.x > 0.0f ? -1 : 1);
   taken->SetActive(true);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Controller.h"
+#include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vector3.h"
 
@@ -101,14 +102,14 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
   // The game screen is in front and a game is in one of its playing states.
   bool GamePlaying() const;
 
-  engine::Transform* WorldTransform() const { return _worldTransform; }
-  engine::RectTransform* WorldCanvasRectTransform() const { return _worldCanvasRectTransform; }
-  engine::Canvas* WorldCanvas() const { return _worldCanvas; }
-  engine::RectTransform* PoolWorldUIContainerRectTransform() const { return _poolWorldUIContainerRectTransform; }
+  engine::Transform* WorldTransform() const { return _worldTransform.Get(); }
+  engine::RectTransform* WorldCanvasRectTransform() const { return _worldCanvasRectTransform.Get(); }
+  engine::Canvas* WorldCanvas() const { return _worldCanvas.Get(); }
+  engine::RectTransform* PoolWorldUIContainerRectTransform() const { return _poolWorldUIContainerRectTransform.Get(); }
   GameStateType CurrentGameState() const { return _currentGameState; }
   GameStateType PreviousGameState() const { return _previousGameState; }
-  engine::Transform* HoneyContainer() const { return _honeyContainer; }
-  engine::Transform* CoinContainer() const { return _coinContainer; }
+  engine::Transform* HoneyContainer() const { return _honeyContainer.Get(); }
+  engine::Transform* CoinContainer() const { return _coinContainer.Get(); }
   bool ShowRedBeeInfo() const { return _showRedBeeInfo; }
 
   // Read access for the state snapshot and for tests.
@@ -123,9 +124,9 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
   bool BeeWaveRunning() const;
   bool BeeBombWaveRunning() const;
   bool TimerDrainRunning() const;
-  const std::vector<Hive*>& Hives() const { return _hives; }
-  const std::vector<Acorn*>& Acorns() const { return _acorns; }
-  const std::vector<Beekeeper*>& Beekeepers() const { return _beekeepers; }
+  const std::vector<engine::Ref<Hive>>& Hives() const { return _hives; }
+  const std::vector<engine::Ref<Acorn>>& Acorns() const { return _acorns; }
+  const std::vector<engine::Ref<Beekeeper>>& Beekeepers() const { return _beekeepers; }
   int HiveBreakCount() const { return _hiveBreakCount; }
   int HoneyCount() const { return _honeyCount; }
   int AcornFlickCount() const { return _acornFlickCount; }
@@ -133,8 +134,11 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
 
  protected:
   void OnControllerAwake() override;
+  void RebindScene(const WorldController& sceneCopy) override;
 
  private:
+  void TakeDesignerFields(const WorldController& from);
+  void BindToScene();
   void MakePoolWorldUIContainer();
   void SetGameState(GameStateType newGameState);
   void EnterState(GameStateType state);
@@ -163,10 +167,10 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
   void SetTimerWarning(bool warning);
   engine::GameObject* TimerVisual() const;
 
-  engine::Transform* _worldTransform = nullptr;
-  engine::RectTransform* _worldCanvasRectTransform = nullptr;
-  engine::Canvas* _worldCanvas = nullptr;
-  engine::RectTransform* _poolWorldUIContainerRectTransform = nullptr;
+  engine::Ref<engine::Transform> _worldTransform;
+  engine::Ref<engine::RectTransform> _worldCanvasRectTransform;
+  engine::Ref<engine::Canvas> _worldCanvas;
+  engine::Ref<engine::RectTransform> _poolWorldUIContainerRectTransform;
   float _gameStartAnimationTime = 3.0f;
   float _currentGameStartAnimationTime = 0.0f;
   float _gameContinueAnimationTime = 3.0f;
@@ -175,33 +179,33 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
   float _currentGameOverAnimationTime = 0.0f;
   GameStateType _currentGameState = GameStateType::GameNotPlaying;
   GameStateType _previousGameState = GameStateType::GameNotPlaying;
-  engine::Transform* _beeContainer = nullptr;
-  engine::Transform* _honeyContainer = nullptr;
-  engine::Transform* _coinContainer = nullptr;
+  engine::Ref<engine::Transform> _beeContainer;
+  engine::Ref<engine::Transform> _honeyContainer;
+  engine::Ref<engine::Transform> _coinContainer;
   float _totalGameTime = 100.0f;
   float _gameTimeDecrement = 2.0f;
   float _beeSpawnTime = 3.0f;
   float _beeBombSpawnTime = 9.0f;
   int _minBeeSpawnCount = 3;
   int _maxBeeSpawnCount = 5;
-  std::vector<engine::Transform*> _initialSpawnPoints;
-  std::vector<engine::Transform*> _spawnPoints;
+  std::vector<engine::Ref<engine::Transform>> _initialSpawnPoints;
+  std::vector<engine::Ref<engine::Transform>> _spawnPoints;
   float _score = 0.0f;
   float _gameTimer = 0.0f;
   float _beeSpawnTimer = 0.0f;
   float _beeBombSpawnTimer = 0.0f;
   engine::RoutineHandle _beeSpawnCoroutine;
   engine::RoutineHandle _beeBombSpawnCoroutine;
-  std::vector<Hive*> _hives;
-  std::vector<Acorn*> _acorns;
-  engine::Slider* _gameTimerSlider = nullptr;
-  engine::Image* _timerImage = nullptr;
-  engine::Animator* _timerAnimator = nullptr;
+  std::vector<engine::Ref<Hive>> _hives;
+  std::vector<engine::Ref<Acorn>> _acorns;
+  engine::Ref<engine::Slider> _gameTimerSlider;
+  engine::Ref<engine::Image> _timerImage;
+  engine::Ref<engine::Animator> _timerAnimator;
   engine::RoutineHandle _timerDownCoroutine;
-  std::vector<engine::Text*> _tutorialActiveInfoTexts;
+  std::vector<engine::Ref<engine::Text>> _tutorialActiveInfoTexts;
   TutorialStateType _currentTutorialState = TutorialStateType::TutorialControls;
   float _tutorialBeeSpawnTimer = 0.0f;
-  std::vector<Beekeeper*> _beekeepers;
+  std::vector<engine::Ref<Beekeeper>> _beekeepers;
   int _hiveBreakCount = 0;
   int _honeyCount = 0;
   int _acornFlickCount = 0;
@@ -209,7 +213,7 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
   bool _tutorialProgressEnded = false;
   bool _showRedBeeInfo = false;
 
-  std::vector<Bee*> _activeBeeScratch;  // reused by Reset, never shrunk
+  std::vector<Bee*> _activeBeeScratch;  // reused by Reset within the call, never shrunk
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/Controller.h"
 #include "platform/core/Engine.h"
 #include "support/EngineFixture.h"
@@ -12,14 +14,19 @@ class SampleController : public Cloneable<SampleController, game::Controller<Sam
  public:
   int creationSteps = 0;
   int updates = 0;
+  int sceneNumber = 0;  // a designer field: which scene placed this copy
+  std::vector<int> rebinds;
   void Update() override { ++updates; }
 
  protected:
   void OnControllerAwake() override { ++creationSteps; }
+  void RebindScene(const SampleController& sceneCopy) override { rebinds.push_back(sceneCopy.sceneNumber); }
 };
 
-SceneDefinition SceneWithController() {
-  return {nullptr, [](Scene&) { GameObject::Create("Sample Controller")->AddComponent<SampleController>(); }};
+SceneDefinition SceneWithController(int number = 0) {
+  return {nullptr, [number](Scene&) {
+            GameObject::Create("Sample Controller")->AddComponent<SampleController>()->sceneNumber = number;
+          }};
 }
 
 class ControllerTest : public testing_support::EngineFixture {};
@@ -42,6 +49,21 @@ TEST_F(ControllerTest, FirstInstanceSurvivesSceneChangeAndSecondCopyRemovesItsel
   Engine().Scenes().ActiveScene().FindObjectsOfType(all, true);
   EXPECT_TRUE(all.empty()) << "the copy in the second scene destroyed its own object";
   EXPECT_EQ(first->updates, 2);
+}
+
+TEST_F(ControllerTest, TheSurvivorIsHandedEachLaterCopyToRebindToItsScene) {
+  Engine().Scenes().Register("First", SceneWithController(1));
+  Engine().Scenes().Register("Second", SceneWithController(2));
+  Engine().Scenes().LoadScene("First");
+  Step();
+  SampleController* first = SampleController::Instance();
+  EXPECT_TRUE(first->rebinds.empty());
+  Engine().Scenes().LoadScene("Second");
+  Step();
+  Engine().Scenes().LoadScene("Second");
+  Step();
+  EXPECT_EQ(first->rebinds, (std::vector<int>{2, 2}));
+  EXPECT_EQ(first->creationSteps, 1);
 }
 
 TEST_F(ControllerTest, InstanceClearsWhenTheControllerIsDestroyed) {

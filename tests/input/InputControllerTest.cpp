@@ -206,7 +206,7 @@ TEST_F(InputControllerTest, ALocalSearchThatFindsNothingKeepsTheLastObjects) {
   Step();
   Down({10, 10});
   Step();
-  ASSERT_EQ(input->DetectedGameObjectList(), std::vector<GameObject*>{acorn});
+  ASSERT_EQ(input->DetectedGameObjectList(), std::vector<Ref<GameObject>>{acorn});
   EXPECT_EQ(starts, 1);
   Up({10, 10});
   Step();
@@ -214,8 +214,39 @@ TEST_F(InputControllerTest, ALocalSearchThatFindsNothingKeepsTheLastObjects) {
   Down({40, 40});
   Step();
   EXPECT_EQ(input->FlickState(), State::FlickStart);
-  EXPECT_EQ(input->DetectedGameObjectList(), std::vector<GameObject*>{acorn});
+  EXPECT_EQ(input->DetectedGameObjectList(), std::vector<Ref<GameObject>>{acorn});
   EXPECT_EQ(starts, 1);
+}
+
+TEST_F(InputControllerTest, AKeptObjectDestroyedBeforeTheNextFlickIsSkippedNotRead) {
+  GameObject* acorn = GameObject::Create("Acorn");
+  acorn->GetTransform()->SetPosition({10, 10, 0});
+  acorn->AddComponent<CircleCollider2D>()->SetRadius(1.0f);
+  acorn->AddComponent<game::InputEventListener>();
+
+  InputController::Settings settings;
+  settings.flickBehaviourFlags = Fire::FireWhenFingerIsReleased;
+  settings.flickConfigurationFlags = Config::InvokeEvents;
+  settings.eventTypesToInvoke = InputController::EventTypesToInvokeFlags::Local;
+  settings.individualEventsToCall =
+      static_cast<InputController::LocalEventsToCall>(static_cast<int>(InputController::LocalEventsToCall::FlickStart) |
+                                                      static_cast<int>(InputController::LocalEventsToCall::FlickHeld));
+  settings.tapCheckRadius = 0.5f;
+  settings.tapCheckLayerMask = ~0;
+  InputController* input = MakeDetector(settings);
+  Step();
+  Down({10, 10});
+  Step();
+  Up({10, 10});
+  Step();
+  Step();
+  GameObject::Destroy(acorn);
+  Down({40, 40});  // touches nothing: the destroyed acorn would stay listed
+  Step();
+  Move({42, 40});
+  Step();  // a held flick fires the listed objects' events
+  EXPECT_EQ(input->FlickState(), State::FlickHeld);
+  for (const auto& listed : input->DetectedGameObjectList()) EXPECT_FALSE(listed) << "only a dead reference is left";
 }
 
 TEST_F(InputControllerTest, TheStateIsFrozenWhileNoGameRuns) {

@@ -174,13 +174,13 @@ TEST_F(PoolControllerTest, ABusyParticlePoolGrowsByOneIdleCopyAndPlaysItOnTheNex
   const PoolParticleData* data = pools->FindParticlePool(ParticleType::HiveHit);
   ASSERT_EQ(data->ParticleSystemList.size(), 2u);
   EXPECT_EQ(data->ContainerTransform->GetGameObject()->Name(), "HiveHit Particle Container");
-  for (const ParticleSystem* copy : data->ParticleSystemList) EXPECT_FALSE(copy->IsPlaying());
+  for (const auto& copy : data->ParticleSystemList) EXPECT_FALSE(copy->IsPlaying());
 
   pools->PlayParticleSystemAtLocation(ParticleType::HiveHit, {1, 1, 0});
   pools->PlayParticleSystemAtLocation(ParticleType::HiveHit, {2, 2, 0});
   pools->PlayParticleSystemAtLocation(ParticleType::HiveHit, {3, 3, 0});
   ASSERT_EQ(data->ParticleSystemList.size(), 3u) << "grows although CanGrow is off";
-  const ParticleSystem* grown = data->ParticleSystemList[2];
+  const ParticleSystem* grown = data->ParticleSystemList[2].Get();
   EXPECT_EQ(grown->GetGameObject()->Name(), "Pool Particle System HiveHit (2)");
   EXPECT_FALSE(grown->IsPlaying()) << "the growing call shows nothing";
   EXPECT_EQ(grown->ParticleCount(), 0);
@@ -215,7 +215,7 @@ TEST_F(PoolControllerTest, ReturningAllParticleEffectsClearsEveryParticleAndLeav
   Step(3);
   pools->ReturnAllPooledParticleSystems();
   for (ParticleType type : {ParticleType::HiveHit, ParticleType::GameOver}) {
-    const ParticleSystem* copy = pools->FindParticlePool(type)->ParticleSystemList[0];
+    const ParticleSystem* copy = pools->FindParticlePool(type)->ParticleSystemList[0].Get();
     EXPECT_FALSE(copy->IsPlaying());
     EXPECT_EQ(copy->ParticleCount(), 0);
   }

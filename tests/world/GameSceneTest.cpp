@@ -78,10 +78,10 @@ TEST_F(GameSceneTest, BeesAndBombsAreOnTheBeeLayerWhichNeverPairsWithItself) {
   EXPECT_FALSE(engine::Physics2D::GetIgnoreLayerCollision(bee, acorn));
   for (auto type : {game::PoolController::PoolType::BeeSmall, game::PoolController::PoolType::BeeMedium,
                     game::PoolController::PoolType::BeeLarge, game::PoolController::PoolType::BeeBomb})
-    for (engine::GameObject* pooled : game::PoolController::Instance()->FindPool(type)->PooledGameObjectList)
+    for (const auto& pooled : game::PoolController::Instance()->FindPool(type)->PooledGameObjectList)
       EXPECT_EQ(pooled->Layer(), bee) << pooled->Name();
-  for (const game::Hive* h : WorldController::Instance()->Hives()) EXPECT_EQ(h->GetGameObject()->Layer(), hive);
-  for (const game::Acorn* a : WorldController::Instance()->Acorns()) EXPECT_EQ(a->GetGameObject()->Layer(), acorn);
+  for (const auto& h : WorldController::Instance()->Hives()) EXPECT_EQ(h->GetGameObject()->Layer(), hive);
+  for (const auto& a : WorldController::Instance()->Acorns()) EXPECT_EQ(a->GetGameObject()->Layer(), acorn);
 
   // Two bees in one place: no contact between them, and the finger's query finds both.
   auto* pools = game::PoolController::Instance();

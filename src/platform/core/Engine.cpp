@@ -167,20 +167,33 @@ void Engine::QueueDestroy(Component* component) {
     LogStream::Emit(LogType::Error, "A Transform cannot be destroyed on its own; destroy its object instead");
     return;
   }
-  if (std::find(_destroyComponents.begin(), _destroyComponents.end(), component) == _destroyComponents.end())
-    _destroyComponents.push_back(component);
+  if (GameObject* owner = component->GetGameObject(); owner && owner->_destroyPending) return;  // goes with it
+  for (const Ref<Component>& queued : _destroyComponents)
+    if (queued.Get() == component) return;
+  _destroyComponents.emplace_back(component);
 }
 
 void Engine::RunDestroys() {
   // Destroying may queue more (OnDestroy can destroy others); those go in this frame too.
+  while (!_destroyComponents.empty() || !_destroyObjects.empty()) {
+    RunComponentDestroys();
+    RunObjectDestroys();
+  }
+  CompactBehaviours();
+}
+
+void Engine::RunComponentDestroys() {
   for (size_t i = 0; i < _destroyComponents.size(); ++i) {
-    Component* c = _destroyComponents[i];
+    Component* c = _destroyComponents[i].Get();
+    if (!c) continue;  // went with its object meanwhile
     if (GameObject* owner = c->GetGameObject(); owner && !owner->_destroyPending) owner->RemoveComponent(c);
   }
   _destroyComponents.clear();
-  for (size_t i = 0; i < _destroyObjects.size(); ++i) DestroyImmediate(_destroyObjects[i]);
+}
+
+void Engine::RunObjectDestroys() {
+  for (size_t i = 0; i < _destroyObjects.size(); ++i) DestroyImmediate(_destroyObjects[i].Get());
   _destroyObjects.clear();
-  CompactBehaviours();
 }
 
 void Engine::DestroyImmediate(GameObject* object) {
@@ -207,9 +220,7 @@ void Engine::DestroyImmediate(GameObject* object) {
         if (b->_awoken) b->OnDestroy();
         ForgetBehaviour(*b);
       }
-  // Children of the subtree leave with it; pending destroys of them are dropped.
-  for (GameObject* go : subtree)
-    std::replace(_destroyObjects.begin(), _destroyObjects.end(), go, static_cast<GameObject*>(nullptr));
+  // Pending destroys of the subtree and of its components read null once it is gone.
   object->_transform->DetachFromParent();
   Scene* scene = object->_scene;
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) scene->Release(*it).reset();

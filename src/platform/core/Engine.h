@@ -8,6 +8,7 @@
 
 #include "platform/core/EngineModule.h"
 #include "platform/core/FrameStage.h"
+#include "platform/core/Object.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneManager.h"
 
@@ -64,6 +65,8 @@ class Engine {
   void RunStarts();
   void RunUpdates(bool late);
   void RunDestroys();
+  void RunComponentDestroys();
+  void RunObjectDestroys();
   void CompactBehaviours();
   void Register(Behaviour& behaviour);
 
@@ -74,8 +77,9 @@ class Engine {
   std::array<std::vector<FrameSystem*>, static_cast<size_t>(FrameStage::Count)> _systems;
   std::vector<Behaviour*> _behaviours;
   std::vector<Behaviour*> _pendingStarts;
-  std::vector<GameObject*> _destroyObjects;
-  std::vector<Component*> _destroyComponents;
+  // Weak: anything queued may die before its turn (with its object, or its scene).
+  std::vector<Ref<GameObject>> _destroyObjects;
+  std::vector<Ref<Component>> _destroyComponents;
   bool _behavioursHaveHoles = false;
   std::vector<std::pair<const void*, std::unique_ptr<EngineModule>>> _modules;
 

@@ -38,7 +38,7 @@ class Dropdown : public Cloneable<Dropdown, Selectable>, public PointerClickHand
   int Value() const { return _value; }
   void SetValue(int index);
   void SetValueWithoutNotify(int index);
-  Text* CaptionText() const { return _captionText; }
+  Text* CaptionText() const { return _captionText.Get(); }
   void SetCaptionText(Text* caption) { _captionText = caption; }
   void RefreshShownValue();
   const Style& GetStyle() const { return _style; }
@@ -63,7 +63,7 @@ class Dropdown : public Cloneable<Dropdown, Selectable>, public PointerClickHand
 
   std::vector<std::string> _options;
   int _value = 0;
-  Text* _captionText = nullptr;
+  Ref<Text> _captionText;
   Style _style;
   Event<int> _onValueChanged;
   Ref<GameObject> _list;

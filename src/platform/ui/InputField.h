@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Object.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/Selectable.h"
 
@@ -35,9 +36,9 @@ class InputField : public Cloneable<InputField, Selectable>, public PointerClick
   // Most characters (0: no limit).
   int CharacterLimit() const { return _characterLimit; }
   void SetCharacterLimit(int limit) { _characterLimit = limit < 0 ? 0 : limit; }
-  Text* TextComponent() const { return _textComponent; }
+  Text* TextComponent() const { return _textComponent.Get(); }
   void SetTextComponent(Text* text);
-  Graphic* Placeholder() const { return _placeholder; }
+  Graphic* Placeholder() const { return _placeholder.Get(); }
   void SetPlaceholder(Graphic* placeholder);
 
   Event<const std::string&>& OnValueChanged() { return _onValueChanged; }
@@ -72,9 +73,9 @@ class InputField : public Cloneable<InputField, Selectable>, public PointerClick
   std::string _text;
   ContentType _contentType = ContentType::Standard;
   int _characterLimit = 0;
-  Text* _textComponent = nullptr;
-  Graphic* _placeholder = nullptr;
-  RectTransform* _caret = nullptr;
+  Ref<Text> _textComponent;
+  Ref<Graphic> _placeholder;
+  Ref<RectTransform> _caret;
   bool _focused = false;
   double _focusTime = 0.0;
   Event<const std::string&> _onValueChanged;

@@ -32,7 +32,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }  // namespace
 
 RectTransform* ScrollRect::Viewport() const {
-  return _viewport ? _viewport : dynamic_cast<RectTransform*>(GetTransform());
+  return _viewport ? _viewport.Get() : dynamic_cast<RectTransform*>(GetTransform());
 }
 
 void ScrollRect::RemapReferences(const ReferenceMap& map) {

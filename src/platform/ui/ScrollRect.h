@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
 #include "platform/ui/Event.h"
@@ -24,7 +25,7 @@ class ScrollRect : public Cloneable<ScrollRect, Behaviour>,
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
-  RectTransform* Content() const { return _content; }
+  RectTransform* Content() const { return _content.Get(); }
   void SetContent(RectTransform* content) { _content = content; }
   RectTransform* Viewport() const;
   void SetViewport(RectTransform* viewport) { _viewport = viewport; }
@@ -66,8 +67,8 @@ class ScrollRect : public Cloneable<ScrollRect, Behaviour>,
   void SetContentAnchoredPosition(Vector2 position);
   static float RubberDelta(float overStretching, float viewSize);
 
-  RectTransform* _content = nullptr;
-  RectTransform* _viewport = nullptr;
+  Ref<RectTransform> _content;
+  Ref<RectTransform> _viewport;
   bool _horizontal = true;
   bool _vertical = true;
   MovementType _movementType = MovementType::Elastic;

@@ -32,7 +32,7 @@ class Selectable : public Behaviour, public PointerDownHandler, public PointerUp
   void SetInteractable(bool interactable);
   // Whether a press does something now: interactable, active and enabled.
   bool IsInteractable() const { return _interactable && IsActiveAndEnabled(); }
-  Graphic* TargetGraphic() const { return _targetGraphic; }
+  Graphic* TargetGraphic() const { return _targetGraphic.Get(); }
   void SetTargetGraphic(Graphic* graphic);
   const ColorBlock& Colors() const { return _colors; }
   void SetColors(const ColorBlock& colors);
@@ -51,7 +51,7 @@ class Selectable : public Behaviour, public PointerDownHandler, public PointerUp
 
  private:
   bool _interactable = true;
-  Graphic* _targetGraphic = nullptr;
+  Ref<Graphic> _targetGraphic;
   ColorBlock _colors;
   bool _pressed = false;
 };

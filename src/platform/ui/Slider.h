@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Object.h"
 #include "platform/core/Vector2.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/Selectable.h"
@@ -27,9 +28,9 @@ class Slider : public Cloneable<Slider, Selectable>, public DragHandler, public 
   void SetWholeNumbers(bool whole);
   Direction GetDirection() const { return _direction; }
   void SetDirection(Direction direction);
-  RectTransform* FillRect() const { return _fillRect; }
+  RectTransform* FillRect() const { return _fillRect.Get(); }
   void SetFillRect(RectTransform* rect);
-  RectTransform* HandleRect() const { return _handleRect; }
+  RectTransform* HandleRect() const { return _handleRect.Get(); }
   void SetHandleRect(RectTransform* rect);
   Event<float>& OnValueChanged() { return _onValueChanged; }
 
@@ -54,8 +55,8 @@ class Slider : public Cloneable<Slider, Selectable>, public DragHandler, public 
   float _maxValue = 1.0f;
   bool _wholeNumbers = false;
   Direction _direction = Direction::LeftToRight;
-  RectTransform* _fillRect = nullptr;
-  RectTransform* _handleRect = nullptr;
+  Ref<RectTransform> _fillRect;
+  Ref<RectTransform> _handleRect;
   Vector2 _dragOffset;
   Event<float> _onValueChanged;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Object.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/Selectable.h"
 
@@ -14,7 +15,7 @@ class Toggle : public Cloneable<Toggle, Selectable>, public PointerClickHandler 
   // Changes the state and tells the listeners (when it changed).
   void SetIsOn(bool on);
   void SetIsOnWithoutNotify(bool on);
-  Graphic* GetGraphic() const { return _graphic; }
+  Graphic* GetGraphic() const { return _graphic.Get(); }
   void SetGraphic(Graphic* graphic);
   Event<bool>& OnValueChanged() { return _onValueChanged; }
 
@@ -26,7 +27,7 @@ class Toggle : public Cloneable<Toggle, Selectable>, public PointerClickHandler 
   void RefreshGraphic();
 
   bool _isOn = true;
-  Graphic* _graphic = nullptr;
+  Ref<Graphic> _graphic;
   Event<bool> _onValueChanged;
 };
 

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class Plain : public Cloneable<Plain, Behaviour> {};
+
+// Destroys another component when it is destroyed itself, as a behaviour tidying up
+// its helpers would.
+class TakesAlong : public Cloneable<TakesAlong, Behaviour> {
+ public:
+  Component* other = nullptr;
+  void OnDestroy() override { GameObject::Destroy(other); }
+};
+
+using LifetimeTest = testing_support::EngineFixture;
+
+TEST_F(LifetimeTest, AComponentQueuedForDestroyByADyingSiblingIsNotReadAfterItsObjectIsGone) {
+  GameObject* go = GameObject::Create("Helper Host");
+  auto* taker = go->AddComponent<TakesAlong>();
+  taker->other = go->AddComponent<Plain>();
+  Step();
+  GameObject::Destroy(go);
+  Step();  // the object goes; its dying behaviour queues the sibling, which goes with it
+  Step();  // the queue must not still name the freed sibling
+  EXPECT_EQ(Engine().Scenes().ActiveScene().Objects().size(), 0u);
+}
+
+TEST_F(LifetimeTest, AComponentOfAnotherObjectDestroyedInTheSameFrameIsNotReadAfterward) {
+  GameObject* first = GameObject::Create("First");
+  GameObject* second = GameObject::Create("Second");
+  auto* taker = first->AddComponent<TakesAlong>();
+  taker->other = second->AddComponent<Plain>();
+  Step();
+  GameObject::Destroy(first);
+  GameObject::Destroy(second);
+  Step();
+  Step();
+  EXPECT_EQ(Engine().Scenes().ActiveScene().Objects().size(), 0u);
+}
+
+TEST_F(LifetimeTest, AComponentDestroyedFromASiblingsOnDestroyDuringAComponentDestroyGoesInTheSameFrame) {
+  GameObject* go = GameObject::Create("Host");
+  auto* taker = go->AddComponent<TakesAlong>();
+  Ref<Plain> plain = go->AddComponent<Plain>();
+  taker->other = plain.Get();
+  Step();
+  GameObject::Destroy(taker);
+  Step();
+  EXPECT_FALSE(plain) << "a destroy queued while the queue runs is carried out in that frame";
+  EXPECT_EQ(go->Components().size(), 1u) << "only the Transform is left";
+}
+
+TEST_F(LifetimeTest, ARefReadsNullOnceItsObjectOrComponentIsDestroyed) {
+  GameObject* go = GameObject::Create("Bee");
+  Ref<GameObject> object = go;
+  Ref<Plain> component = go->AddComponent<Plain>();
+  Ref<Plain> copy = component;
+  EXPECT_EQ(object.Get(), go);
+  EXPECT_TRUE(component);
+  GameObject::Destroy(component.Get());
+  Step();
+  EXPECT_FALSE(component);
+  EXPECT_FALSE(copy);
+  EXPECT_TRUE(object);
+  GameObject::Destroy(go);
+  Step();
+  EXPECT_FALSE(object);
+  EXPECT_EQ(object.Get(), nullptr);
+}
+
+}  // namespace
