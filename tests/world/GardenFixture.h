@@ -120,14 +120,14 @@ class GardenFixture : public WorldFixture {
   int Sounds(Sound sound) { return testing_support::SoundPlays(Engine().Module<engine::AudioSystem>(), sound); }
   int PlayingEffects(Particle type) const {
     int playing = 0;
-    for (engine::ParticleSystem* effect : _pools->FindParticlePool(type)->ParticleSystemList)
+    for (const auto& effect : _pools->FindParticlePool(type)->ParticleSystemList)
       if (effect->IsPlaying()) ++playing;
     return playing;
   }
   // Active objects of a pool, wherever they are.
   int InPlay(PoolType type) const {
     int count = 0;
-    for (engine::GameObject* go : _pools->FindPool(type)->PooledGameObjectList)
+    for (const auto& go : _pools->FindPool(type)->PooledGameObjectList)
       if (go->ActiveInHierarchy()) ++count;
     return count;
   }

@@ -48,7 +48,7 @@ TEST_F(HiveTest, ABrokenHiveReleasesItsHoneyFromOnePointAndRegrowsWithFreshHitPo
   game::Hive* hive = MakeHive({1, 2, 0}, 1, 3);
   hive->Hit(1);
   int drops = 0;
-  for (engine::GameObject* drop : _pools->FindPool(PoolType::Honey)->PooledGameObjectList)
+  for (const auto& drop : _pools->FindPool(PoolType::Honey)->PooledGameObjectList)
     if (drop->ActiveSelf()) {
       ++drops;
       EXPECT_EQ(drop->GetTransform()->Position(), engine::Vector3(1, 2, 0));
