@@ -18,7 +18,7 @@ class GardenSceneTest : public GardenSceneFixture {
   }
   int ActiveHoney() const {
     int count = 0;
-    for (engine::GameObject* go : Pools().FindPool(PoolType::Honey)->PooledGameObjectList)
+    for (const auto& go : Pools().FindPool(PoolType::Honey)->PooledGameObjectList)
       if (go->ActiveInHierarchy()) ++count;
     return count;
   }
@@ -68,7 +68,7 @@ TEST_F(GardenSceneTest, ABrokenHiveReleasesItsHoneyFromOnePointAndRegrowsWithFre
   hive.Hit(1);
   const engine::Vector3 at = hive.GetTransform()->Position();
   int drops = 0;
-  for (engine::GameObject* go : Pools().FindPool(PoolType::Honey)->PooledGameObjectList)
+  for (const auto& go : Pools().FindPool(PoolType::Honey)->PooledGameObjectList)
     if (go->ActiveInHierarchy()) {
       ++drops;
       EXPECT_EQ(go->GetTransform()->Position(), at);
@@ -168,7 +168,7 @@ TEST_F(GardenSceneTest, ACruisingBeePassesThroughEveryHive) {
   StartGame();
   ClearBees();
   std::vector<int> hitPoints;
-  for (const game::Hive* hive : World().Hives()) hitPoints.push_back(hive->CurrentHP());
+  for (const auto& hive : World().Hives()) hitPoints.push_back(hive->CurrentHP());
   const game::Hive& hive = FirstHive();
   game::Bee* bee = TakeBee({-3.4f, BelowHive(hive, -0.2f).y, 0});
   Step(6 * 60);
