@@ -74,12 +74,12 @@ class GardenScreenshotsTest : public GardenSceneFixture {
   }
   int FallingHoney() const {
     int count = 0;
-    for (engine::GameObject* go : Pools().FindPool(PoolType::Honey)->PooledGameObjectList)
+    for (const auto& go : Pools().FindPool(PoolType::Honey)->PooledGameObjectList)
       if (go->ActiveInHierarchy()) ++count;
     return count;
   }
   bool AHiveIsBroken() const {
-    for (const game::Hive* hive : World().Hives())
+    for (const auto& hive : World().Hives())
       if (hive->GetTransform()->LocalScale().x == 0.0f) return true;
     return false;
   }
