@@ -72,7 +72,9 @@ def bee_hit():
     buzz = shape(tone(0.13, RATE, 190, partials=((1, 1.0), (2, 0.6), (3, 0.45), (4, 0.3), (5, 0.2)),
                       vibrato=(28.0, 0.7), sweep_to=150), adsr(int(0.13 * RATE), RATE, 0.008, 0.03, 0.5, 0.06), 0.25)
     out = Buffer(length, RATE)
-    out.add(soft_clip(mix(thump, slap), 1.4))
+    # The soft clip gives the smack its weight; the low-pass after it keeps the overtones
+    # it adds from turning into a hiss.
+    out.add(steep_lowpass(soft_clip(mix(thump, slap), 1.4), RATE, 6000))
     out.add(buzz, 0.03)
     return finished(out, 0.85)
 
