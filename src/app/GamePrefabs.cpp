@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/GameDataLimits.h"
 #include "app/SpriteManifest.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -134,7 +135,7 @@ engine::GameObject* GamePrefabs::BeeTemplate(PoolController::PoolType type, cons
     // Bees and bombs share a layer that ignores itself: bees never meet each other.
     go->SetLayer(engine::PhysicsLayerSettings::LayerAt(entry, "layer"));
     auto* collider = go->AddComponent<engine::CircleCollider2D>();
-    collider->SetRadius(entry.Float("colliderRadius"));
+    collider->SetRadius(entry.FloatIn("colliderRadius", 0.0f, GameDataLimits::kMaxRadius));
     collider->SetIsTrigger(true);
     auto* bee = go->AddComponent<game::Bee>();
     bee->SetPoolType(type);
@@ -198,16 +199,18 @@ namespace {
 // or rising, growing or shrinking and fading out as they die.
 engine::ParticleSystem::Settings EffectSettings(const engine::DesignerData& entry, const SpriteManifest& art) {
   engine::ParticleSystem::Settings settings;
-  settings.duration = entry.Float("lifetime");
+  const float lifetime = entry.FloatIn("lifetime", 0.0f, GameDataLimits::kMaxSeconds);
+  settings.duration = lifetime;
   settings.looping = false;
   settings.playOnAwake = false;
-  settings.startLifetime = {entry.Float("lifetime") * 0.6f, entry.Float("lifetime")};
+  settings.startLifetime = {lifetime * 0.6f, lifetime};
   settings.startSpeed = {entry.Float("speed") * 0.5f, entry.Float("speed")};
   settings.startSize = {entry.Float("size") * 0.7f, entry.Float("size")};
   settings.startColor = entry.Colour("color");
   settings.startColorAlt = entry.Colour("color");
-  settings.bursts = {{0.0f, entry.Int("burst")}};
-  settings.maxParticles = entry.Int("burst");
+  const int burst = entry.IntIn("burst", 0, GameDataLimits::kMaxBurst);
+  settings.bursts = {{0.0f, burst}};
+  settings.maxParticles = burst;
   settings.radius = 0.1f;
   settings.sortingOrder = EffectSortingOrder;
   settings.gravityModifier = entry.Float("gravity", 0.0f);
@@ -255,7 +258,7 @@ engine::GameObject* GamePrefabs::PickupTemplate(PoolController::PoolType type, c
     engine::GameObject* go = engine::GameObject::Create(std::string(PoolController::PoolTypeName(type)));
     go->SetLayer(engine::PhysicsLayerSettings::LayerAt(entry, "layer"));
     auto* collider = go->AddComponent<engine::CircleCollider2D>();
-    collider->SetRadius(entry.Float("colliderRadius"));
+    collider->SetRadius(entry.FloatIn("colliderRadius", 0.0f, GameDataLimits::kMaxRadius));
     collider->SetIsTrigger(true);
     game::FallingPickup* pickup = nullptr;
     if (type == PoolController::PoolType::Honey) {

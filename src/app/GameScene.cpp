@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <boost/describe/enum_from_string.hpp>
+
+#include "app/GameDataLimits.h"
 #include "app/GamePrefabs.h"
 #include "app/SpriteManifest.h"
 
@@ -112,13 +114,7 @@ void BuildCamera(const DesignerData& data) {
   go->SetTag("MainCamera");
   go->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
   auto* camera = go->AddComponent<engine::Camera>();
-  const float size = data.Float("cameraSize");
-  if (!(size > 0.0f))
-    throw engine::DesignerDataError(data.FileName() +
-                                    ": \"cameraSize\" must be above 0 (half the height of the view "
-                                    "in world units), not " +
-                                    data.Json().at("cameraSize").dump());
-  camera->SetOrthographicSize(size);
+  camera->SetOrthographicSize(data.FloatAbove("cameraSize", 0.0f));
   camera->SetBackgroundColor(data.Colour("cameraBackground"));
 }
 
@@ -189,7 +185,8 @@ void BuildPoolController(const DesignerData& data, const SpriteManifest& art) {
     if (!PoolController::TryParsePoolType(name, type))
       throw engine::DesignerDataError(data.FileName() + ": \"bees." + name + "\" is not a pool type");
     const DesignerData entry = bees.Section(name);
-    pools->AddPool(type, {GamePrefabs::BeeTemplate(type, entry, art), entry.Int("amount"), entry.Bool("canGrow")});
+    pools->AddPool(type, {GamePrefabs::BeeTemplate(type, entry, art),
+                          entry.IntIn("amount", 0, GameDataLimits::kMaxPoolAmount), entry.Bool("canGrow")});
   }
   const DesignerData pickups = data.Section("pickups");
   for (const auto& [name, _] : pickups.Json().items()) {
@@ -199,7 +196,8 @@ void BuildPoolController(const DesignerData& data, const SpriteManifest& art) {
       throw engine::DesignerDataError(data.FileName() + ": \"pickups." + name +
                                       "\" is not a pickup pool (Honey or Coin)");
     const DesignerData entry = pickups.Section(name);
-    pools->AddPool(type, {GamePrefabs::PickupTemplate(type, entry, art), entry.Int("amount"), entry.Bool("canGrow")});
+    pools->AddPool(type, {GamePrefabs::PickupTemplate(type, entry, art),
+                          entry.IntIn("amount", 0, GameDataLimits::kMaxPoolAmount), entry.Bool("canGrow")});
   }
   const DesignerData popUps = data.Section("popUps");
   for (const auto& [name, _] : popUps.Json().items()) {
@@ -209,7 +207,8 @@ void BuildPoolController(const DesignerData& data, const SpriteManifest& art) {
       throw engine::DesignerDataError(data.FileName() + ": \"popUps." + name +
                                       "\" is not a pop-up pool (WorldUIImageAndText or WorldUIGameObject)");
     const DesignerData entry = popUps.Section(name);
-    pools->AddPool(type, {GamePrefabs::PopUpTemplate(type, entry, art), entry.Int("amount"), entry.Bool("canGrow")});
+    pools->AddPool(type, {GamePrefabs::PopUpTemplate(type, entry, art),
+                          entry.IntIn("amount", 0, GameDataLimits::kMaxPoolAmount), entry.Bool("canGrow")});
   }
   const DesignerData particles = data.Section("particles");
   for (const auto& [name, _] : particles.Json().items()) {
@@ -217,7 +216,8 @@ void BuildPoolController(const DesignerData& data, const SpriteManifest& art) {
     if (!PoolController::TryParsePoolParticleType(name, type))
       throw engine::DesignerDataError(data.FileName() + ": \"particles." + name + "\" is not a particle pool type");
     const DesignerData entry = particles.Section(name);
-    pools->AddParticlePool(type, {GamePrefabs::ParticleTemplate(type, entry, art), entry.Int("amount"), true});
+    pools->AddParticlePool(type, {GamePrefabs::ParticleTemplate(type, entry, art),
+                                  entry.IntIn("amount", 0, GameDataLimits::kMaxPoolAmount), true});
   }
   pools->SetExcludeObjectsFromReturnAllPoolMethod(data.Bool("excludeObjectsFromReturnAllPoolMethod"));
   std::vector<PoolController::PoolType> excluded;
@@ -241,7 +241,7 @@ engine::SpriteRenderer* Dress(GameObject* go, const DesignerData& look, const Sp
   auto* renderer =
       go->AddComponent<engine::SpriteRenderer>(art.Sprite(look.String("sprite")), look.Int("sortingOrder"));
   auto* collider = go->AddComponent<engine::CircleCollider2D>();
-  collider->SetRadius(look.Float("colliderRadius"));
+  collider->SetRadius(look.FloatIn("colliderRadius", 0.0f, GameDataLimits::kMaxRadius));
   collider->SetOffset(look.Vec2("colliderOffset"));
   collider->SetIsTrigger(true);
   return renderer;
@@ -288,8 +288,11 @@ void BuildHives(const DesignerData& data, const SpriteManifest& art, Transform* 
     engine::SpriteRenderer* picture = Dress(go, look, art);
     AddHiveShake(go, look.Section("shake"));
     auto* hive = go->AddComponent<game::Hive>();
-    hive->SetHitPointBounds(entry.Int("minHP"), entry.Int("maxHP"));
-    hive->SetHoneyCountBounds(look.Int("minHoneyCount"), look.Int("maxHoneyCount"));
+    const int minHP = entry.IntIn("minHP", 1, GameDataLimits::kMaxHitPoints);
+    const int maxHP = entry.IntIn("maxHP", minHP, GameDataLimits::kMaxHitPoints);
+    hive->SetHitPointBounds(minHP, maxHP);
+    const int minHoney = look.IntIn("minHoneyCount", 0, GameDataLimits::kMaxPoolAmount);
+    hive->SetHoneyCountBounds(minHoney, look.IntIn("maxHoneyCount", minHoney, GameDataLimits::kMaxPoolAmount));
     hive->SetHiveSpriteRenderer(picture);
     hive->SetDamageSprites(art.Sprite(look.String("normalStateSprite")),
                            art.Sprite(look.String("minorDamageStateSprite")),
@@ -364,7 +367,7 @@ void BuildBeekeeper(const DesignerData& data, const SpriteManifest& art, Transfo
     throw engine::DesignerDataError(data.FileName() + ": \"beekeeper.basketColors\" needs one tint per basket picture");
   auto* renderer = basket->AddComponent<engine::SpriteRenderer>(sprites.at(0), basketLook.Int("sortingOrder"));
   auto* collider = basket->AddComponent<engine::CircleCollider2D>();
-  collider->SetRadius(basketLook.Float("colliderRadius"));
+  collider->SetRadius(basketLook.FloatIn("colliderRadius", 0.0f, GameDataLimits::kMaxRadius));
   collider->SetOffset(basketLook.Vec2("colliderOffset"));
   collider->SetIsTrigger(true);
 
@@ -433,7 +436,7 @@ TimerVisuals BuildTimer(const DesignerData& data, Transform* garden) {
   visuals.image->SetImageType(engine::Image::Type::Filled);
   visuals.image->SetFillMethod(engine::Image::FillMethod::Horizontal);
 
-  const float period = timer.Float("warningPeriod");
+  const float period = timer.FloatIn("warningPeriod", 0.01f, GameDataLimits::kMaxSeconds);
   const float pulse = timer.Float("warningScale");
   engine::AnimationClip warning("Warning", period, true);
   warning.Track("").scale = {{0.0f, {1, 1, 1}}, {period * 0.5f, {pulse, pulse, 1}}, {period, {1, 1, 1}}};
@@ -448,14 +451,14 @@ void BuildBubbles(const DesignerData& data, const SpriteManifest& art, Transform
   s.looping = true;
   s.duration = 4.0f;
   s.playOnAwake = true;
-  s.rateOverTime = data.Float("perSecond");
+  s.rateOverTime = data.FloatIn("perSecond", 0.0f, GameDataLimits::kMaxBurst);
   s.startLifetime = {6.0f, 9.0f};
   s.startSpeed = {0.4f, 0.8f};
   s.startSize = {0.15f, 0.35f};
   s.startColor = {1.0f, 1.0f, 1.0f, 0.7f};
   s.startColorAlt = {0.85f, 0.95f, 1.0f, 0.5f};
   s.shape = engine::ParticleSystem::ShapeType::Cone;
-  s.radius = data.Float("width");
+  s.radius = data.FloatIn("width", 0.0f, GameDataLimits::kMaxRadius);
   s.coneAngle = 8.0f;
   s.maxParticles = 64;
   s.sprite = art.Sprite(data.String("sprite"));
@@ -481,15 +484,12 @@ void BuildWorld(const DesignerData& data, const SpriteManifest& art) {
   s.gameStartAnimationTime = data.Float("gameStartAnimationTime");
   s.gameContinueAnimationTime = data.Float("gameContinueAnimationTime");
   s.gameOverAnimationTime = data.Float("gameOverAnimationTime");
-  s.totalGameTime = data.Float("totalGameTime");
-  if (s.totalGameTime <= 0.0f) throw engine::DesignerDataError(data.FileName() + ": \"totalGameTime\" must be above 0");
+  s.totalGameTime = data.FloatAbove("totalGameTime", 0.0f);
   s.gameTimeDecrement = data.Float("gameTimeDecrement");
   s.beeSpawnTime = data.Float("beeSpawnTime");
   s.beeBombSpawnTime = data.Float("beeBombSpawnTime");
-  s.minBeeSpawnCount = data.Int("minBeeSpawnCount");
-  s.maxBeeSpawnCount = data.Int("maxBeeSpawnCount");
-  if (s.maxBeeSpawnCount < s.minBeeSpawnCount)
-    throw engine::DesignerDataError(data.FileName() + ": \"maxBeeSpawnCount\" is below \"minBeeSpawnCount\"");
+  s.minBeeSpawnCount = data.IntIn("minBeeSpawnCount", 0, GameDataLimits::kMaxPoolAmount);
+  s.maxBeeSpawnCount = data.IntIn("maxBeeSpawnCount", s.minBeeSpawnCount, GameDataLimits::kMaxPoolAmount);
 
   game::WorldController::SceneReferences refs;
   refs.worldTransform = garden;
@@ -509,7 +509,8 @@ void BuildWorld(const DesignerData& data, const SpriteManifest& art) {
 
 void BuildGameScene(engine::Scene&) {
   // The physics layers first: the bee templates and the garden are put on them.
-  engine::PhysicsLayerSettings::Apply(DesignerData::Load(PhysicsDataFile));
+  const DesignerData physics = DesignerData::Load(PhysicsDataFile);
+  engine::PhysicsLayerSettings::Apply(physics);
   const DesignerData world = DesignerData::Load("data/world.json");
   const DesignerData pools = DesignerData::Load("data/pools.json");
   const DesignerData game = DesignerData::Load("data/game.json");
@@ -526,6 +527,9 @@ void BuildGameScene(engine::Scene&) {
   BuildPoolController(pools, art);
   BuildInputController(input);
   BuildWorld(world, art);
+  // A key nothing read is a designer's slip (a misspelt name would otherwise silently
+  // leave its default in place).
+  for (const DesignerData* file : {&physics, &world, &pools, &game, &input}) file->RefuseUnreadKeys();
 }
 
 }  // namespace app

@@ -54,11 +54,16 @@ engine::Image* MakeLogo(const engine::DesignerData& data, engine::Canvas* canvas
 // made first, so the game's first log line already finds it, and kept for the run.
 void MakeDebugObject() {
   const engine::DesignerData debug = engine::DesignerData::Load("data/debug.json");
-  if (!debug.Bool("logFile")) return;
+  if (!debug.Bool("logFile")) {
+    debug.Int("logFileLines");  // still checked, so turning the file on later works
+    debug.RefuseUnreadKeys();
+    return;
+  }
   engine::GameObject* go = engine::GameObject::Create("Debug");
   go->AddComponent<game::DebugFile>()->SetMaxMessages(debug.Int("logFileLines"));
   go->AddComponent<game::DebugException>();
   engine::GameObject::DontDestroyOnLoad(go);
+  debug.RefuseUnreadKeys();
 }
 
 }  // namespace
@@ -70,6 +75,7 @@ void BuildLoadingScene(engine::Scene&) {
   engine::Canvas* canvas = MakeCanvas(data, camera);
   engine::Image* logo = MakeLogo(data, canvas);
   engine::GameObject::Create("Load Scene Controller")->AddComponent<game::LoadSceneController>(logo);
+  data.RefuseUnreadKeys();
 }
 
 }  // namespace app

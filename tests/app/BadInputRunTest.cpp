@@ -111,36 +111,57 @@ TEST_F(BadInputRunTest, SignalsStopAHeadlessRunCleanly) {
   }
 }
 
-// Designer mistakes stop the game with the file and the key, exit code 1, no abort.
+// Designer mistakes stop the game with the file and the key, exit code 1, no abort,
+// whether the game starts in the scene or the loading scene hands over to it. Each case
+// sets one value (a JSON pointer into the file) in a copy of the shipped data.
 TEST_F(BadInputRunTest, DesignerMistakesAreReportedAndExitOne) {
   const fs::path assets = CopyOfAssets();
   const struct {
-    std::string file, from, to, message;
+    std::string file, pointer, value, message;
+    bool loadingOnly = false;
   } cases[] = {
-      {"data/world.json", "\"cameraSize\": 5.0", "\"cameraSize\": 0", "\"cameraSize\" must be above 0"},
-      {"data/world.json", "\"cameraSize\": 5.0", "\"cameraSize\": -3", "\"cameraSize\" must be above 0"},
-      {"data/world.json", "\"cameraSize\": 5.0", "\"cameraSize\": \"x\"", "key 'cameraSize' should be a number"},
-      {"data/world.json", "\"maxBeeSpawnCount\": 4", "\"maxBeeSpawnCount\": 4294967298",
-       "key 'maxBeeSpawnCount' is 4294967298, outside the whole numbers"},
-      {"data/world.json", "\"color\": \"#F2B01EFF\"", "\"color\": \"#-1-1-1\"", "key 'timer.color' should be a colour"},
+      {"data/world.json", "/cameraSize", "0", "key 'cameraSize' is 0 but must be above 0"},
+      {"data/world.json", "/cameraSize", "-3", "key 'cameraSize' is -3 but must be above 0"},
+      {"data/world.json", "/cameraSize", "\"x\"", "key 'cameraSize' should be a number"},
+      {"data/world.json", "/maxBeeSpawnCount", "4294967298", "key 'maxBeeSpawnCount' is 4294967298, outside the whole"},
+      {"data/world.json", "/timer/color", "\"#-1-1-1\"", "key 'timer.color' should be a colour"},
+      {"data/world.json", "/timer/warningPeriod", "0", "key 'timer.warningPeriod' is 0, outside the range 0.01 to 600"},
+      {"data/world.json", "/hives/0", R"({"position": [-1.5, 3.05], "minHP": 9, "maxHP": -3})",
+       "key 'hives[0].maxHP' is -3, outside the range 9 to 1000"},
+      {"data/world.json", "/cameraSise", "5", "the game reads no key 'cameraSise'"},
+      {"data/pools.json", "/bees/BeeSmall/amount", "1000000",
+       "key 'bees.BeeSmall.amount' is 1000000, outside the range 0 to 1000"},
+      {"data/pools.json", "/bees/BeeSmall/amount", "2147483648",
+       "key 'bees.BeeSmall.amount' is 2147483648, outside the whole numbers"},
+      {"data/pools.json", "/bees/BeeSmall/amount", "-1",
+       "key 'bees.BeeSmall.amount' is -1, outside the range 0 to 1000"},
+      {"data/pools.json", "/bees/BeeSmall/colliderRadius", "-0.35",
+       "key 'bees.BeeSmall.colliderRadius' is -0.35, outside the range 0 to 100"},
+      {"data/pools.json", "/particles/AcornHit/burst", "2000000000",
+       "key 'particles.AcornHit.burst' is 2000000000, outside the range 0 to 1000"},
+      {"data/pools.json", "/particles/AcornHit/burst", "-8", "key 'particles.AcornHit.burst' is -8, outside the range"},
+      {"data/pools.json", "/particles/AcornHit/lifetime", "-0.7",
+       "key 'particles.AcornHit.lifetime' is -0.7, outside the range 0 to 600"},
+      {"data/loading.json", "/scene", "\"Game\"", "data/loading.json: the game reads no key 'scene'", true},
   };
   for (const auto& c : cases) {
     const fs::path file = assets / c.file;
-    const std::string original = [&] {
-      std::ifstream in(file);
-      std::stringstream s;
-      s << in.rdbuf();
-      return s.str();
-    }();
-    Replace(file, c.from, c.to);
+    std::ifstream in(file);
+    const nlohmann::ordered_json original = nlohmann::ordered_json::parse(in);
+    in.close();
+    nlohmann::ordered_json broken = original;
+    broken[nlohmann::ordered_json::json_pointer(c.pointer)] = nlohmann::ordered_json::parse(c.value);
+    std::ofstream(file, std::ios::trunc) << broken.dump(2);
     for (const char* scene : {"Game", "Loading"}) {
+      if (c.loadingOnly && std::string(scene) == "Game") continue;
       const app_test::RunResult run =
           Run(Headless("--frames 400 --scene " + std::string(scene) + " --assets " + assets.string()));
-      EXPECT_EQ(run.exitCode, 1) << c.to << " " << scene << "\n" << run.output;
-      EXPECT_NE(run.output.find(c.message), std::string::npos) << c.to << "\n" << run.output;
+      EXPECT_EQ(run.exitCode, 1) << c.pointer << " = " << c.value << " " << scene << "\n" << run.output;
+      EXPECT_NE(run.output.find("Designer data " + c.file + ": "), std::string::npos) << run.output;
+      EXPECT_NE(run.output.find(c.message), std::string::npos) << c.pointer << " = " << c.value << "\n" << run.output;
       EXPECT_EQ(run.output.find("terminate called"), std::string::npos) << run.output;
     }
-    std::ofstream(file, std::ios::trunc) << original;
+    std::ofstream(file, std::ios::trunc) << original.dump(2);
   }
 }
 

@@ -68,12 +68,18 @@ Curve RenderDesignerData::CurveAt(const DesignerData& data, std::string_view key
 
 ParticleSystem::Settings RenderDesignerData::ParticleSettings(const DesignerData& data) {
   ParticleSystem::Settings s;
-  s.duration = data.Float("duration", s.duration);
+  // The limits keep a slip of the keyboard from asking for minutes of start-up or more
+  // memory than a phone has.
+  constexpr int kMostParticles = 100000;
+  constexpr float kLongest = 3600.0f;
+  s.duration = data.Has("duration") ? data.FloatIn("duration", 0.0001f, kLongest) : s.duration;
   s.looping = data.Bool("looping", s.looping);
   s.prewarm = data.Bool("prewarm", s.prewarm);
   s.playOnAwake = data.Bool("playOnAwake", s.playOnAwake);
   s.useUnscaledTime = data.Bool("useUnscaledTime", s.useUnscaledTime);
   s.startLifetime = RangeAt(data, "startLifetime", s.startLifetime);
+  if (s.startLifetime.min < 0 || s.startLifetime.max > kLongest || s.startLifetime.min > s.startLifetime.max)
+    Fail(data, "startLifetime", "should be seconds from 0 to 3600, the smaller first");
   s.startSpeed = RangeAt(data, "startSpeed", s.startSpeed);
   s.startSize = RangeAt(data, "startSize", s.startSize);
   s.startRotation = RangeAt(data, "startRotation", s.startRotation);
@@ -82,15 +88,15 @@ ParticleSystem::Settings RenderDesignerData::ParticleSettings(const DesignerData
   s.startColorAlt = ColourAt(data, "startColorAlt", s.startColor);
   s.gravityModifier = data.Float("gravityModifier", s.gravityModifier);
   s.drag = data.Float("drag", s.drag);
-  s.maxParticles = data.Int("maxParticles", s.maxParticles);
+  s.maxParticles = data.IntIn("maxParticles", 0, kMostParticles, s.maxParticles);
   s.simulationSpace =
       static_cast<ParticleSystem::SimulationSpace>(ChoiceAt(data, "simulationSpace", {"World", "Local"}, 0));
-  s.rateOverTime = data.Float("rateOverTime", s.rateOverTime);
+  s.rateOverTime = data.FloatIn("rateOverTime", 0.0f, static_cast<float>(kMostParticles), s.rateOverTime);
   if (data.Has("bursts"))
     for (const DesignerData& burst : data.List("bursts"))
-      s.bursts.push_back({burst.Float("time", 0.0f), burst.Int("count")});
+      s.bursts.push_back({burst.FloatIn("time", 0.0f, kLongest, 0.0f), burst.IntIn("count", 0, kMostParticles)});
   s.shape = static_cast<ParticleSystem::ShapeType>(ChoiceAt(data, "shape", {"Circle", "Cone"}, 0));
-  s.radius = data.Float("radius", s.radius);
+  s.radius = data.FloatIn("radius", 0.0f, 1000.0f, s.radius);
   s.coneAngle = data.Float("coneAngle", s.coneAngle);
   s.colorOverLifetime = GradientAt(data, "colorOverLifetime");
   s.sizeOverLifetime = CurveAt(data, "sizeOverLifetime");

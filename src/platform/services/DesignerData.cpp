@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <sstream>
 
 #include "platform/services/AssetPaths.h"
 
@@ -11,8 +12,54 @@ namespace engine {
 
 using JsonValue = nlohmann::ordered_json;
 
-DesignerData::DesignerData(JsonValue json, std::string fileName, std::string path)
-    : _json(std::move(json)), _fileName(std::move(fileName)), _path(std::move(path)) {}
+DesignerData::DesignerData(JsonValue json, std::string fileName, std::string path, std::shared_ptr<ReadLog> read)
+    : _json(std::move(json)), _fileName(std::move(fileName)), _path(std::move(path)), _read(std::move(read)) {}
+
+void DesignerData::MarkRead(std::string_view key) const { _read->emplace(_path + std::string(key)); }
+
+const JsonValue& DesignerData::Json() const {
+  _read->emplace(_path + "*");
+  return _json;
+}
+
+namespace {
+void CollectUnread(const JsonValue& json, const std::string& prefix, const std::set<std::string, std::less<>>& read,
+                   std::vector<std::string>& unread) {
+  if (read.count(prefix + "*")) return;
+  if (json.is_object()) {
+    for (const auto& [key, value] : json.items()) {
+      const std::string path = prefix + key;
+      if (!read.count(path) && !read.count(path + ".*")) {
+        unread.push_back(path);
+        continue;
+      }
+      CollectUnread(value, path + ".", read, unread);
+    }
+  } else if (json.is_array()) {
+    // An array's elements are read through List as sections "key[i]."; its plain values
+    // with the array itself.
+    const std::string array = prefix.substr(0, prefix.size() - 1);
+    for (size_t i = 0; i < json.size(); ++i)
+      if (json[i].is_object()) CollectUnread(json[i], array + "[" + std::to_string(i) + "].", read, unread);
+  }
+}
+}  // namespace
+
+std::vector<std::string> DesignerData::UnreadKeys() const {
+  std::vector<std::string> unread;
+  CollectUnread(_json, _path, *_read, unread);
+  return unread;
+}
+
+void DesignerData::RefuseUnreadKeys() const {
+  const std::vector<std::string> unread = UnreadKeys();
+  if (unread.empty()) return;
+  std::string names;
+  for (size_t i = 0; i < unread.size() && i < 5; ++i) names += (i ? ", '" : "'") + unread[i] + "'";
+  if (unread.size() > 5) names += " and " + std::to_string(unread.size() - 5) + " more";
+  throw DesignerDataError("Designer data " + _fileName + ": the game reads no key " + names +
+                          " (misspelt, or left over?)");
+}
 
 DesignerData DesignerData::Load(std::string_view relativePath) {
   const std::filesystem::path file = AssetPaths::Resolve(relativePath);
@@ -20,11 +67,11 @@ DesignerData DesignerData::Load(std::string_view relativePath) {
   if (!in) throw DesignerDataError("Designer data file " + file.string() + " is missing");
   JsonValue json = JsonValue::parse(in, nullptr, false);
   if (json.is_discarded()) throw DesignerDataError("Designer data file " + file.string() + " is not valid JSON");
-  return DesignerData(std::move(json), std::string(relativePath), "");
+  return DesignerData(std::move(json), std::string(relativePath), "", std::make_shared<ReadLog>());
 }
 
 DesignerData DesignerData::FromJson(JsonValue json, std::string fileName) {
-  return DesignerData(std::move(json), std::move(fileName), "");
+  return DesignerData(std::move(json), std::move(fileName), "", std::make_shared<ReadLog>());
 }
 
 void DesignerData::Fail(std::string_view key, std::string_view problem) const {
@@ -32,7 +79,10 @@ void DesignerData::Fail(std::string_view key, std::string_view problem) const {
                           std::string(problem));
 }
 
-bool DesignerData::Has(std::string_view key) const { return _json.is_object() && _json.contains(key); }
+bool DesignerData::Has(std::string_view key) const {
+  MarkRead(key);
+  return _json.is_object() && _json.contains(key);
+}
 
 const JsonValue& DesignerData::Require(std::string_view key, const char* expected,
                                        bool (*check)(const JsonValue&)) const {
@@ -64,6 +114,42 @@ int DesignerData::Int(std::string_view key) const {
   return static_cast<int>(value.get<std::int64_t>());
 }
 int DesignerData::Int(std::string_view key, int fallback) const { return Has(key) ? Int(key) : fallback; }
+
+namespace {
+std::string Number(double value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+}  // namespace
+
+void DesignerData::FailRange(std::string_view key, double min, double max) const {
+  Fail(key, "is " + _json.at(std::string(key)).dump() + ", outside the range " + Number(min) + " to " + Number(max));
+}
+
+float DesignerData::FloatIn(std::string_view key, float min, float max) const {
+  const float value = Float(key);
+  if (!(value >= min && value <= max)) FailRange(key, min, max);
+  return value;
+}
+float DesignerData::FloatIn(std::string_view key, float min, float max, float fallback) const {
+  return Has(key) ? FloatIn(key, min, max) : fallback;
+}
+
+float DesignerData::FloatAbove(std::string_view key, float floor) const {
+  const float value = Float(key);
+  if (!(value > floor)) Fail(key, "is " + _json.at(std::string(key)).dump() + " but must be above " + Number(floor));
+  return value;
+}
+
+int DesignerData::IntIn(std::string_view key, int min, int max) const {
+  const int value = Int(key);
+  if (value < min || value > max) FailRange(key, min, max);
+  return value;
+}
+int DesignerData::IntIn(std::string_view key, int min, int max, int fallback) const {
+  return Has(key) ? IntIn(key, min, max) : fallback;
+}
 
 bool DesignerData::Bool(std::string_view key) const {
   return Require(key, "true or false", [](const JsonValue& v) { return v.is_boolean(); }).get<bool>();
@@ -144,14 +230,14 @@ Color DesignerData::Colour(std::string_view key) const {
 
 DesignerData DesignerData::Section(std::string_view key) const {
   const JsonValue& v = Require(key, "an object", [](const JsonValue& j) { return j.is_object(); });
-  return DesignerData(v, _fileName, _path + std::string(key) + ".");
+  return DesignerData(v, _fileName, _path + std::string(key) + ".", _read);
 }
 
 std::vector<DesignerData> DesignerData::List(std::string_view key) const {
   const JsonValue& v = Require(key, "an array", [](const JsonValue& j) { return j.is_array(); });
   std::vector<DesignerData> out;
   for (size_t i = 0; i < v.size(); ++i)
-    out.push_back(DesignerData(v[i], _fileName, _path + std::string(key) + "[" + std::to_string(i) + "]."));
+    out.push_back(DesignerData(v[i], _fileName, _path + std::string(key) + "[" + std::to_string(i) + "].", _read));
   return out;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +40,14 @@ class DesignerData {
   float Float(std::string_view key, float fallback) const;
   int Int(std::string_view key) const;
   int Int(std::string_view key, int fallback) const;
+  // The same, refused when outside [min, max] (both ends included), so a negative count
+  // or a pool of a million bees is a designer error naming the file and the key.
+  float FloatIn(std::string_view key, float min, float max) const;
+  float FloatIn(std::string_view key, float min, float max, float fallback) const;
+  // Above `floor` (which itself is refused), such as a duration that must be above 0.
+  float FloatAbove(std::string_view key, float floor) const;
+  int IntIn(std::string_view key, int min, int max) const;
+  int IntIn(std::string_view key, int min, int max, int fallback) const;
   bool Bool(std::string_view key) const;
   bool Bool(std::string_view key, bool fallback) const;
   std::string String(std::string_view key) const;
@@ -47,21 +58,34 @@ class DesignerData {
   DesignerData Section(std::string_view key) const;
   // The elements of an array member, each as its own section ("key[3]" in messages).
   std::vector<DesignerData> List(std::string_view key) const;
-  const nlohmann::ordered_json& Json() const { return _json; }
+  // The raw JSON; everything below counts as read (see UnreadKeys).
+  const nlohmann::ordered_json& Json() const;
   const std::string& FileName() const { return _fileName; }
   const std::string& Path() const { return _path; }
 
   static Color ParseColour(const nlohmann::ordered_json& value, bool& ok);
 
+  // The keys of the whole file that no read (nor Has) of this section or any section
+  // taken from it has asked for, such as "timer.colour" or "scene": misspelt or left
+  // over. RefuseUnreadKeys throws DesignerDataError naming the first few.
+  std::vector<std::string> UnreadKeys() const;
+  void RefuseUnreadKeys() const;
+
  private:
-  DesignerData(nlohmann::ordered_json json, std::string fileName, std::string path);
+  // Which keys of the file were asked for, shared by every section of one file: full
+  // paths ("timer.color", "hives[0].minHP"); a path ending in "*" covers all below it.
+  using ReadLog = std::set<std::string, std::less<>>;
+  DesignerData(nlohmann::ordered_json json, std::string fileName, std::string path, std::shared_ptr<ReadLog> read);
+  void MarkRead(std::string_view key) const;
   const nlohmann::ordered_json& Require(std::string_view key, const char* expected,
                                         bool (*check)(const nlohmann::ordered_json&)) const;
   [[noreturn]] void Fail(std::string_view key, std::string_view problem) const;
+  [[noreturn]] void FailRange(std::string_view key, double min, double max) const;
 
   nlohmann::ordered_json _json;
   std::string _fileName;
   std::string _path;  // where this section sits in the file, such as "timer." or "pools[2]."
+  std::shared_ptr<ReadLog> _read;
 };
 
 }  // namespace engine

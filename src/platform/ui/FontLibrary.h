@@ -34,7 +34,20 @@ class FontLibrary {
   TTF_Font* Open(const std::string& file, bool bold, int pixelSize);
 
   bool _ready = false;
-  std::map<std::tuple<std::string, bool, int>, TTF_Font*, std::less<>> _fonts;
+  // Compares a stored key with a looked-up one whose name is a string_view, so a lookup
+  // makes no string (spelled out: not every standard library compares tuples of
+  // different types).
+  struct KeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      const std::string_view nameA = std::get<0>(a), nameB = std::get<0>(b);
+      if (nameA != nameB) return nameA < nameB;
+      if (std::get<1>(a) != std::get<1>(b)) return std::get<1>(a) < std::get<1>(b);
+      return std::get<2>(a) < std::get<2>(b);
+    }
+  };
+  std::map<std::tuple<std::string, bool, int>, TTF_Font*, KeyLess> _fonts;
   std::set<std::string, std::less<>> _reported;
 };
 

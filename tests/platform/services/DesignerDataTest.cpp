@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -47,6 +48,29 @@ TEST(DesignerDataTest, ValuesThatDoNotFitTheirTypeAreRefused) {
       EXPECT_NE(error.find(c.message), std::string::npos) << c.json << " -> " << error;
       EXPECT_NE(error.find("data/test.json"), std::string::npos) << error;
     }
+  }
+}
+
+// A key that no read asked for is named with its place: a misspelt name would
+// otherwise leave its default silently in place.
+TEST(DesignerDataTest, KeysNothingReadAreNamed) {
+  const auto json = nlohmann::ordered_json::parse(
+      R"({"speed": 2, "scene": "Game", "timer": {"color": "#FFFFFF", "colour": "#000000"},
+          "hives": [{"minHP": 1}, {"minHP": 2, "maxHp": 3}], "raw": {"anything": 1}, "points": [[0, 1]]})");
+  const DesignerData data = DesignerData::FromJson(json, "data/test.json");
+  data.Float("speed");
+  data.Section("timer").Colour("color");
+  for (const DesignerData& hive : data.List("hives")) hive.Int("minHP");
+  data.Section("raw").Json();  // read raw: all of it counts as read
+  data.List("points");
+  EXPECT_EQ(data.UnreadKeys(), (std::vector<std::string>{"scene", "timer.colour", "hives[1].maxHp"}));
+  try {
+    data.RefuseUnreadKeys();
+    ADD_FAILURE() << "not refused";
+  } catch (const engine::DesignerDataError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Designer data data/test.json: the game reads no key 'scene', 'timer.colour', 'hives[1].maxHp' "
+              "(misspelt, or left over?)");
   }
 }
 
