@@ -4,8 +4,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIParticleRenderer.h"
 
 namespace engine {
 
@@ -15,6 +17,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<Image>();
   registry.Register<Text>();
   registry.Register<Button>();
+  registry.Register<CanvasScaler>();
+  registry.Register<UIParticleRenderer>();
 }
 
 }  // namespace engine

@@ -7,6 +7,13 @@
 
 namespace engine {
 
+void CanvasScaler::DeclareFields(Fields<CanvasScaler>& fields) {
+  fields.Add("_scaleMode", &CanvasScaler::_scaleMode);
+  fields.Add("_referenceResolution", &CanvasScaler::_referenceResolution).Min(1);
+  fields.Add("_matchWidthOrHeight", &CanvasScaler::_matchWidthOrHeight).Range(0, 1);
+  fields.Add("_scaleFactor", &CanvasScaler::_scaleFactor).Min(0.0001);
+}
+
 void CanvasScaler::SetReferenceResolution(const Vector2& resolution) {
   // A zero reference would divide by zero; one unit is the smallest sensible screen.
   _referenceResolution = {std::max(resolution.x, 1.0f), std::max(resolution.y, 1.0f)};

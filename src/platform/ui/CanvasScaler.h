@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Vector2.h"
+#include "platform/scene/Fields.h"
 
 namespace engine {
 
@@ -13,7 +14,10 @@ class Canvas;
 // by MatchWidthOrHeight (0 = width only, 1 = height only, 0.5 = both equally).
 class CanvasScaler : public Cloneable<CanvasScaler, Behaviour> {
  public:
+  HF_DESIGNER_FIELDS(CanvasScaler);
+
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+  BOOST_DESCRIBE_NESTED_ENUM(ScaleMode, ConstantPixelSize, ScaleWithScreenSize)
 
   ScaleMode UiScaleMode() const { return _scaleMode; }
   void SetUiScaleMode(ScaleMode mode) { _scaleMode = mode; }
