@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ScreenFixture.h"
 #include "platform/core/Time.h"
 
@@ -67,22 +69,22 @@ TEST_F(UIControllerTest, TheStackFollowsAGameFromTheMenuToGameOverAndBack) {
 TEST_F(UIControllerTest, UndefinedTransitionsAreRefusedAndChangeNothing) {
   struct Case {
     const char* name;
-    void (game::UIController::*operation)();
+    std::function<void(game::UIController&)> operation;
     bool clicks;
   };
   const Case fromHud[] = {
-      {"DisplayUIMainMenu", &game::UIController::DisplayUIMainMenu, true},
-      {"DisplayUIOptions", &game::UIController::DisplayUIOptions, true},
-      {"DisplayUICredits", &game::UIController::DisplayUICredits, true},
-      {"DisplayUIShop", &game::UIController::DisplayUIShop, true},
-      {"DisplayUIGame", &game::UIController::DisplayUIGame, true},
+      {"DisplayUIMainMenu", [](game::UIController& ui) { ui.DisplayUIMainMenu(); }, true},
+      {"DisplayUIOptions", [](game::UIController& ui) { ui.DisplayUIOptions(); }, true},
+      {"DisplayUICredits", [](game::UIController& ui) { ui.DisplayUICredits(); }, true},
+      {"DisplayUIShop", [](game::UIController& ui) { ui.DisplayUIShop(); }, true},
+      {"DisplayUIGame", [](game::UIController& ui) { ui.DisplayUIGame(); }, true},
   };
   const Case fromPause[] = {
-      {"DisplayUIPause", &game::UIController::DisplayUIPause, true},
-      {"DisplayUIGameOver", &game::UIController::DisplayUIGameOver, true},
-      {"DisplayUITutorial", &game::UIController::DisplayUITutorial, false},
-      {"DisplayUIConfirm", &game::UIController::DisplayUIConfirm, false},
-      {"DisplayUIInfo", &game::UIController::DisplayUIInfo, true},
+      {"DisplayUIPause", [](game::UIController& ui) { ui.DisplayUIPause(); }, true},
+      {"DisplayUIGameOver", [](game::UIController& ui) { ui.DisplayUIGameOver(); }, true},
+      {"DisplayUITutorial", [](game::UIController& ui) { ui.DisplayUITutorial(); }, false},
+      {"DisplayUIConfirm", [](game::UIController& ui) { ui.DisplayUIConfirm(); }, false},
+      {"DisplayUIInfo", [](game::UIController& ui) { ui.DisplayUIInfo(); }, true},
   };
   Launch();
   StartPlaying();
@@ -90,7 +92,7 @@ TEST_F(UIControllerTest, UndefinedTransitionsAreRefusedAndChangeNothing) {
     const Stack before = UIStack();
     const int clicks = Clicks();
     const int refusals = LogCount(Refused);
-    (_ui->*c.operation)();
+    c.operation(*_ui);
     Step(20);
     EXPECT_EQ(UIStack(), before) << c.name;
     EXPECT_EQ(LogCount(Refused), refusals + 1) << c.name;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ScreenFixture.h"
 #include "platform/services/Application.h"
 
@@ -21,21 +23,23 @@ class UIDialogTest : public ui_test::ScreenFixture {
 
 TEST_F(UIDialogTest, EveryQuestionReadsAsWrittenWithItsColouredWords) {
   const struct {
-    void (game::UIConfirm::*ask)();
+    std::function<void(game::UIConfirm&)> ask;
     const char* title;
     const char* content;
   } questions[] = {
-      {&game::UIConfirm::QuitApplication, "Exit Game", "Would you like to <#FF0000FF>exit the game</color>?"},
-      {&game::UIConfirm::EnableTutorial, "Display Tutorial",
+      {[](game::UIConfirm& c) { c.QuitApplication(); }, "Exit Game",
+       "Would you like to <#FF0000FF>exit the game</color>?"},
+      {[](game::UIConfirm& c) { c.EnableTutorial(); }, "Display Tutorial",
        "Would you like the tutorial to be played on the next game play?"},
-      {&game::UIConfirm::ResetGame, "Reset Game", "Are you sure you want to <#FF0000FF>reset the game</color>?"},
-      {&game::UIConfirm::RewardBasedVideoAdCurrency, "Reward Video Ad",
+      {[](game::UIConfirm& c) { c.ResetGame(); }, "Reset Game",
+       "Are you sure you want to <#FF0000FF>reset the game</color>?"},
+      {[](game::UIConfirm& c) { c.RewardBasedVideoAdCurrency(); }, "Reward Video Ad",
        "View this ad to receive <#FFC700FF>50 coins</color>?"},
-      {&game::UIConfirm::MissionComplete, "Mission Complete",
+      {[](game::UIConfirm& c) { c.MissionComplete(); }, "Mission Complete",
        "Would you like to claim your <#3FBF4AFF>mission reward</color> now?"},
   };
   for (const auto& q : questions) {
-    (_confirm->*q.ask)();
+    q.ask(*_confirm);
     EXPECT_EQ(Title(), q.title);
     EXPECT_EQ(Content(), q.content);
     EXPECT_EQ(UIStack(), (Stack{UIType::Display, UIType::MainMenu, UIType::Confirm}));
@@ -46,19 +50,21 @@ TEST_F(UIDialogTest, EveryQuestionReadsAsWrittenWithItsColouredWords) {
 
 TEST_F(UIDialogTest, EveryNoticeReadsAsWritten) {
   const struct {
-    void (game::UIInfo::*tell)();
+    std::function<void(game::UIInfo&)> tell;
     const char* title;
     std::string content;
   } notices[] = {
-      {&game::UIInfo::FailedInternetConnection, "Rewarded Ad", "Please check your internet connection and try again."},
-      {&game::UIInfo::VersionInfo, "Version", "v" + std::string(engine::Application::Version())},
-      {&game::UIInfo::SentFeedback, "Feedback", "Successfully sent. Thank you for the feedback!"},
-      {&game::UIInfo::FailedShopItemPurchase, "Purchase", "Purchase failed, not enough <#FFC700FF>coins</color>."},
-      {&game::UIInfo::FailedToLoadRewardBasedVideoAd, "Rewarded Ad",
+      {[](game::UIInfo& i) { i.FailedInternetConnection(); }, "Rewarded Ad",
+       "Please check your internet connection and try again."},
+      {[](game::UIInfo& i) { i.VersionInfo(); }, "Version", "v" + std::string(engine::Application::Version())},
+      {[](game::UIInfo& i) { i.SentFeedback(); }, "Feedback", "Successfully sent. Thank you for the feedback!"},
+      {[](game::UIInfo& i) { i.FailedShopItemPurchase(); }, "Purchase",
+       "Purchase failed, not enough <#FFC700FF>coins</color>."},
+      {[](game::UIInfo& i) { i.FailedToLoadRewardBasedVideoAd(); }, "Rewarded Ad",
        "Rewarded ad is not available. Please try again later!"},
   };
   for (const auto& n : notices) {
-    (_info->*n.tell)();
+    n.tell(*_info);
     Step(10);
     EXPECT_EQ(_info->TitleText()->GetText(), n.title);
     EXPECT_EQ(_info->ContentText()->GetText(), n.content);
