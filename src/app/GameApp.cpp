@@ -111,7 +111,9 @@ int GameApp::RunFrames() {
     if (_options.frames && engine::Time::FrameCount() >= *_options.frames) break;
     if (engine::StopSignals::Received() != 0) break;
     if (!_options.headless && !PumpWindowEvents()) break;
-    const double frameTime = _options.headless || _options.fixedDt ? _options.FrameTime() : MeasureFrameTime();
+    // Measured every frame, fixed or not: the frame-rate cap counts from this frame's start.
+    const double measured = MeasureFrameTime();
+    const double frameTime = _options.headless || _options.fixedDt ? _options.FrameTime() : measured;
     if (IsLastFrame() && !_options.screenshotFile.empty()) {
       _engine->Module<engine::Renderer>().RequestScreenshot(_options.screenshotFile);
       _finalScreenshotRequested = true;

@@ -14,6 +14,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/sdl/SdlAudioDevice.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/services/DesignerData.h"
@@ -145,6 +146,7 @@ TEST_F(AudioControllerTest, AtCreationTheOutputIsAskedForASixtyFourSampleBufferA
 }
 
 TEST_F(AudioControllerTest, TheBufferSizeTheOutputMixesWithIsLoggedOnce) {
+  Audio().SetDevice(engine::SdlAudioDevice::Open({}));  // an output that mixes: SDL's dummy driver
   MakeController();
   // The output mixes on its own thread (the dummy driver too); wait for its first mix.
   for (int i = 0; i < 200 && Audio().Device().ObtainedBufferSize() == 0; ++i)

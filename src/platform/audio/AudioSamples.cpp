@@ -6,7 +6,14 @@ namespace engine {
 
 AudioSamples::AudioSamples(std::vector<int16_t> interleaved, int channels, int sampleRate)
     : _data(std::move(interleaved)), _channels(channels > 0 ? channels : 1), _sampleRate(sampleRate) {
-  _data.resize(Frames() * static_cast<size_t>(_channels));  // whole frames only
+  _frames = _data.size() / static_cast<size_t>(_channels);
+  _data.resize(_frames * static_cast<size_t>(_channels));  // whole frames only
+}
+
+std::shared_ptr<AudioSamples> AudioSamples::LengthOnly(size_t frames, int channels, int sampleRate) {
+  auto samples = std::make_shared<AudioSamples>(std::vector<int16_t>{}, channels, sampleRate);
+  samples->_frames = frames;
+  return samples;
 }
 
 AudioSamples::~AudioSamples() { _backendHandle.reset(); }
@@ -16,6 +23,7 @@ std::shared_ptr<AudioSamples> AudioSamples::Resampled(float pitch) const {
   const size_t channels = static_cast<size_t>(_channels);
   const double step = pitch > 0.0f ? pitch : 1.0;
   const auto outFrames = static_cast<size_t>(std::llround(static_cast<double>(frames) / step));
+  if (_data.empty()) return LengthOnly(outFrames, _channels, _sampleRate);
   std::vector<int16_t> out(outFrames * channels);
   for (size_t i = 0; i < outFrames; ++i) {
     const double position = static_cast<double>(i) * step;

@@ -7,11 +7,13 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/null/NullAudioDevice.h"
 #include "platform/audio/sdl/SdlAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LogStream.h"
 #include "platform/render/Camera.h"
+#include "platform/services/Application.h"
 #include "platform/services/AssetPaths.h"
 #include "platform/services/DesignerData.h"
 #include "platform/services/FileSystem.h"
@@ -56,8 +58,17 @@ AudioSystem* AudioSystem::FindExisting() {
 }
 
 AudioDevice& AudioSystem::Device() {
-  if (!_device) _device = SdlAudioDevice::Open(AudioConfiguration{});
+  if (!_device) _device = OpenDevice(AudioConfiguration{});
   return *_device;
+}
+
+std::unique_ptr<AudioDevice> AudioSystem::OpenDevice(const AudioConfiguration& configuration) {
+  // A run without a window has nobody to listen: no driver is touched at all.
+  if (Application::IsHeadless()) return std::make_unique<NullAudioDevice>(configuration);
+  std::unique_ptr<SdlAudioDevice> device = SdlAudioDevice::Open(configuration);
+  if (device->HasOutput()) return device;
+  LogStream::Emit(LogType::Warning, "There are no speakers to play on; the game goes on without sound");
+  return std::make_unique<NullAudioDevice>(configuration);
 }
 
 void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {

@@ -25,7 +25,8 @@ class Engine;
 // The engine's sound module: owns the output device, the loaded clips and the list of
 // sources that are playing, whose loudness it follows once a frame (at the Render stage,
 // after the game has moved and changed volumes). The device opens at first use with the
-// platform's SDL_mixer output, or silently timed voices when there are no speakers.
+// platform's SDL_mixer output, or the null device (timed voices, no driver) when the run
+// is headless or there are no speakers.
 //
 //   auto& audio = engine.Module<AudioSystem>();
 //   AudioConfiguration config = audio.Configuration();
@@ -44,6 +45,9 @@ class AudioSystem final : public EngineModule, public FrameSystem {
   static AudioSystem* FindExisting();
 
   AudioDevice& Device();
+  // The output a run gets: the null device when headless or when no speakers open,
+  // else SDL_mixer's.
+  static std::unique_ptr<AudioDevice> OpenDevice(const AudioConfiguration& configuration);
   // Replaces the output (before any clip is loaded: clips are decoded for one output).
   void SetDevice(std::unique_ptr<AudioDevice> device);
   const AudioConfiguration& Configuration() { return Device().Configuration(); }

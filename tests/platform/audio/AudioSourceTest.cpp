@@ -8,6 +8,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/null/NullAudioDevice.h"
 #include "platform/audio/sdl/SdlAudioDevice.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -76,20 +77,33 @@ TEST_F(AudioSourceTest, WavAndOggClipsLoadWithTheirLength) {
   EXPECT_EQ(AudioClip::Load("NoSuchSound"), nullptr);
 }
 
-TEST_F(AudioSourceTest, OnTheDummyDriverAClipPlaysForExactlyItsLength) {
-  auto* device = dynamic_cast<engine::SdlAudioDevice*>(&Engine().Module<AudioSystem>().Device());
-  ASSERT_NE(device, nullptr);
-  ASSERT_TRUE(device->TimedVoices()) << "tests run with SDL_AUDIODRIVER=dummy";
-
-  AudioSource* source = MakeSource("Explosion");
-  ASSERT_TRUE(source->Clip());
-  const double length = source->Clip()->Length();
-  source->Play();
-  EXPECT_TRUE(source->IsPlaying());
-  RunFor(length - 2 * kFrame);
-  EXPECT_TRUE(source->IsPlaying());
-  RunFor(2 * kFrame + 1e-6);
-  EXPECT_FALSE(source->IsPlaying());
+TEST_F(AudioSourceTest, WithoutSpeakersAClipPlaysForExactlyItsLength) {
+  ASSERT_NE(dynamic_cast<engine::NullAudioDevice*>(&Engine().Module<AudioSystem>().Device()), nullptr)
+      << "a headless run (offscreen video) gets the null output";
+  struct Case {
+    const char* output;
+    std::unique_ptr<engine::AudioDevice> device;
+  };
+  Case cases[] = {{"null", std::make_unique<engine::NullAudioDevice>()},
+                  {"SDL dummy driver", engine::SdlAudioDevice::Open({})}};
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    Engine().Module<AudioSystem>().SetDevice(std::move(c.device));
+    AudioSource* source = MakeSource("Explosion");
+    ASSERT_TRUE(source->Clip());
+    const double length = source->Clip()->Length();
+    EXPECT_NEAR(length, WavLengthSeconds("Explosion.wav"), 1e-4);
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    RunFor(length - 2 * kFrame);
+    EXPECT_TRUE(source->IsPlaying());
+    RunFor(2 * kFrame + 1e-6);
+    EXPECT_FALSE(source->IsPlaying());
+    source->SetPitch(2.0f);
+    source->Play();
+    RunFor(length / 2 + 2 * kFrame);
+    EXPECT_FALSE(source->IsPlaying()) << "twice the pitch, half the length";
+  }
 }
 
 TEST_F(AudioSourceTest, TimeScaleDoesNotStretchASound) {
