@@ -6,13 +6,19 @@
 // the steady state.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "app/GamePrefabs.h"
+#include "app/GameScene.h"
 #include "app/SpriteManifest.h"
 #include "input/InputController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/InputModule.h"
+#include "platform/input/RawInputEvent.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsLayerSettings.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/DesignerData.h"
 #include "pool/PoolController.h"
@@ -21,6 +27,7 @@
 #include "ui/UIController.h"
 #include "world/Bee.h"
 #include "world/GameController.h"
+#include "world/Hive.h"
 #include "world/WorldController.h"
 
 namespace {
@@ -105,6 +112,141 @@ void BM_WorldFrame(benchmark::State& state) { RunWorldFrames(state, true); }
 // The same garden with the bees' colliders off: what the world costs without the
 // physics step's pairs of overlapping bees.
 void BM_WorldFrameWithoutBeeColliders(benchmark::State& state) { RunWorldFrames(state, false); }
+
+// ---- the real game scene -------------------------------------------------------
+
+// A finger that keeps a game going the way a good player does: every half second it
+// flicks the bee nearest to a whole hive straight at that hive (never a bomb), so hives
+// break, honey and coins fall and some land in the basket. It finds bees the way the
+// game keeps them, in their pools, so that looking costs nothing on the heap.
+// The object a kept reference leads to, whichever way the list keeps it.
+template <class T>
+T* Raw(T* object) {
+  return object;
+}
+template <class T>
+T* Raw(const Ref<T>& reference) {
+  return reference.Get();
+}
+
+class Finger {
+ public:
+  void BeforeFrame(Engine& engine) {
+    auto& input = engine.Module<InputModule>();
+    switch (_frame++ % 30) {
+      case 0:
+        if ((_aimed = Aim())) input.Push(RawInputEvent::Pointer(RawInputEvent::Kind::PointerDown, 1, Screen(_from)));
+        break;
+      case 1:
+        if (_aimed) input.Push(RawInputEvent::Pointer(RawInputEvent::Kind::PointerMove, 1, Screen(_to)));
+        break;
+      case 2:
+        if (_aimed) input.Push(RawInputEvent::Pointer(RawInputEvent::Kind::PointerUp, 1, Screen(_to)));
+        break;
+      default:
+        break;
+    }
+  }
+
+ private:
+  static Vector2 Screen(const Vector3& world) {
+    const Vector3 p = Camera::Main()->WorldToScreenPoint(world);
+    return {p.x, p.y};
+  }
+  bool Aim() {
+    float best = 1e9f;
+    auto* pools = game::PoolController::Instance();
+    for (const auto& ref : game::WorldController::Instance()->Hives()) {
+      const game::Hive* hive = Raw(ref);
+      if (!hive || hive->GetTransform()->LocalScale().x < 1.0f) continue;
+      const Vector3 body = hive->GetTransform()->Position() - Vector3{0.0f, 0.75f, 0.0f};
+      for (PoolType type : {PoolType::BeeSmall, PoolType::BeeMedium, PoolType::BeeLarge})
+        for (const auto& pooled : pools->FindPool(type)->PooledGameObjectList) {
+          const GameObject* go = Raw(pooled);
+          if (!go || !go->ActiveInHierarchy() || go->GetComponent<game::Bee>()->IsMoving()) continue;
+          const Vector3 at = go->GetTransform()->Position();
+          if (std::abs(at.x) > 2.6f || NearBomb(at)) continue;
+          const float reach = (body - at).Magnitude();
+          if (reach < best) {
+            best = reach;
+            _from = at;
+            _to = at + (body - at).Normalized() * 1.2f;
+          }
+        }
+    }
+    return best < 1e9f;
+  }
+  static bool NearBomb(const Vector3& at) {
+    for (const auto& pooled : game::PoolController::Instance()->FindPool(PoolType::BeeBomb)->PooledGameObjectList) {
+      const GameObject* go = Raw(pooled);
+      if (go && go->ActiveInHierarchy() && (go->GetTransform()->Position() - at).Magnitude() < 1.3f) return true;
+    }
+    return false;
+  }
+
+  int64_t _frame = 0;
+  bool _aimed = false;
+  Vector3 _from;
+  Vector3 _to;
+};
+
+void RunGameSceneFrames(benchmark::State& state) {
+  const int extraBees = static_cast<int>(state.range(0));
+  Engine engine;
+  engine.Module<Renderer>();  // no picture to draw into: sprites register, particles step
+  engine.Scenes().Register("Game", {nullptr, app::BuildGameScene});
+  engine.Scenes().LoadScene("Game");
+  engine.Frame(1.0 / 60.0);
+  game::UIController::Instance()->PushUI(game::UIController::UIType::Game);
+  auto* world = game::WorldController::Instance();
+  world->StartGame();
+  Finger finger;
+  auto* pools = game::PoolController::Instance();
+  int crowdSpawned = 0;
+  // A crowded garden: bees keep coming in from both sides, so that many more cruise
+  // across the picture at every moment.
+  auto keepCrowd = [&] {
+    int inPlay = 0;
+    for (PoolType type : {PoolType::BeeSmall, PoolType::BeeMedium, PoolType::BeeLarge})
+      for (const auto& pooled : pools->FindPool(type)->PooledGameObjectList)
+        if (const GameObject* go = Raw(pooled); go && go->ActiveInHierarchy()) ++inPlay;
+    for (; inPlay < extraBees; ++inPlay, ++crowdSpawned) {
+      GameObject* bee = pools->GetPooledObject(crowdSpawned % 5 == 1 ? PoolType::BeeLarge : PoolType::BeeMedium);
+      const bool fromLeft = crowdSpawned % 2 == 0;
+      bee->GetTransform()->SetParent(world->HoneyContainer() ? world->HoneyContainer()->Parent() : nullptr, true);
+      bee->GetTransform()->SetPosition(
+          {fromLeft ? -3.4f : 3.4f, static_cast<float>(crowdSpawned % 13) * 0.5f - 3.0f, 0.0f});
+      bee->GetComponent<game::Bee>()->SetDirection(fromLeft ? 1 : -1);
+      bee->SetActive(true);
+    }
+  };
+  auto step = [&] {
+    keepCrowd();
+    // The timer kept topped up and a game that ends started again, so the measurement
+    // stays in play; the finger plays on.
+    if (world->CurrentGameState() == game::WorldController::GameStateType::GameOver) world->StartGame();
+    world->AddGameTime(1.0f);
+    finger.BeforeFrame(engine);
+  };
+  for (int i = 0; i < 5 * 60; ++i) {
+    step();
+    engine.Frame(1.0 / 60.0);
+  }
+  // A minute of play: every pool and effect has grown to what the game needs and every
+  // pooled copy has been out once (its animation bound to its picture).
+  for (int i = 0; i < 60 * 60; ++i) {
+    step();
+    engine.Frame(1.0 / 60.0);
+  }
+  const int coinsBefore = game::SaveGameController::Instance()->GetSaveGameData().Coin;
+  bench::MeasureFrames(state, engine, step);
+  state.counters["coins_caught"] = game::SaveGameController::Instance()->GetSaveGameData().Coin - coinsBefore;
+}
+
+// The game scene at a typical moment of a game (the waves' own bees), and crowded:
+// at least 100 bees in play at every moment.
+void BM_GameSceneFrame(benchmark::State& state) { RunGameSceneFrames(state); }
+BENCHMARK(BM_GameSceneFrame)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_WorldFrame)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorldFrameWithoutBeeColliders)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);

@@ -46,6 +46,7 @@ void Bee::DeclareFields(engine::Fields<Bee>& fields) {
   fields.Add("_damage", &Bee::_damage).Min(0);
   fields.Add("_movementSpeed", &Bee::_movementSpeed).Min(0);
   fields.Add("_flickSpeed", &Bee::_flickSpeed).Min(0);
+  fields.Add("_outOfPlayDistance", &Bee::_outOfPlayDistance).Min(0);
   fields.Add("_tutorialInfoGameObject", &Bee::_tutorialInfoGameObject);
 }
 
@@ -106,6 +107,14 @@ void Bee::Update() {
     Cruise(dt);
   else if (_flicked)
     FlyLaunched(dt);
+  // Gone for good (a cruise past the edge, a flick that missed): back to the pool, so
+  // a long game does not pile up bees nobody sees.
+  if (GetGameObject()->ActiveSelf() && OutOfPlay()) Destroy();
+}
+
+bool Bee::OutOfPlay() const {
+  const engine::Vector3 at = GetTransform()->Position();
+  return at.x * at.x + at.y * at.y > _outOfPlayDistance * _outOfPlayDistance;
 }
 
 void Bee::Cruise(float dt) {

@@ -40,6 +40,8 @@ class Bee : public engine::Cloneable<Bee, engine::Behaviour> {
   void SetMovementSpeed(float speed) { _movementSpeed = speed; }
   void SetFlickSpeed(float speed) { _flickSpeed = speed; }
   void SetDamage(int damage) { _damage = damage; }
+  void SetOutOfPlayDistance(float distance) { _outOfPlayDistance = distance; }
+  float OutOfPlayDistance() const { return _outOfPlayDistance; }
   void SetTutorialInfoGameObject(engine::GameObject* label);
 
   PoolType GetPoolType() const { return _poolType; }
@@ -61,6 +63,7 @@ class Bee : public engine::Cloneable<Bee, engine::Behaviour> {
   void UpdateBombLabel();
   void Cruise(float dt);
   void FlyLaunched(float dt);
+  bool OutOfPlay() const;
   // Whether the flick that starts in this frame touches the bee.
   bool TouchedAtFlickStart() const;
   void Explode();
@@ -72,6 +75,9 @@ class Bee : public engine::Cloneable<Bee, engine::Behaviour> {
   int _damage = 1;
   float _movementSpeed = 1.0f;
   float _flickSpeed = 10.0f;
+  // Beyond this distance from the garden's centre a bee can never come back into the
+  // picture: it goes home to its pool instead of flying on for the rest of the game.
+  float _outOfPlayDistance = 12.0f;
   engine::Ref<engine::GameObject> _tutorialInfoGameObject;
   bool _flicked = false;
   bool _isMoving = false;

@@ -122,6 +122,18 @@ TEST_F(BeeTest, WhileTheGameIsEndingBeesStandStillAndBombsKeepTheirLabelRule) {
   EXPECT_FALSE(label->ActiveSelf());
 }
 
+// A bee that can never come back into the picture goes home rather than fly on all game.
+TEST_F(BeeTest, ABeeFarBeyondTheGardenGoesBackToItsPool) {
+  game::Bee* bee = TakeBee({0, 0, 0});
+  bee->SetOutOfPlayDistance(5.0f);
+  bee->SetMovementSpeed(3.0f);
+  Step(60);
+  EXPECT_TRUE(bee->GetGameObject()->ActiveSelf());
+  Step(60);
+  EXPECT_FALSE(bee->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(bee->GetTransform()->Parent(), _pools->FindPool(PoolType::BeeMedium)->ContainerTransform);
+}
+
 TEST_F(BeeTest, ABeeFlyingRightIsMirroredAndABombsLabelTurnedBackToRead) {
   game::Bee* right = TakeBee({0, 0, 0}, PoolType::BeeBomb, 1);
   EXPECT_LT(right->GetTransform()->LocalScale().x, 0.0f);

@@ -92,6 +92,7 @@ class WorldFixture : public testing_support::EngineFixture {
       bee->SetPoolType(type);
       bee->SetMovementSpeed(0.0f);
       bee->SetFlickSpeed(BeeFlickSpeed);
+      bee->SetOutOfPlayDistance(OutOfPlayDistance);
       if (type == game::PoolController::PoolType::BeeBomb) {
         engine::GameObject* label = engine::GameObject::Create("Tutorial Info", go->GetTransform());
         label->SetActive(false);
@@ -186,6 +187,8 @@ class WorldFixture : public testing_support::EngineFixture {
   int Score() const { return _save->GetSaveGameData().Score; }
 
   static constexpr float BeeRadius = 0.5f;
+  // Far beyond the spawn points of this garden.
+  static constexpr float OutOfPlayDistance = 1000.0f;
   static constexpr float BeeFlickSpeed = 12.0f;
   static constexpr float FallSpeed = 3.0f;
 

@@ -82,6 +82,23 @@ void Transform::AttachToParent(Transform* parent, int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
+// Moving under an object of another scene moves the whole branch into that scene. Pooled
+// objects cross between the pools' scene and the game's many times a game, so the list
+// of the branch is kept from one move to the next.
+void Transform::MoveBranchToScene(Scene& target) {
+  static std::vector<GameObject*> branch;
+  branch.clear();
+  branch.push_back(GetGameObject());
+  for (size_t i = 0; i < branch.size(); ++i)
+    for (Transform* child : branch[i]->GetTransform()->Children()) branch.push_back(child->GetGameObject());
+  Scene* from = GetGameObject()->GetScene();
+  for (GameObject* member : branch) {
+    auto owned = from->Release(member);
+    if (owned) target.Adopt(std::move(owned));
+  }
+  branch.clear();
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == _parent) return;
   if (parent && parent->IsChildOf(this)) {
@@ -96,17 +113,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   DetachFromParent();
   GameObject* go = GetGameObject();
   Scene* target = parent ? parent->GetGameObject()->GetScene() : go->GetScene();
-  if (target != go->GetScene()) {
-    // Moving under an object of another scene moves the whole branch into that scene.
-    std::vector<GameObject*> branch{go};
-    for (size_t i = 0; i < branch.size(); ++i)
-      for (Transform* child : branch[i]->GetTransform()->Children()) branch.push_back(child->GetGameObject());
-    Scene* from = go->GetScene();
-    for (GameObject* member : branch) {
-      auto owned = from->Release(member);
-      if (owned) target->Adopt(std::move(owned));
-    }
-  }
+  if (target != go->GetScene()) MoveBranchToScene(*target);
   if (parent)
     AttachToParent(parent, -1);
   else

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Scene;
+
 // Place of a scene object: parent, children in sibling order, and local position,
 // rotation (degrees; z turns the picture) and scale. Every scene object has one.
 class Transform : public Cloneable<Transform, Component> {
@@ -67,6 +69,7 @@ class Transform : public Cloneable<Transform, Component> {
   friend class Engine;
   void DetachFromParent();
   void AttachToParent(Transform* parent, int index);
+  void MoveBranchToScene(Scene& target);
 
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
