@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "app/GamePrefabs.h"
 #include "app/GameScene.h"
@@ -20,6 +21,7 @@
 #include "platform/physics/PhysicsLayerSettings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/Application.h"
 #include "platform/services/DesignerData.h"
 #include "pool/PoolController.h"
 #include "save/SaveGameController.h"
@@ -31,6 +33,13 @@
 #include "world/WorldController.h"
 
 namespace {
+
+// The save controller loads and writes its file in a folder of the benchmark's own,
+// never in the player's.
+void UseBenchDataFolder() {
+  engine::Application::SetPersistentDataPath(
+      (std::filesystem::temp_directory_path() / "honeyflick-bench-world").string());
+}
 
 using namespace engine;
 using PoolType = game::PoolController::PoolType;
@@ -98,6 +107,7 @@ void RunWorldFrames(benchmark::State& state, bool beeColliders) {
   engine.Scenes().Register("Game", {nullptr, nullptr});
   engine.Scenes().ActivateNow("Game");
   engine.Module<Renderer>();  // no picture to draw into: sprites register, particles step
+  UseBenchDataFolder();
   BuildGarden(bees, beeColliders);
   // Ten seconds of play first: the first bomb wave and every one-time growth are over.
   for (int i = 0; i < 600; ++i) engine.Frame(1.0 / 60.0);
@@ -193,6 +203,7 @@ class Finger {
 void RunGameSceneFrames(benchmark::State& state) {
   const int extraBees = static_cast<int>(state.range(0));
   Engine engine;
+  UseBenchDataFolder();
   engine.Module<Renderer>();  // no picture to draw into: sprites register, particles step
   engine.Scenes().Register("Game", {nullptr, app::BuildGameScene});
   engine.Scenes().LoadScene("Game");

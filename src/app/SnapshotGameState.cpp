@@ -1,5 +1,7 @@
 #include "app/SnapshotGameState.h"
 
+#include <boost/describe/enum_to_string.hpp>
+
 #include "input/InputController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
@@ -8,7 +10,6 @@
 #include "platform/ui/Text.h"
 #include "save/SaveGameController.h"
 #include "ui/UIController.h"
-#include "world/GameController.h"
 #include "world/WorldController.h"
 
 namespace app {
@@ -75,10 +76,17 @@ void AddWorld(Json& out) {
   const auto* world = game::WorldController::Instance();
   out["gameState"] = world ? Json(NameOf(world->CurrentGameState())) : Json(nullptr);
   out["gameTimer"] = world ? Json(world->GameTimer()) : Json(nullptr);
-  const auto* game = game::GameController::Instance();
-  out["score"] = game ? Json(game->Score()) : Json(nullptr);
-  out["coins"] = game ? Json(game->Coin()) : Json(nullptr);
-  out["highScore"] = game ? Json(game->HighScore()) : Json(nullptr);
+}
+
+// What the save record holds, straight from the live record.
+void AddSave(Json& out) {
+  const auto* save = game::SaveGameController::Instance();
+  const game::SaveGameData* record = save ? &save->GetSaveGameData() : nullptr;
+  out["score"] = record ? Json(record->Score) : Json(nullptr);
+  out["coins"] = record ? Json(record->Coin) : Json(nullptr);
+  out["highScore"] = record ? Json(record->HighScore) : Json(nullptr);
+  out["hacked"] = save ? Json(save->Hacked()) : Json(nullptr);
+  out["ageRange"] = record ? Json(boost::describe::enum_to_string(record->AgeRangeType, "?")) : Json(nullptr);
 }
 
 void AddFlick(Json& out) {
@@ -99,9 +107,7 @@ void AddFlick(Json& out) {
 void AddGameState(Json& out) {
   AddScreens(out);
   AddWorld(out);
-  const auto* save = game::SaveGameController::Instance();
-  out["hacked"] = save ? Json(save->Hacked()) : Json(nullptr);
-  out["ageRange"] = nullptr;
+  AddSave(out);
   out["tutorial"] = {{"inProgress", nullptr}, {"page", nullptr}};
   AddFlick(out);
 }

@@ -1,68 +1,123 @@
 #include "save/SaveGameController.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <optional>
+#include <system_error>
 
 #include "debug/Debug.h"
 #include "platform/services/Application.h"
-#include "platform/services/Sha256.h"
+#include "platform/services/FileSystem.h"
+#include "save/SaveGameDigest.h"
+#include "save/SaveGameSerializer.h"
 
 namespace game {
 
 namespace {
-nlohmann::ordered_json ToJson(const SaveGameData& d) {
-  nlohmann::ordered_json j;
-  j["Version"] = d.Version;
-  j["Score"] = d.Score;
-  j["HighScore"] = d.HighScore;
-  j["GamePlayCounter"] = d.GamePlayCounter;
-  j["GameOverScoreList"] = d.GameOverScoreList;
-  j["AlphaModifier"] = d.AlphaModifier;
-  j["BackgroundMusicEnabled"] = d.BackgroundMusicEnabled;
-  j["SoundEffectsEnabled"] = d.SoundEffectsEnabled;
-  j["BackgroundMusicVolume"] = d.BackgroundMusicVolume;
-  j["SoundEffectsVolume"] = d.SoundEffectsVolume;
-  j["VibrateEnabled"] = d.VibrateEnabled;
-  j["TutorialEnabled"] = d.TutorialEnabled;
-  j["CrossPromotionUsedPidList"] = d.CrossPromotionUsedPidList;
-  j["AgeRangeType"] = d.AgeRangeType;
-  j["CCPAComplianceEnabled"] = d.CCPAComplianceEnabled;
-  j["UIRateGameEnabled"] = d.UIRateGameEnabled;
-  j["UIRateGameNextShowTime"] = d.UIRateGameNextShowTime;
-  j["Coin"] = d.Coin;
-  j["CurrentEquippedShopItem"] = d.CurrentEquippedShopItem;
-  j["OwnShopItemArray"] = d.OwnShopItemArray;
-  j["AdAction"] = d.AdAction;
-  j["HashOfContents"] = d.HashOfContents;
-  return j;
+
+// The file's text, or why it cannot be had.
+std::optional<std::string> ReadSaveText(const std::filesystem::path& path, std::string& why) {
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > SaveGameController::kMaxFileSize) {
+    why = "it is " + std::to_string(size) + " bytes long";
+    return std::nullopt;
+  }
+  std::optional<std::string> text = engine::FileSystem::ReadAllText(path);
+  if (!text) why = "it cannot be read";
+  return text;
 }
 
-// SHA-256 of the text up to and including the last "HashOfContents", as lower-case hex.
-std::string DigestOf(const std::string& text) {
-  static constexpr std::string_view Key = "HashOfContents";
-  const size_t at = text.rfind(Key);
-  const size_t length = (at == std::string::npos || at == 0) ? text.size() : at + Key.size();
-  return engine::Sha256::Hex(std::string_view(text).substr(0, length));
+std::string Describe(const std::filesystem::path& path) {
+  return path.empty() ? std::string("the private data folder, which the platform does not give")
+                      : "\"" + path.string() + "\"";
 }
+
 }  // namespace
 
 std::filesystem::path SaveGameController::SaveFilePath() const {
-  if (!_saveFilePath.empty()) return _saveFilePath;
   const std::string& folder = engine::Application::PersistentDataPath();
-  return folder.empty() ? std::filesystem::path() : std::filesystem::path(folder + "/GameData.dat");
+  if (folder.empty()) return {};
+  return std::filesystem::path(folder + std::string(kFileName));
 }
 
 void SaveGameController::SaveGame() {
   if (_hacked) return;
+  if (!WriteRecord())
+    Debug::LogError("SaveGameController - the game could not be saved to " + Describe(SaveFilePath()) +
+                    "; the last save stays as it was and play goes on.");
+}
+
+bool SaveGameController::WriteRecord() {
   _saveGameData.Version = std::string(engine::Application::Version());
-  _saveGameData.HashOfContents = DigestOf(ToJson(_saveGameData).dump(2));
-  const std::string text = ToJson(_saveGameData).dump(2);
-  ++_saveCount;
+  // The first text still carries the previous digest, after the cut, where it does not
+  // count; the second is the same text up to the cut, sealed with the new one.
+  _saveGameData.HashOfContents = SaveGameDigest::Of(SaveGameSerializer::Serialize(_saveGameData));
+  const std::string text = SaveGameSerializer::Serialize(_saveGameData);
   const std::filesystem::path path = SaveFilePath();
-  if (path.empty()) return;
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  if (!file) Debug::LogError("SaveGameController - could not write " + path.string());
+  if (path.empty() || !engine::FileSystem::WriteAllText(path, text)) return false;
+  ++_saveCount;
+  return true;
+}
+
+void SaveGameController::LoadGame() {
+  const std::filesystem::path path = SaveFilePath();
+  if (!engine::FileSystem::Exists(path)) {
+    if (_erasing) return RunOnInMemory(path);
+    return EraseGame();
+  }
+  _saveGameData = SaveGameData{};
+  std::string why;
+  const std::optional<std::string> text = ReadSaveText(path, why);
+  if (text && TakeRecordFrom(*text)) return;
+  if (text) why = "it does not hold a save";
+  if (_erasing) return RunOnInMemory(path);
+  ReplaceUnreadableSave(path, why);
+}
+
+bool SaveGameController::TakeRecordFrom(const std::string& text) {
+  std::optional<SaveGameData> record = SaveGameSerializer::Deserialize(text);
+  if (!record) return false;
+  const bool sealed = SaveGameDigest::Of(text) == record->HashOfContents;
+  _saveGameData = std::move(*record);
+  if (!sealed && !_hacked) {
+    _hacked = true;
+    Debug::LogWarning(
+        "SaveGameController - the save file was changed outside the game; its values are used, "
+        "but nothing is saved until it is changed back.");
+  }
+  if (_saveGameData.Version != engine::Application::Version()) {
+    // Another version of the game wrote the file: the age gate asks again.
+    _saveGameData.AgeRangeType = UIPrivacyController::AgeRangeType::None;
+    _saveGameData.CCPAComplianceEnabled = false;
+    _saveGameData.UIRateGameEnabled = true;
+  }
+  return true;
+}
+
+void SaveGameController::ReplaceUnreadableSave(const std::filesystem::path& path, const std::string& why) {
+  std::filesystem::path kept = path;
+  kept += kUnreadableSuffix;
+  std::error_code error;
+  std::filesystem::rename(path, kept, error);
+  Debug::LogError("SaveGameController - the save file " + Describe(path) + " is no save (" + why +
+                  "); a new save starts" + (error ? "." : ", and the old file is kept as \"" + kept.string() + "\"."));
+  EraseGame();
+}
+
+void SaveGameController::EraseGame() {
+  _saveGameData = SaveGameData{};
+  const bool wasErasing = _erasing;
+  _erasing = true;
+  // A failed write shows when the file is read back.
+  if (!_hacked) WriteRecord();
+  LoadGame();
+  _erasing = wasErasing;
+}
+
+void SaveGameController::RunOnInMemory(const std::filesystem::path& path) {
+  _saveGameData = SaveGameData{};
+  _saveGameData.Version = std::string(engine::Application::Version());
+  Debug::LogError("SaveGameController - a new save could not be written to " + Describe(path) +
+                  " and read back; the game runs on a new record in memory and tries again at the next save.");
 }
 
 }  // namespace game

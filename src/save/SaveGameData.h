@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "privacy/UIPrivacyController.h"
+
 namespace game {
 
 // Everything the player has earned and chosen. The members are the save file's keys, in
-// file order; other parts of the game change them in place and save at once.
+// file order; other parts of the game change them in place and save at once. A new
+// record holds the values of a first launch.
 struct SaveGameData {
   static constexpr int ShopItemCount = 50;
 
@@ -24,7 +27,7 @@ struct SaveGameData {
   bool VibrateEnabled = true;
   bool TutorialEnabled = true;
   std::vector<int> CrossPromotionUsedPidList;
-  int AgeRangeType = 0;
+  UIPrivacyController::AgeRangeType AgeRangeType = UIPrivacyController::AgeRangeType::None;
   bool CCPAComplianceEnabled = false;
   bool UIRateGameEnabled = true;
   int64_t UIRateGameNextShowTime = 0;
@@ -32,14 +35,18 @@ struct SaveGameData {
   int CurrentEquippedShopItem = 0;
   std::vector<bool> OwnShopItemArray = DefaultOwnedItems();
   std::string AdAction;
+  // The digest of the file's text up to this member's name; always the last member.
   std::string HashOfContents;
 
   // Fifty items, the default basket (entry 0) owned.
-  static std::vector<bool> DefaultOwnedItems() {
-    std::vector<bool> owned(ShopItemCount, false);
-    owned[0] = true;
-    return owned;
-  }
+  static std::vector<bool> DefaultOwnedItems();
+
+  // Starts the player's progress and settings over. Kept: the version, the rating
+  // prompt's state, the house ad's last action and the digest. Does not save; the
+  // caller does.
+  void ResetGame();
+
+  bool operator==(const SaveGameData&) const = default;
 };
 
 }  // namespace game

@@ -47,6 +47,7 @@ class WorldFixture : public testing_support::EngineFixture {
     // Saves of these tests go to a folder of their own, never the player's.
     const std::filesystem::path dataFolder = std::filesystem::path(::testing::TempDir()) / "honeyflick-world-test" /
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::remove_all(dataFolder);  // the save controller loads what an earlier run left
     std::filesystem::create_directories(dataFolder);
     engine::Application::SetPersistentDataPath(dataFolder.string());
     _save = Make<game::SaveGameController>("Save Game Controller");

@@ -133,7 +133,7 @@ bool FileSystem::WriteAllText(const std::filesystem::path& path, std::string_vie
     Complain("Cannot write", temporary);
     return false;
   }
-  const bool written = WriteFully(fd, text) && ::fsync(fd) == 0;
+  const bool written = WriteFully(fd, text) && (!_flushToDisk || ::fsync(fd) == 0);
   if (!written) Complain("Cannot write", temporary);
   if (::close(fd) != 0 && written) {
     Complain("Cannot write", temporary);
@@ -151,7 +151,7 @@ bool FileSystem::WriteAllText(const std::filesystem::path& path, std::string_vie
     ::unlink(temporary.c_str());
     return false;
   }
-  SyncFolder(path);
+  if (_flushToDisk) SyncFolder(path);
   return true;
 }
 

@@ -43,11 +43,19 @@ class FileSystem {
   using BeforeReplaceHook = std::function<void(const std::filesystem::path& temporaryPath)>;
   static void SetBeforeReplaceHook(BeforeReplaceHook hook) { _beforeReplace = std::move(hook); }
 
+  // Whether WriteAllText waits until the new text and the folder's entry for it are on the
+  // disk before it returns. On by default. Off, a replacement is still whole after the
+  // program is killed, but a power cut may lose it; benchmarks turn it off to measure the
+  // rest of a write.
+  static void SetFlushToDisk(bool flush) { _flushToDisk = flush; }
+  static bool FlushToDisk() { return _flushToDisk; }
+
   // The temporary file WriteAllText uses for `path`.
   static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 
  private:
   static inline BeforeReplaceHook _beforeReplace;
+  static inline bool _flushToDisk = true;
 };
 
 }  // namespace engine
