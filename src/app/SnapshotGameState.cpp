@@ -1,7 +1,5 @@
 #include "app/SnapshotGameState.h"
 
-#include <boost/describe/enum_to_string.hpp>
-
 #include "input/InputController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
@@ -86,7 +84,7 @@ void AddSave(Json& out) {
   out["coins"] = record ? Json(record->Coin) : Json(nullptr);
   out["highScore"] = record ? Json(record->HighScore) : Json(nullptr);
   out["hacked"] = save ? Json(save->Hacked()) : Json(nullptr);
-  out["ageRange"] = record ? Json(boost::describe::enum_to_string(record->AgeRangeType, "?")) : Json(nullptr);
+  out["ageRange"] = record ? Json(engine::EnumName(record->AgeRangeType)) : Json(nullptr);
 }
 
 void AddFlick(Json& out) {

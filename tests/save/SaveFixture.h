@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@
 #include "save/SaveGameController.h"
 #include "save/SaveGameDigest.h"
 #include "save/SaveGameSerializer.h"
+
+namespace game {
+// A record shows in a failed test's message as the save file's text.
+inline void PrintTo(const SaveGameData& record, std::ostream* out) {
+  *out << "\n" << SaveGameSerializer::Serialize(record);
+}
+}  // namespace game
 
 namespace save_test {
 
