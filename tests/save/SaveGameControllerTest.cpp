@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -83,7 +82,8 @@ TEST_F(SaveGameControllerTest, AFirstLaunchWritesANewRecordSealedWithTheRunningV
   owned[0] = true;
   EXPECT_EQ(file["OwnShopItemArray"].get<std::vector<bool>>(), owned);
   const std::string digest = file["HashOfContents"];
-  EXPECT_TRUE(std::regex_match(digest, std::regex("[0-9a-f]{64}"))) << digest;
+  EXPECT_EQ(digest.size(), 64u);
+  EXPECT_EQ(digest.find_first_not_of("0123456789abcdef"), std::string::npos) << digest;
   const size_t cut = text.rfind("HashOfContents") + 14;
   EXPECT_EQ(digest, engine::Sha256::Hex(text.substr(0, cut))) << "the digest seals the text up to its own name";
   EXPECT_EQ(save.GetSaveGameData(), *game::SaveGameSerializer::Deserialize(text)) << "the live record is the file's";
