@@ -42,7 +42,6 @@ class SaveFixture : public ::testing::Test {
 
   void TearDown() override {
     _engine.reset();
-    engine::Application::SetPersistentDataPath("");
     std::filesystem::remove_all(_folder);
   }
 
