@@ -26,24 +26,13 @@ inline void PrintTo(const SaveGameData& record, std::ostream* out) {
 
 namespace save_test {
 
-// A private data folder of its own for each test, and runs of the game in it: each
-// Launch is a fresh start of the game with the debug object's log file and the save
-// controller, which loads the save at once.
+// Runs of the game in the test's data folder: each Launch is a fresh start of the game
+// with the debug object's log file and the save controller, which loads the save at once.
 class SaveFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    _folder = std::filesystem::temp_directory_path() / "honeyflick-save" /
-              (std::string(test->test_suite_name()) + "." + test->name());
-    std::filesystem::remove_all(_folder);
-    std::filesystem::create_directories(_folder);
-    engine::Application::SetPersistentDataPath(_folder.string());
-  }
-
-  void TearDown() override {
-    _engine.reset();
-    std::filesystem::remove_all(_folder);
-  }
+  // The test's own empty data folder (tests/support/TestMain.cpp), removed when it ends.
+  void SetUp() override { _folder = engine::Application::PersistentDataPath(); }
+  void TearDown() override { _engine.reset(); }
 
   game::SaveGameController& Launch() {
     _engine.reset();

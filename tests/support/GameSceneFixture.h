@@ -20,12 +20,7 @@ class GameSceneFixture : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     engine::Random::InitState(_seed);
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::filesystem::path dataFolder = std::filesystem::path(::testing::TempDir()) / "honeyflick-game-scene" /
-                                             (std::string(test->test_suite_name()) + "." + test->name());
-    std::filesystem::remove_all(dataFolder);  // the save controller loads what an earlier run left
-    std::filesystem::create_directories(dataFolder);
-    engine::Application::SetPersistentDataPath(dataFolder.string());
+    // Saves go to the test's own empty data folder (tests/support/TestMain.cpp).
     // What the game plays is recorded, for tests to read back.
     Engine().Module<engine::AudioSystem>().SetRecordingPlays(true);
     Engine().Scenes().Register("Game", {nullptr, app::BuildGameScene});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -14,19 +15,23 @@ namespace {
 class PrivateDataFolders : public ::testing::EmptyTestEventListener {
  public:
   void OnTestStart(const ::testing::TestInfo& test) override {
-    _folder = std::filesystem::temp_directory_path() / ("honeyflick-test-data-" + std::to_string(::getpid())) /
-              (std::string(test.test_suite_name()) + "." + test.name());
+    std::string name = std::string(test.test_suite_name()) + "." + test.name();
+    std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests: "Ways/Suite.Case/0"
     std::error_code error;
-    std::filesystem::remove_all(_folder, error);
-    engine::Application::SetPersistentDataPath(_folder.string());
+    std::filesystem::remove_all(_root / name, error);
+    engine::Application::SetPersistentDataPath((_root / name).string());
   }
   void OnTestEnd(const ::testing::TestInfo&) override {
     std::error_code error;
-    std::filesystem::remove_all(_folder.parent_path(), error);
+    std::filesystem::remove_all(_root, error);
   }
 
  private:
-  std::filesystem::path _folder;
+  // A death test's child program works in its parent's folders, which the parent removes.
+  static pid_t Owner() { return GTEST_FLAG_GET(internal_run_death_test).empty() ? ::getpid() : ::getppid(); }
+
+  const std::filesystem::path _root =
+      std::filesystem::temp_directory_path() / ("honeyflick-test-data-" + std::to_string(Owner()));
 };
 
 }  // namespace

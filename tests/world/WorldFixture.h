@@ -44,12 +44,7 @@ class WorldFixture : public testing_support::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     engine::Random::InitState(1234);
-    // Saves of these tests go to a folder of their own, never the player's.
-    const std::filesystem::path dataFolder = std::filesystem::path(::testing::TempDir()) / "honeyflick-world-test" /
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(dataFolder);  // the save controller loads what an earlier run left
-    std::filesystem::create_directories(dataFolder);
-    engine::Application::SetPersistentDataPath(dataFolder.string());
+    // Saves go to the test's own empty data folder (tests/support/TestMain.cpp).
     _save = Make<game::SaveGameController>("Save Game Controller");
     // The shipped sound table; what the actors play is read back from the audio system.
     Engine().Module<engine::AudioSystem>().SetRecordingPlays(true);
