@@ -204,14 +204,14 @@ class UIControllerHackedTest : public ui_test::ScreenFixture {
 };
 
 TEST_F(UIControllerHackedTest, TheTamperedSaveNoticeCannotBeDismissed) {
-  if (!_save->Hacked()) GTEST_SKIP() << "the save controller does not read the save file yet";
+  ASSERT_TRUE(_save->Hacked()) << "the save with coins added by hand reads as tampered";
   Launch();
   EXPECT_EQ(UIStack(), (Stack{UIType::Display, UIType::Info}));
   EXPECT_EQ(_info->TitleText()->GetText(), "Hacked");
   EXPECT_EQ(_info->ContentText()->GetText(), "Change save file back to original data!");
   EXPECT_TRUE(Shown(_info));
   EXPECT_FALSE(_info->OkButton()->Interactable());
-  EXPECT_FALSE(Shown(_mainMenu)) << "the first screen's release leaves the notice on top";
+  EXPECT_TRUE(BackgroundShownBehind(_info)) << "the notice and the background behind it cover the first screen";
 
   EXPECT_FALSE(Click("OK Button"));
   TapCorner();
