@@ -155,7 +155,11 @@ void BuildGameController(const DesignerData& data) {
 
 // The asset registry first: the audio controller reads its sound table when created.
 void BuildAudio() {
-  GameObject::Create("Asset Controller")->AddComponent<game::AssetController>();
+  // Read here, so a mistake in the sound table or the mixer stops the build naming the
+  // file and the key (the registry keeps a table it is given).
+  GameObject::Create("Asset Controller")
+      ->AddComponent<game::AssetController>()
+      ->SetAudioAsset(game::AudioAsset::Load("data/sounds.json"));
   GameObject* audio = GameObject::Create("Audio Controller");
   audio->AddComponent<engine::AudioListener>();
   audio->AddComponent<game::AudioController>();

@@ -76,7 +76,14 @@ std::shared_ptr<AudioAsset> AudioAsset::FromData(const DesignerData& data) {
   engine::AudioSystem* system = engine::AudioSystem::Find();
   if (system == nullptr)
     throw DesignerDataError("Designer data " + data.FileName() + ": the sound table needs a running engine");
-  const std::shared_ptr<engine::AudioMixer> mixer = system->LoadMixer(data.String("mixer"));
+  const std::string mixerFile = data.String("mixer");
+  std::shared_ptr<engine::AudioMixer> mixer;
+  try {
+    mixer = system->LoadMixer(mixerFile);
+  } catch (const DesignerDataError& error) {
+    throw DesignerDataError("Designer data " + data.FileName() +
+                            ": key 'mixer' names a mixer that cannot be used: " + error.what());
+  }
   auto asset = std::make_shared<AudioAsset>();
   ReadTable(data, "backgroundMusic", *mixer, asset->BackgroundMusicDictionary);
   ReadTable(data, "soundEffects", *mixer, asset->SoundEffectDictionary);

@@ -129,18 +129,24 @@ TEST(GameSceneDataTest, AnUnusableValueNamesItsFileAndKey) {
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   std::filesystem::copy_file(source / "sprites" / "manifest.json", assets / "sprites" / "manifest.json",
                              std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(source / "audio", assets / "audio",
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   struct Case {
     const char* file;
     const char* key;
     nlohmann::ordered_json value;
   };
-  for (const Case& c : {Case{"world.json", "totalGameTime", 0.0}, Case{"world.json", "minBeeSpawnCount", "three"},
-                        Case{"game.json", "targetFrameRate", "NinetyFramesPerSecond"},
-                        Case{"input.json", "flickBehaviourFlags", nlohmann::ordered_json::array({"FireSometimes"})},
-                        Case{"input.json", "tapCheckLayerMask", nlohmann::ordered_json::array({"Bee", "Wasp"})},
-                        Case{"physics.json", "layers", nlohmann::ordered_json::object({{"Bee", 40}})},
-                        Case{"physics.json", "ignoreCollisions",
-                             nlohmann::ordered_json::array({nlohmann::ordered_json::array({"Bee", "Wasp"})})}}) {
+  for (const Case& c :
+       {Case{"world.json", "totalGameTime", 0.0}, Case{"world.json", "minBeeSpawnCount", "three"},
+        Case{"game.json", "targetFrameRate", "NinetyFramesPerSecond"},
+        Case{"input.json", "flickBehaviourFlags", nlohmann::ordered_json::array({"FireSometimes"})},
+        Case{"input.json", "tapCheckLayerMask", nlohmann::ordered_json::array({"Bee", "Wasp"})},
+        Case{"physics.json", "layers", nlohmann::ordered_json::object({{"Bee", 40}})},
+        Case{"physics.json", "ignoreCollisions",
+             nlohmann::ordered_json::array({nlohmann::ordered_json::array({"Bee", "Wasp"})})},
+        Case{"sounds.json", "soundEffects",
+             nlohmann::ordered_json::object({{"Coin", {{"clip", "NoSuchClip"}, {"group", "Effects"}}}})},
+        Case{"sounds.json", "mixer", "data/no-such-mixer.json"}}) {
     SCOPED_TRACE(c.key);
     std::filesystem::copy(source / "data", assets / "data",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
