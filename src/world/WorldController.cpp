@@ -119,6 +119,10 @@ void WorldController::TakeDesignerFields(const WorldController& from) {
 
 // The creation steps that depend on the scene: on the first load and after a reload.
 void WorldController::BindToScene() {
+  // The containers take pooled objects all through a game; room for them comes now.
+  constexpr size_t ContainerRoom = 256;
+  for (const engine::Ref<engine::Transform>& container : {_beeContainer, _honeyContainer, _coinContainer})
+    if (container) container->ReserveChildren(ContainerRoom);
   MakePoolWorldUIContainer();
   CollectFromLoadedScenes(_hives);
   CollectFromLoadedScenes(_acorns);

@@ -25,6 +25,8 @@ class Transform : public Cloneable<Transform, Component> {
   int ChildCount() const { return static_cast<int>(_children.size()); }
   Transform* GetChild(int index) const { return _children.at(static_cast<size_t>(index)); }
   const std::vector<Transform*>& Children() const { return _children; }
+  // Room for that many children, so that parenting pooled objects here later makes nothing.
+  void ReserveChildren(size_t count) { _children.reserve(count); }
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -72,7 +72,8 @@ class Animator : public Cloneable<Animator, Behaviour> {
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
-  void RemapReferences(const ReferenceMap&) override { _bound = false; }
+  // A copy binds to its own hierarchy at once, so a pooled copy's first play makes nothing.
+  void RemapReferences(const ReferenceMap&) override { Bind(); }
 
  private:
   struct Parameter {
