@@ -3,17 +3,25 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LogStream.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/services/Application.h"
 
 namespace engine {
 
 Engine::Engine() {
   assert(_current == nullptr && "only one engine at a time");
   _current = this;
+  // Process-wide state starts afresh with each engine, so no run (or test) inherits
+  // another's: the clock, the random sequence, the listener's volume, the run's requests.
   Time::Reset();
+  Random::InitState(Random::DefaultSeed);
+  AudioListener::SetVolume(1.0f);
+  Application::ResetRunState();
   _behaviours.reserve(4096);
   _pendingStarts.reserve(1024);
   _destroyObjects.reserve(256);

@@ -8,6 +8,7 @@ namespace engine {
 // The global random generator. Seed it for a repeatable run.
 class Random {
  public:
+  static constexpr uint32_t DefaultSeed = 5489u;
   static void InitState(uint32_t seed) { _engine.seed(seed); }
   // Uniform in [0, 1], both ends included.
   static float Value();
@@ -17,7 +18,7 @@ class Random {
   static int Range(int min, int max);
 
  private:
-  static inline std::mt19937 _engine{5489u};
+  static inline std::mt19937 _engine{DefaultSeed};
 };
 
 }  // namespace engine

@@ -53,6 +53,15 @@ class Application {
   static void Quit();
   static bool QuitRequested() { return _quitRequested; }
   static void ClearQuitRequest() { _quitRequested = false; }
+  // What one run leaves behind (a quit request, opened addresses, vibrations, a
+  // reachability override) goes; the data folder and the headless switch, which the
+  // program sets before its engine, stay.
+  static void ResetRunState() {
+    _openedURLs.clear();
+    _quitRequested = false;
+    _vibrationCount = 0;
+    _reachabilityOverride.reset();
+  }
 
   // Whether the device has a network it could reach the internet through: on desktop,
   // an interface that is up and has an address other than loopback or link-local.

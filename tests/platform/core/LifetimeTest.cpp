@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/services/Application.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -73,6 +80,28 @@ TEST_F(LifetimeTest, ARefReadsNullOnceItsObjectOrComponentIsDestroyed) {
   Step();
   EXPECT_FALSE(object);
   EXPECT_EQ(object.Get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EngineStateTest, EachNewEngineStartsWithoutTheLastRunsProcessWideState) {
+  auto first = std::make_unique<engine::Engine>();
+  const float firstDraw = (engine::Random::InitState(engine::Random::DefaultSeed), engine::Random::Value());
+  engine::Random::InitState(99);
+  engine::AudioListener::SetVolume(0.25f);
+  engine::Application::Quit();
+  engine::Application::OpenURL("https://example.org/");
+  first->Frame(0.5);
+  first.reset();
+
+  engine::Engine second;
+  EXPECT_EQ(engine::Random::Value(), firstDraw) << "the default sequence again";
+  EXPECT_EQ(engine::AudioListener::Volume(), 1.0f);
+  EXPECT_FALSE(engine::Application::QuitRequested());
+  EXPECT_TRUE(engine::Application::OpenedURLs().empty());
+  EXPECT_EQ(engine::Time::FrameCount(), 0);
 }
 
 }  // namespace
