@@ -4,6 +4,8 @@
 
 namespace engine {
 
+void AudioListener::DeclareFields(Fields<AudioListener>&) {}
+
 AudioListener::~AudioListener() {
   if (AudioSystem* system = AudioSystem::FindExisting()) system->RemoveListener(this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/scene/Fields.h"
 
 namespace engine {
 
@@ -9,6 +10,8 @@ namespace engine {
 // source that does not ignore it.
 class AudioListener : public Cloneable<AudioListener, Behaviour> {
  public:
+  HF_DESIGNER_FIELDS(AudioListener);
+
   AudioListener() = default;
   AudioListener(const AudioListener& other) : Cloneable(other) {}
   ~AudioListener() override;

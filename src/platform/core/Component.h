@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -32,6 +33,10 @@ class Component : public Object {
   virtual std::unique_ptr<Component> Clone() const = 0;
   // Re-points references that led into the original hierarchy to the copy.
   virtual void RemapReferences(const ReferenceMap&) {}
+  // After a designer file has set the component's fields, before Awake: derive what
+  // the fields imply, and check what they must agree on. A message left in `problem`
+  // refuses the file.
+  virtual void OnFieldsRead(std::string& /*problem*/) {}
 
  private:
   friend class GameObject;

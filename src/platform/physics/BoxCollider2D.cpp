@@ -7,6 +7,11 @@
 
 namespace engine {
 
+void BoxCollider2D::DeclareFields(Fields<BoxCollider2D>& fields) {
+  fields.Inherit<Collider2D>();
+  fields.Add("_size", &BoxCollider2D::_size).Min(0);
+}
+
 void BoxCollider2D::SetSize(const Vector2& size) {
   const Vector2 clamped{std::max(0.0f, size.x), std::max(0.0f, size.y)};
   if (clamped == _size) return;

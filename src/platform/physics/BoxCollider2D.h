@@ -8,6 +8,8 @@ namespace engine {
 // scales with the Transform.
 class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {
  public:
+  HF_DESIGNER_FIELDS(BoxCollider2D);
+
   // Width and height in the object's local units.
   const Vector2& Size() const { return _size; }
   void SetSize(const Vector2& size);

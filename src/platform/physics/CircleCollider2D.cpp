@@ -9,6 +9,11 @@
 
 namespace engine {
 
+void CircleCollider2D::DeclareFields(Fields<CircleCollider2D>& fields) {
+  fields.Inherit<Collider2D>();
+  fields.Add("_radius", &CircleCollider2D::_radius).Min(0);
+}
+
 void CircleCollider2D::SetRadius(float radius) {
   radius = std::max(0.0f, radius);
   if (radius == _radius) return;

@@ -8,6 +8,8 @@ namespace engine {
 // it by the larger of |x| and |y|, so it stays a circle.
 class CircleCollider2D : public Cloneable<CircleCollider2D, Collider2D> {
  public:
+  HF_DESIGNER_FIELDS(CircleCollider2D);
+
   // In the object's local units.
   float Radius() const { return _radius; }
   void SetRadius(float radius);

@@ -9,6 +9,11 @@
 
 namespace engine {
 
+void Collider2D::DeclareFields(Fields<Collider2D>& fields) {
+  fields.Add("_isTrigger", &Collider2D::_isTrigger);
+  fields.Add("_offset", &Collider2D::_offset);
+}
+
 Collider2D::Collider2D(const Collider2D& other)
     : Behaviour(other), _isTrigger(other._isTrigger), _offset(other._offset) {}
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Vector2.h"
+#include "platform/scene/Fields.h"
 
 struct b2FixtureDef;
 class b2Body;
@@ -26,6 +27,9 @@ class PhysicsWorld;
 // It is a Behaviour so it follows the object's activation; its own hooks are taken.
 class Collider2D : public Behaviour {
  public:
+  // Fields every collider has.
+  static void DeclareFields(Fields<Collider2D>& fields);
+
   Collider2D() = default;
   // Copies the settings; a copy gets a body of its own when it first becomes active.
   Collider2D(const Collider2D& other);

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <boost/describe/class.hpp>
+
 #include "platform/core/Vector3.h"
 #include "platform/render/Sprite.h"
 
@@ -23,6 +25,7 @@ struct AnimationClip {
   struct Key {
     float time = 0.0f;  // seconds from the clip's start
     T value{};
+    BOOST_DESCRIBE_CLASS(Key, (), (time, value), (), ())
   };
   struct Channel {
     std::string path;  // "" is the animator's own object
@@ -30,12 +33,14 @@ struct AnimationClip {
     std::vector<Key<float>> rotation;  // degrees about z
     std::vector<Key<Vector3>> scale;
     std::vector<Key<Sprite>> sprite;
+    BOOST_DESCRIBE_CLASS(Channel, (), (path, position, rotation, scale, sprite), (), ())
   };
 
   std::string name;
   float length = 1.0f;  // seconds
   bool loop = false;
   std::vector<Channel> channels;
+  BOOST_DESCRIBE_CLASS(AnimationClip, (), (name, length, loop, channels), (), ())
 
   AnimationClip() = default;
   AnimationClip(std::string name_, float length_, bool loop_ = false)

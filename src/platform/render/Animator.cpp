@@ -55,6 +55,38 @@ void LogUnknown(std::string_view what, std::string_view name, const GameObject* 
 
 // ---- set-up -------------------------------------------------------------------
 
+void Animator::DeclareFields(Fields<Animator>& fields) {
+  fields.Add("_updateMode", &Animator::_updateMode);
+  fields.Add("_parameters", &Animator::_parameters);
+  fields.Add("_states", &Animator::_states);
+  fields.Add("_transitions", &Animator::_transitions);
+}
+
+void Animator::OnFieldsRead(std::string& problem) {
+  std::vector<Transition> transitions = std::move(_transitions);
+  _transitions.clear();
+  _transitionTargets.clear();
+  _transitionSources.clear();
+  for (Parameter& parameter : _parameters)
+    if (parameter.type == ParameterType::Trigger) parameter.value = false;
+  for (Transition& transition : transitions) {
+    const bool known = FindState(transition.to) >= 0 && (transition.from.empty() || FindState(transition.from) >= 0);
+    if (!known) {
+      problem = "a transition from \"" + transition.from + "\" to \"" + transition.to +
+                "\" names a state the animator has not";
+      return;
+    }
+    for (const Condition& condition : transition.conditions)
+      if (!FindParameter(condition.parameter)) {
+        problem =
+            "a transition's condition names the parameter \"" + condition.parameter + "\", which the animator has not";
+        return;
+      }
+    AddTransition(std::move(transition));
+  }
+  _bound = false;
+}
+
 void Animator::AddParameter(const std::string& name, ParameterType type, bool defaultValue) {
   if (Parameter* existing = FindParameter(name)) {
     existing->type = type;

@@ -9,6 +9,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/AnimationClip.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Fields.h"
 
 namespace engine {
 
@@ -25,13 +26,19 @@ namespace engine {
 // puts the animated properties back to their starting values.
 class Animator : public Cloneable<Animator, Behaviour> {
  public:
+  HF_DESIGNER_FIELDS(Animator);
+
   enum class UpdateMode { Normal, UnscaledTime };
+  BOOST_DESCRIBE_NESTED_ENUM(UpdateMode, Normal, UnscaledTime)
   enum class ParameterType { Bool, Trigger };
+  BOOST_DESCRIBE_NESTED_ENUM(ParameterType, Bool, Trigger)
 
   struct Condition {
     enum class Mode { If, IfNot };  // If: the bool is true or the trigger is set
+    BOOST_DESCRIBE_NESTED_ENUM(Mode, If, IfNot)
     std::string parameter;
     Mode mode = Mode::If;
+    BOOST_DESCRIBE_CLASS(Condition, (), (parameter, mode), (), ())
   };
   struct Transition {
     std::string from;  // "" = from any state (never to the state it is in)
@@ -39,6 +46,18 @@ class Animator : public Cloneable<Animator, Behaviour> {
     std::vector<Condition> conditions;
     bool hasExitTime = false;
     float exitTime = 1.0f;  // in plays of the clip (1 = when it has played once)
+    BOOST_DESCRIBE_CLASS(Transition, (), (from, to, conditions, hasExitTime, exitTime), (), ())
+  };
+  struct Parameter {
+    std::string name;
+    ParameterType type = ParameterType::Bool;
+    bool value = false;  // a bool's value (its default in a file); a trigger's "set"
+    BOOST_DESCRIBE_CLASS(Parameter, (), (name, type, value), (), ())
+  };
+  // A state plays its clip; designer files write a state as its clip.
+  struct State {
+    AnimationClip clip;
+    std::vector<int> channelForBinding;  // index into clip.channels per binding, or -1
   };
 
   Animator() = default;
@@ -74,17 +93,10 @@ class Animator : public Cloneable<Animator, Behaviour> {
   void LateUpdate() override;
   // A copy binds to its own hierarchy at once, so a pooled copy's first play makes nothing.
   void RemapReferences(const ReferenceMap&) override { Bind(); }
+  // Finds the states and parameters the file's transitions name.
+  void OnFieldsRead(std::string& problem) override;
 
  private:
-  struct Parameter {
-    std::string name;
-    ParameterType type;
-    bool value;
-  };
-  struct State {
-    AnimationClip clip;
-    std::vector<int> channelForBinding;  // index into clip.channels per binding, or -1
-  };
   // One animated object and the values it started with.
   struct Binding {
     std::string path;
@@ -115,6 +127,17 @@ class Animator : public Cloneable<Animator, Behaviour> {
   int _current = 0;
   float _stateTime = 0.0f;
   bool _bound = false;
+};
+
+template <>
+struct FieldCodec<Animator::State> : PlainValueCodec {
+  static void Read(const SceneJson& j, Animator::State& v, ReadContext& c, const FieldOptions& o) {
+    FieldCodec<AnimationClip>::Read(j, v.clip, c, o);
+    if (v.clip.length <= 0) v.clip.length = 0.0001f;
+  }
+  static SceneJson Write(const Animator::State& v, WriteContext& c) {
+    return FieldCodec<AnimationClip>::Write(v.clip, c);
+  }
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include <boost/describe/class.hpp>
+
 namespace engine {
 
 // A number that changes along 0..1, given by keys and blended linearly between them
@@ -13,6 +15,7 @@ class Curve {
   struct Key {
     float time = 0.0f;
     float value = 1.0f;
+    BOOST_DESCRIBE_CLASS(Key, (), (time, value), (), ())
   };
 
   Curve() = default;

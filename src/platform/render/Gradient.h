@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include <boost/describe/class.hpp>
+
 #include "platform/core/Color.h"
 
 namespace engine {
@@ -15,6 +17,7 @@ class Gradient {
   struct ColorKey {
     Color color;
     float time = 0.0f;
+    BOOST_DESCRIBE_CLASS(ColorKey, (), (time, color), (), ())
   };
 
   Gradient() = default;

@@ -13,6 +13,7 @@
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/WorldDrawable.h"
+#include "platform/scene/Fields.h"
 
 namespace engine {
 
@@ -22,6 +23,8 @@ namespace engine {
 // world's sorting order.
 class ParticleSystem : public Cloneable<ParticleSystem, Behaviour>, public WorldDrawable {
  public:
+  HF_DESIGNER_FIELDS(ParticleSystem);
+
   enum class StopBehavior { StopEmittingAndClear, StopEmitting };
   enum class ShapeType {
     Circle,  // from a disc of Radius, in every direction
@@ -31,6 +34,8 @@ class ParticleSystem : public Cloneable<ParticleSystem, Behaviour>, public World
     World,  // particles stay where they were born when the emitter moves
     Local   // particles move with the emitter
   };
+  BOOST_DESCRIBE_NESTED_ENUM(ShapeType, Circle, Cone)
+  BOOST_DESCRIBE_NESTED_ENUM(SimulationSpace, World, Local)
 
   struct Range {
     float min = 0.0f;
@@ -42,6 +47,7 @@ class ParticleSystem : public Cloneable<ParticleSystem, Behaviour>, public World
   struct Burst {
     float time = 0.0f;  // seconds after the start of each cycle
     int count = 10;
+    BOOST_DESCRIBE_CLASS(Burst, (), (time, count), (), ())
   };
 
   // Everything a designer sets on an effect.
@@ -123,6 +129,8 @@ class ParticleSystem : public Cloneable<ParticleSystem, Behaviour>, public World
 
   void OnEnable() override;
   void OnDisable() override;
+  // Sizes the pool for the file's MaxParticles and takes up its random seed.
+  void OnFieldsRead(std::string& problem) override;
 
  private:
   struct Particle {

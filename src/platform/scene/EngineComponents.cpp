@@ -1,18 +1,32 @@
 #include "platform/scene/EngineComponents.h"
 
+#include "platform/audio/AudioListener.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIParticleRenderer.h"
 
 namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
+  registry.Register<AudioListener>();
+  registry.Register<BoxCollider2D>();
+  registry.Register<CircleCollider2D>();
+  registry.Register<Animator>();
   registry.Register<Camera>();
+  registry.Register<ParticleSystem>();
+  registry.Register<Canvas>();
+  registry.Register<Slider>();
   registry.Register<SpriteRenderer>();
   registry.Register<Image>();
   registry.Register<Text>();

@@ -1,5 +1,7 @@
 #include "platform/scene/FieldCodec.h"
 
+#include "platform/physics/LayerMask.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +71,54 @@ bool IsNumberArray(const SceneJson& value, size_t min, size_t max) {
   for (const auto& e : value)
     if (!e.is_number()) return false;
   return true;
+}
+
+bool ReadLayers(const SceneJson& value, bool mask, int& bits, ReadContext& context) {
+  auto layerOf = [&](const SceneJson& name) -> int {
+    if (name.is_number_integer() && name.get<int>() >= 0 && name.get<int>() < 32) return name.get<int>();
+    if (name.is_string()) {
+      const int layer = LayerMask::NameToLayer(name.get<std::string>());
+      if (layer >= 0) return layer;
+    }
+    std::string names;
+    for (int i = 0; i < 32; ++i)
+      if (const std::string n = LayerMask::LayerToName(i); !n.empty()) names += (names.empty() ? "" : ", ") + n;
+    context.Problem(Shown(name) + " is not a physics layer; the layers are " + names);
+    return -1;
+  };
+  if (!mask) {
+    const int layer = layerOf(value);
+    if (layer < 0) return false;
+    bits = layer;
+    return true;
+  }
+  if (!value.is_array()) {
+    Expected(context, "a list of physics layer names", value);
+    return false;
+  }
+  bits = 0;
+  bool ok = true;
+  for (size_t i = 0; i < value.size(); ++i) {
+    PlaceGuard at(context, i);
+    const int layer = layerOf(value[i]);
+    if (layer < 0)
+      ok = false;
+    else
+      bits |= 1 << layer;
+  }
+  return ok;
+}
+
+SceneJson WriteLayers(int bits, bool mask) {
+  auto nameOf = [](int layer) {
+    const std::string name = LayerMask::LayerToName(layer);
+    return name.empty() ? SceneJson(layer) : SceneJson(name);
+  };
+  if (!mask) return nameOf(bits);
+  SceneJson names = SceneJson::array();
+  for (int layer = 0; layer < 32; ++layer)
+    if (bits & (1 << layer)) names.push_back(nameOf(layer));
+  return names;
 }
 
 }  // namespace scene_detail

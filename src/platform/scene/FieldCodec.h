@@ -53,6 +53,9 @@ bool InRange(ReadContext& context, double value, const FieldOptions& options);
 std::optional<Color> ParseHexColour(const std::string& text);
 std::string HexColour(const Color& colour);
 bool IsNumberArray(const SceneJson& value, size_t min, size_t max);
+// A layer by name (or number), or a mask as a list of layer names; false after a problem.
+bool ReadLayers(const SceneJson& value, bool mask, int& bits, ReadContext& context);
+SceneJson WriteLayers(int bits, bool mask);
 }  // namespace scene_detail
 
 template <>
@@ -67,6 +70,11 @@ struct FieldCodec<bool> : PlainValueCodec {
 template <class V>
 requires(std::is_integral_v<V> && !std::is_same_v<V, bool>) struct FieldCodec<V> : PlainValueCodec {
   static void Read(const SceneJson& j, V& v, ReadContext& c, const FieldOptions& o) {
+    if (o.hint == FieldHint::Layer || o.hint == FieldHint::LayerMask) {
+      int bits = 0;
+      if (scene_detail::ReadLayers(j, o.hint == FieldHint::LayerMask, bits, c)) v = static_cast<V>(bits);
+      return;
+    }
     if (!j.is_number_integer()) return scene_detail::Expected(c, "a whole number", j);
     const double d = j.get<double>();
     if (d < static_cast<double>(std::numeric_limits<V>::min()) ||
@@ -76,6 +84,11 @@ requires(std::is_integral_v<V> && !std::is_same_v<V, bool>) struct FieldCodec<V>
     v = j.get<V>();
   }
   static SceneJson Write(const V& v, WriteContext&) { return v; }
+  static SceneJson Write(const V& v, WriteContext&, const FieldOptions& o) {
+    if (o.hint == FieldHint::Layer || o.hint == FieldHint::LayerMask)
+      return scene_detail::WriteLayers(static_cast<int>(v), o.hint == FieldHint::LayerMask);
+    return v;
+  }
 };
 
 template <std::floating_point V>

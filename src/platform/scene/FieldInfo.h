@@ -40,14 +40,23 @@ concept MergingValue = requires {
   FieldCodec<V>::Merges;
 };
 
+// Writes a value as its field's options say (a layer by name, for one).
+template <class V>
+SceneJson WriteValue(const V& value, WriteContext& context, const FieldOptions& options) {
+  if constexpr (requires { FieldCodec<V>::Write(value, context, options); })
+    return FieldCodec<V>::Write(value, context, options);
+  else
+    return FieldCodec<V>::Write(value, context);
+}
+
 template <class V>
 std::optional<SceneJson> FieldDelta(const V& value, const V& base, WriteContext& valueContext,
-                                    WriteContext& baseContext) {
+                                    WriteContext& baseContext, const FieldOptions& options) {
   if constexpr (MergingValue<V>) {
     return FieldCodec<V>::Delta(value, base, valueContext, baseContext);
   } else {
-    SceneJson written = FieldCodec<V>::Write(value, valueContext);
-    if (written == FieldCodec<V>::Write(base, baseContext)) return std::nullopt;
+    SceneJson written = WriteValue(value, valueContext, options);
+    if (written == WriteValue(base, baseContext, options)) return std::nullopt;
     return written;
   }
 }
@@ -62,11 +71,11 @@ class MemberField final : public FieldInfo {
     FieldCodec<V>::Read(value, Of(owner), context, Options());
   }
   SceneJson Write(const void* owner, WriteContext& context) const override {
-    return FieldCodec<V>::Write(Of(owner), context);
+    return WriteValue(Of(owner), context, Options());
   }
   std::optional<SceneJson> Delta(const void* owner, const void* base, WriteContext& ownerContext,
                                  WriteContext& baseContext) const override {
-    return FieldDelta<V>(Of(owner), Of(base), ownerContext, baseContext);
+    return FieldDelta<V>(Of(owner), Of(base), ownerContext, baseContext, Options());
   }
   void Remap(void* owner, const ReferenceMap& map) const override { FieldCodec<V>::Remap(Of(owner), map); }
 
@@ -74,6 +83,32 @@ class MemberField final : public FieldInfo {
   V& Of(void* owner) const { return static_cast<T*>(owner)->*_member; }
   const V& Of(const void* owner) const { return static_cast<const T*>(owner)->*_member; }
   V T::*_member;
+};
+
+// A member of a member struct, `V S::*` inside `S T::*`, written as a field of T of its own.
+template <class T, class S, class V>
+class NestedMemberField final : public FieldInfo {
+ public:
+  NestedMemberField(std::string name, S T::*outer, V S::*inner)
+      : FieldInfo(std::move(name), {}), _outer(outer), _inner(inner) {}
+
+  void Read(const SceneJson& value, void* owner, ReadContext& context) const override {
+    FieldCodec<V>::Read(value, Of(owner), context, Options());
+  }
+  SceneJson Write(const void* owner, WriteContext& context) const override {
+    return WriteValue(Of(owner), context, Options());
+  }
+  std::optional<SceneJson> Delta(const void* owner, const void* base, WriteContext& ownerContext,
+                                 WriteContext& baseContext) const override {
+    return FieldDelta<V>(Of(owner), Of(base), ownerContext, baseContext, Options());
+  }
+  void Remap(void* owner, const ReferenceMap& map) const override { FieldCodec<V>::Remap(Of(owner), map); }
+
+ private:
+  V& Of(void* owner) const { return (static_cast<T*>(owner)->*_outer).*_inner; }
+  const V& Of(const void* owner) const { return (static_cast<const T*>(owner)->*_outer).*_inner; }
+  S T::*_outer;
+  V S::*_inner;
 };
 
 // A field declared by a base class, used on objects of a derived class.

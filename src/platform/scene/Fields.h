@@ -72,6 +72,16 @@ class FieldDeclaration {
     _options.hint = FieldHint::Font;
     return *this;
   }
+  // A whole number that is a physics layer (written by name), or a mask of layers
+  // (written as a list of names).
+  FieldDeclaration& Layer() {
+    _options.hint = FieldHint::Layer;
+    return *this;
+  }
+  FieldDeclaration& LayerMask() {
+    _options.hint = FieldHint::LayerMask;
+    return *this;
+  }
   // A scene object that is a template, named by its file under assets/prefabs.
   FieldDeclaration& Template() {
     _options.hint = FieldHint::Template;
@@ -89,6 +99,16 @@ class Fields {
   template <class V>
   FieldDeclaration Add(std::string name, V T::*member) {
     auto field = std::make_shared<MemberField<T, V>>(std::move(name), member);
+    FieldOptions& options = field->MutableOptions();
+    _list.Add(std::move(field));
+    return FieldDeclaration(options);
+  }
+
+  // A member of a settings struct the class keeps, as a field of the class's own:
+  //   fields.Add("_duration", &ParticleSystem::_settings, &ParticleSystem::Settings::duration);
+  template <class S, class V>
+  FieldDeclaration Add(std::string name, S T::*outer, V S::*inner) {
+    auto field = std::make_shared<NestedMemberField<T, S, V>>(std::move(name), outer, inner);
     FieldOptions& options = field->MutableOptions();
     _list.Add(std::move(field));
     return FieldDeclaration(options);

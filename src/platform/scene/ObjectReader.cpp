@@ -103,7 +103,14 @@ void ObjectReader::AddComponents(const SceneJson& components, GameObject& object
     fields.erase("type");
     // The place of a field is inside the component, as written.
     type->fields.ReadObject(fields, type->owner(added), _context, true);
+    AfterFieldsRead(*added);
   }
+}
+
+void ObjectReader::AfterFieldsRead(Component& component) {
+  std::string problem;
+  component.OnFieldsRead(problem);
+  if (!problem.empty()) _context.Problem(problem);
 }
 
 void ObjectReader::AddChildren(const SceneJson& children, GameObject& object) {
@@ -172,6 +179,7 @@ void ObjectReader::ApplyChange(const SceneJson& change, GameObject& target) {
       continue;
     }
     type->fields.ReadObject(value, type->owner(component), _context, false);
+    AfterFieldsRead(*component);
   }
 }
 

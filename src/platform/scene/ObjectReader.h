@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Component;
 class ComponentRegistry;
 class GameObject;
 class Transform;
@@ -26,6 +27,7 @@ class ObjectReader {
   void AddChildren(const SceneJson& children, GameObject& object);
   void ApplyOverrides(const SceneJson& overrides, GameObject& placed);
   void ApplyChange(const SceneJson& change, GameObject& target);
+  void AfterFieldsRead(Component& component);
 
   const ComponentRegistry& _registry;
   ReadContext& _context;

@@ -10,6 +10,14 @@
 
 namespace engine {
 
+void Canvas::DeclareFields(Fields<Canvas>& fields) {
+  fields.Add("_renderMode", &Canvas::_renderMode);
+  fields.Add("_worldCamera", &Canvas::_worldCamera);
+  fields.Add("_scaleFactor", &Canvas::_scaleFactor).Min(0.0001);
+  fields.Add("_sortingOrder", &Canvas::_sortingOrder);
+  fields.Add("_blocksRaycasts", &Canvas::_blocksRaycasts);
+}
+
 Canvas::Canvas() : _creationIndex(_nextCreationIndex++) {}
 
 Canvas::Canvas(const Canvas& other)

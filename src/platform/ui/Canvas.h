@@ -9,6 +9,7 @@
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Fields.h"
 
 namespace engine {
 
@@ -26,7 +27,10 @@ class RectTransform;
 // A canvas under another canvas is part of its parent's drawing.
 class Canvas : public Cloneable<Canvas, Behaviour> {
  public:
+  HF_DESIGNER_FIELDS(Canvas);
+
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+  BOOST_DESCRIBE_NESTED_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 
   Canvas();
   Canvas(const Canvas& other);

@@ -7,6 +7,17 @@
 
 namespace engine {
 
+void Slider::DeclareFields(Fields<Slider>& fields) {
+  fields.Inherit<Selectable>();
+  fields.Add("_value", &Slider::_value);
+  fields.Add("_minValue", &Slider::_minValue);
+  fields.Add("_maxValue", &Slider::_maxValue);
+  fields.Add("_wholeNumbers", &Slider::_wholeNumbers);
+  fields.Add("_direction", &Slider::_direction);
+  fields.Add("_fillRect", &Slider::_fillRect);
+  fields.Add("_handleRect", &Slider::_handleRect);
+}
+
 float Slider::ClampValue(float value) const {
   float clamped = Mathf::Clamp(value, _minValue, _maxValue);
   if (_wholeNumbers) clamped = std::round(clamped);

@@ -14,7 +14,10 @@ class RectTransform;
 // the track jumps to that point; dragging the handle (or anywhere on the slider) moves it.
 class Slider : public Cloneable<Slider, Selectable>, public DragHandler, public InitializePotentialDragHandler {
  public:
+  HF_DESIGNER_FIELDS(Slider);
+
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+  BOOST_DESCRIBE_NESTED_ENUM(Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
 
   float Value() const { return _value; }
   void SetValue(float value);
