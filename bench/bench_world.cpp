@@ -9,9 +9,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/GamePrefabs.h"
+#include "app/DesignerFiles.h"
 #include "app/GameScene.h"
-#include "app/SpriteManifest.h"
 #include "input/InputController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -21,6 +20,7 @@
 #include "platform/physics/PhysicsLayerSettings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/SceneFiles.h"
 #include "platform/services/Application.h"
 #include "platform/services/DesignerData.h"
 #include "pool/PoolController.h"
@@ -55,20 +55,15 @@ T* MakeController(const char* name, const std::function<void(T&)>& configure = n
 }
 
 void BuildGarden(int bees, bool beeColliders) {
-  // As the Game scene does: the layers before the bee templates that are put on them.
-  PhysicsLayerSettings::Apply(DesignerData::Load("data/physics.json"));
-  const DesignerData table = DesignerData::Load("data/pools.json");
-  const app::SpriteManifest art = app::SpriteManifest::Load();
+  // The game's own templates (assets/prefabs), on the layers the game names.
+  engine::SceneFiles& files = app::DesignerFiles();
   MakeController<game::SaveGameController>("Save Game Controller");
   auto* ui = MakeController<game::UIController>("UI Controller");
   MakeController<game::GameController>("Game Controller");
   MakeController<game::InputController>("Input Controller");
   MakeController<game::PoolController>("Pool Controller", [&](game::PoolController& pools) {
-    const DesignerData beeTable = table.Section("bees");
-    for (PoolType type : {PoolType::BeeSmall, PoolType::BeeMedium, PoolType::BeeLarge, PoolType::BeeBomb}) {
-      const DesignerData entry = beeTable.Section(game::PoolController::PoolTypeName(type));
-      pools.AddPool(type, {app::GamePrefabs::BeeTemplate(type, entry, art), bees, true});
-    }
+    for (PoolType type : {PoolType::BeeSmall, PoolType::BeeMedium, PoolType::BeeLarge, PoolType::BeeBomb})
+      pools.AddPool(type, {files.Template(game::PoolController::PoolTypeName(type)), bees, true});
   });
   Transform* beeContainer = GameObject::Create("Bee Container")->GetTransform();
   Transform* spawnPoint = GameObject::Create("Spawn Point")->GetTransform();

@@ -64,7 +64,8 @@ int RunCommandLine(int argc, char** argv) {
   bool testAndroid = false;
   bool testIOS = false;
   CLI::App* validate =
-      cli.add_subcommand("validate-store-links", "Rebuild the store links in assets/data/game.json from store.json");
+      cli.add_subcommand("validate-store-links",
+                         "Rebuild the store links of the game controller in assets/scenes/Game.json from store.json");
   validate->add_flag("--test-android", testAndroid, "Only test the stored Android link");
   validate->add_flag("--test-ios", testIOS, "Only test the stored iOS link");
   // Options of the game (--assets) may also follow the tool's name.

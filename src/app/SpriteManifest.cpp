@@ -31,6 +31,11 @@ engine::Sprite SpriteManifest::Sprite(std::string_view file) const {
   return it->second;
 }
 
+const engine::Sprite* SpriteManifest::Find(std::string_view file) const {
+  auto it = _sprites.find(file);
+  return it == _sprites.end() ? nullptr : &it->second;
+}
+
 const SpriteManifest::Animation& SpriteManifest::FindAnimation(std::string_view name) const {
   auto it = _animations.find(name);
   if (it == _animations.end())

@@ -25,6 +25,8 @@ class SpriteManifest {
   // The picture with its scale and pivot; an unknown file is refused with the file's
   // name, so a typo in the data is found at start-up.
   engine::Sprite Sprite(std::string_view file) const;
+  // The picture, or null when the manifest does not list it.
+  const engine::Sprite* Find(std::string_view file) const;
   const Animation& FindAnimation(std::string_view name) const;
 
  private:

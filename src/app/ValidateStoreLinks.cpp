@@ -3,6 +3,8 @@
 #include <iostream>
 #include <string>
 
+#include "platform/scene/SceneFileText.h"
+#include "platform/scene/SceneFiles.h"
 #include "platform/services/AssetPaths.h"
 #include "platform/services/DesignerData.h"
 #include "platform/services/FileSystem.h"
@@ -13,11 +15,25 @@ namespace app {
 namespace {
 using game::StoreLinkValidator;
 
+using Json = nlohmann::ordered_json;
+constexpr const char* GameSceneFile = "scenes/Game.json";
+
+// The game controller's fields in the "Game" scene's file, or null.
+Json* FindGameController(Json& object) {
+  if (object.contains("components") && object["components"].is_array())
+    for (Json& component : object["components"])
+      if (component.is_object() && component.value("type", "") == "GameController") return &component;
+  if (object.contains("children") && object["children"].is_array())
+    for (Json& child : object["children"])
+      if (Json* found = FindGameController(child)) return found;
+  return nullptr;
+}
+
 // Through the atomic write helper: a full disk leaves the old file whole, and the game
 // still starts.
-bool WriteGameData(const nlohmann::ordered_json& data) {
-  const auto path = engine::AssetPaths::Resolve("data/game.json");
-  if (engine::FileSystem::WriteAllText(path, data.dump(2) + "\n")) return true;
+bool WriteGameScene(const Json& scene) {
+  const auto path = engine::AssetPaths::Resolve(GameSceneFile);
+  if (engine::FileSystem::WriteAllText(path, engine::SceneFileText(scene))) return true;
   std::cerr << "Could not write " << path.string() << "; it keeps its old links\n";
   return false;
 }
@@ -35,28 +51,36 @@ bool TestLink(bool wanted, const std::string& url, bool (*test)(std::string_view
 
 int RunValidateStoreLinks(bool testAndroidURL, bool testIOSURL) {
   try {
-    const engine::DesignerData game = engine::DesignerData::Load("data/game.json");
+    Json scene = engine::SceneFiles::ReadFile(GameSceneFile);
+    Json* controller = FindGameController(scene);
+    if (!controller) {
+      std::cerr << GameSceneFile << ": no GameController in the scene\n";
+      return 1;
+    }
+    const std::string androidURL = controller->value("_androidURL", "");
+    const std::string iOSURL = controller->value("_iOSURL", "");
     if (testAndroidURL || testIOSURL) {
-      const bool androidOk = TestLink(testAndroidURL, game.String("androidURL"), &StoreLinkValidator::TestAndroidURL,
+      const bool androidOk = TestLink(testAndroidURL, androidURL, &StoreLinkValidator::TestAndroidURL,
                                       StoreLinkValidator::AndroidURLError);
-      const bool iosOk =
-          TestLink(testIOSURL, game.String("iOSURL"), &StoreLinkValidator::TestIOSURL, StoreLinkValidator::IOSURLError);
+      const bool iosOk = TestLink(testIOSURL, iOSURL, &StoreLinkValidator::TestIOSURL, StoreLinkValidator::IOSURLError);
       return androidOk && iosOk ? 0 : 1;
     }
 
     const engine::DesignerData store = engine::DesignerData::Load("data/store.json");
     const StoreLinkValidator::StoreAddresses stores{store.String("androidStoreAddress"),
                                                     store.String("iOSStoreAddress"), store.String("packagePrefix")};
-    const StoreLinkValidator::Links links =
-        StoreLinkValidator::Validate(game.Int("appleID"), stores, engine::AssetPaths::Root().generic_string());
-    nlohmann::ordered_json data = game.Json();
-    data["appleID"] = links.appleID;
-    data["androidURL"] = links.androidURL;
-    data["iOSURL"] = links.iOSURL;
-    if (!WriteGameData(data)) return 1;
+    const StoreLinkValidator::Links links = StoreLinkValidator::Validate(controller->value("_appleID", 0), stores,
+                                                                         engine::AssetPaths::Root().generic_string());
+    (*controller)["_appleID"] = links.appleID;
+    (*controller)["_androidURL"] = links.androidURL;
+    (*controller)["_iOSURL"] = links.iOSURL;
+    if (!WriteGameScene(scene)) return 1;
     std::cout << "androidURL: " << links.androidURL << "\niOSURL: " << links.iOSURL << "\n";
     return 0;
   } catch (const engine::DesignerDataError& error) {
+    std::cerr << error.what() << "\n";
+    return 1;
+  } catch (const engine::SceneFileError& error) {
     std::cerr << error.what() << "\n";
     return 1;
   }

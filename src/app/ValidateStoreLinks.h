@@ -3,7 +3,7 @@
 namespace app {
 
 // The designer command behind `honeyflick validate-store-links`. Without test flags it
-// rebuilds the store links in assets/data/game.json from assets/data/store.json, the
+// rebuilds the store links in the game controller of assets/scenes/Game.json from assets/data/store.json, the
 // project's folder and the iOS app id (a negative id becomes 0) and writes the file
 // back. With a test flag it only tests the link stored there: an empty link prints its
 // "Build Error - " line, a set one is copied to the clipboard.

@@ -46,6 +46,25 @@ const char* InputController::FlickInputStateName(FlickInputState state) {
   return "None";
 }
 
+void InputController::DeclareFields(engine::Fields<InputController>& fields) {
+  using I = InputController;
+  fields.Add("_flickBehaviourFlags", &I::_flickBehaviourFlags);
+  fields.Add("_flickDistanceThreshold", &I::_flickDistanceThreshold).Min(0);
+  fields.Add("_flickConfigurationFlags", &I::_flickConfigurationFlags);
+  fields.Add("_drawGizmosWhenNotSelected", &I::_drawGizmosWhenNotSelected);
+  fields.Add("_noFlickColor", &I::_noFlickColor);
+  fields.Add("_flickStartColor", &I::_flickStartColor);
+  fields.Add("_flickHeldColor", &I::_flickHeldColor);
+  fields.Add("_flickEndColor", &I::_flickEndColor);
+  fields.Add("_flickCancelledColor", &I::_flickCancelledColor);
+  fields.Add("_rectTransformsToIgnore", &I::_rectTransformsToIgnore);
+  fields.Add("_eventTypesToInvoke", &I::_eventTypesToInvoke);
+  fields.Add("_eventExecutionOrder", &I::_eventExecutionOrder);
+  fields.Add("_individualEventsToCall", &I::_individualEventsToCall);
+  fields.Add("_tapCheckRadius", &I::_tapCheckRadius).Min(0);
+  fields.Add("_tapCheckLayerMask", &I::_tapCheckLayerMask).LayerMask();
+}
+
 void InputController::Configure(Settings settings) {
   _flickBehaviourFlags = settings.flickBehaviourFlags;
   _flickDistanceThreshold = settings.flickDistanceThreshold;

@@ -8,6 +8,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
+#include "platform/scene/Fields.h"
 #include "platform/ui/Event.h"
 
 namespace engine {
@@ -25,9 +26,14 @@ namespace game {
 // the flick's start. The actors of the garden read the state every frame.
 class InputController : public engine::Cloneable<InputController, Controller<InputController>> {
  public:
+  HF_DESIGNER_FIELDS(InputController);
+
   enum class FlickInputState { None, FlickStart, FlickHeld, FlickRelease, FlickCancelled };
+  BOOST_DESCRIBE_NESTED_ENUM(FlickInputState, None, FlickStart, FlickHeld, FlickRelease, FlickCancelled)
 
   enum class FlickBehaviourFlags { None = 0, FireWhenThresholdExceeded = 1, FireWhenFingerIsReleased = 2 };
+  BOOST_DESCRIBE_NESTED_ENUM(FlickBehaviourFlags, None, FireWhenThresholdExceeded, FireWhenFingerIsReleased)
+  HF_NESTED_FLAG_SET(FlickBehaviourFlags)
   enum class FlickConfigurationFlags {
     None = 0,
     AllowTouchInputDuringTutorial = 1,
@@ -35,8 +41,15 @@ class InputController : public engine::Cloneable<InputController, Controller<Inp
     IgnoreInputWhenTouchingRectTransforms = 4,
     InvokeEvents = 8,
   };
+  BOOST_DESCRIBE_NESTED_ENUM(FlickConfigurationFlags, None, AllowTouchInputDuringTutorial, DrawGizmos,
+                             IgnoreInputWhenTouchingRectTransforms, InvokeEvents)
+  HF_NESTED_FLAG_SET(FlickConfigurationFlags)
   enum class EventTypesToInvokeFlags { None = 0, Global = 1, Local = 2 };
+  BOOST_DESCRIBE_NESTED_ENUM(EventTypesToInvokeFlags, None, Global, Local)
+  HF_NESTED_FLAG_SET(EventTypesToInvokeFlags)
   enum class LocalEventsToCall { None = 0, FlickStart = 1, FlickHeld = 2, FlickRelease = 4, FlickCancelled = 8 };
+  BOOST_DESCRIBE_NESTED_ENUM(LocalEventsToCall, None, FlickStart, FlickHeld, FlickRelease, FlickCancelled)
+  HF_NESTED_FLAG_SET(LocalEventsToCall)
 
   // The game scene's settings for the detector.
   struct Settings {

@@ -13,24 +13,6 @@
 namespace game {
 
 namespace {
-constexpr std::array<std::string_view, PoolController::PoolTypeCount> PoolTypeNames{
-    "UIMissionCoin",
-    "WorldUIProgressBar",
-    "WorldUIImageAndText",
-    "WorldUIGameObject",
-    "BeeSmall",
-    "BeeMedium",
-    "BeeLarge",
-    "Honey",
-    "Acorn",
-    "Coin",
-    "BeeBomb",
-};
-constexpr std::array<std::string_view, PoolController::PoolParticleTypeCount> PoolParticleTypeNames{
-    "AcornHit",   "AcornBubble", "BeeBubble", "HiveHit",  "HoneyDrop",
-    "CoinBubble", "CoinHit",     "HoneyHit",  "GameOver", "AcornFlick",
-};
-
 std::string NumberedName(std::string_view prefix, std::string_view type, size_t index) {
   std::string name;
   name.reserve(prefix.size() + type.size() + 8);
@@ -43,27 +25,23 @@ void LogMissingPool(std::string_view kind, std::string_view type) {
 }
 }  // namespace
 
-std::string_view PoolController::PoolTypeName(PoolType type) { return PoolTypeNames[static_cast<size_t>(type)]; }
-
-std::string_view PoolController::PoolParticleTypeName(PoolParticleType type) {
-  return PoolParticleTypeNames[static_cast<size_t>(type)];
-}
-
-bool PoolController::TryParsePoolType(std::string_view name, PoolType& type) {
-  auto it = std::find(PoolTypeNames.begin(), PoolTypeNames.end(), name);
-  if (it == PoolTypeNames.end()) return false;
-  type = static_cast<PoolType>(it - PoolTypeNames.begin());
-  return true;
-}
-
-bool PoolController::TryParsePoolParticleType(std::string_view name, PoolParticleType& type) {
-  auto it = std::find(PoolParticleTypeNames.begin(), PoolParticleTypeNames.end(), name);
-  if (it == PoolParticleTypeNames.end()) return false;
-  type = static_cast<PoolParticleType>(it - PoolParticleTypeNames.begin());
-  return true;
-}
-
 // ---- designer tables -------------------------------------------------------
+
+void PoolController::DeclareFields(engine::Fields<PoolController>& fields) {
+  fields.Add("_poolDictionary", &PoolController::_poolDictionary);
+  fields.Add("_poolParticleDictionary", &PoolController::_poolParticleDictionary);
+  fields.Add("_excludeObjectsFromReturnAllPoolMethod", &PoolController::_excludeObjectsFromReturnAllPoolMethod);
+  fields.Add("_excludedObjectsFromPoolList", &PoolController::_excludedObjectsFromPoolList);
+}
+
+void PoolController::OnFieldsRead(std::string&) {
+  _poolIndex.fill(-1);
+  for (size_t i = 0; i < _poolDictionary.size(); ++i)
+    _poolIndex[static_cast<size_t>(_poolDictionary[i].first)] = static_cast<int>(i);
+  _particlePoolIndex.fill(-1);
+  for (size_t i = 0; i < _poolParticleDictionary.size(); ++i)
+    _particlePoolIndex[static_cast<size_t>(_poolParticleDictionary[i].first)] = static_cast<int>(i);
+}
 
 void PoolController::AddPool(PoolType type, PoolData data) {
   int& index = _poolIndex[static_cast<size_t>(type)];

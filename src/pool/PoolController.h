@@ -25,6 +25,8 @@ namespace game {
 // one that is not playing.
 class PoolController : public engine::Cloneable<PoolController, Controller<PoolController>> {
  public:
+  HF_DESIGNER_FIELDS(PoolController);
+
   // The value names are part of the scene-object names ("Pool Honey (0)").
   enum class PoolType {
     UIMissionCoin,
@@ -59,15 +61,20 @@ class PoolController : public engine::Cloneable<PoolController, Controller<PoolC
                              CoinHit, HoneyHit, GameOver, AcornFlick)
   static constexpr int PoolParticleTypeCount = 10;
 
-  static std::string_view PoolTypeName(PoolType type);
-  static std::string_view PoolParticleTypeName(PoolParticleType type);
+  // The value names, from the enumerations' own descriptions.
+  static std::string_view PoolTypeName(PoolType type) { return engine::EnumName(type); }
+  static std::string_view PoolParticleTypeName(PoolParticleType type) { return engine::EnumName(type); }
   // Reads a type from its value name; false when the name is not one of them.
-  static bool TryParsePoolType(std::string_view name, PoolType& type);
-  static bool TryParsePoolParticleType(std::string_view name, PoolParticleType& type);
+  static bool TryParsePoolType(std::string_view name, PoolType& type) { return engine::TryParseEnum(name, type); }
+  static bool TryParsePoolParticleType(std::string_view name, PoolParticleType& type) {
+    return engine::TryParseEnum(name, type);
+  }
 
   // Designer tables, in the order the designer listed them. Set before the controller
   // is created (the scene builder does this); creation fills the pools.
   void AddPool(PoolType type, PoolData data);
+  // Indexes the tables a designer file set.
+  void OnFieldsRead(std::string& problem) override;
   void AddParticlePool(PoolParticleType type, PoolParticleData data);
   void SetExcludeObjectsFromReturnAllPoolMethod(bool exclude) { _excludeObjectsFromReturnAllPoolMethod = exclude; }
   void SetExcludedObjectsFromPoolList(std::vector<PoolType> types) { _excludedObjectsFromPoolList = std::move(types); }

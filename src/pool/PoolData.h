@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/scene/Fields.h"
 
 namespace engine {
 class GameObject;
@@ -16,6 +17,8 @@ namespace game {
 // scene that is then unloaded dies with it; its entry reads null until the pool is
 // topped up again.
 struct PoolData {
+  HF_DESIGNER_STRUCT(PoolData);
+
   PoolData() = default;
   PoolData(engine::GameObject* prefab, int amount, bool canGrow)
       : GameObjectPrefab(prefab), Amount(amount), CanGrow(canGrow) {}

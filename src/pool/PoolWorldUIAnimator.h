@@ -8,6 +8,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
+#include "platform/scene/Fields.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
 #include "pool/PoolController.h"
@@ -57,8 +58,12 @@ class PoolWorldUIAnimator : public engine::Behaviour {
     Window colorDuration;
   };
 
+  // Fields every pop-up has.
+  static void DeclareFields(engine::Fields<PoolWorldUIAnimator>& fields);
+
   // Takes the designer's values, with every window pulled inside the timeline.
   void Configure(Settings settings);
+  void OnFieldsRead(std::string& problem) override;
   const Settings& GetSettings() const { return _settings; }
   // Pulls a window inside a timeline of `totalDuration` seconds: neither end past the
   // end, and the start never after the end.

@@ -9,6 +9,8 @@ namespace game {
 // and returns to the pool it was last told to return to.
 class PoolWorldUIGameObjectAnimator : public engine::Cloneable<PoolWorldUIGameObjectAnimator, PoolWorldUIAnimator> {
  public:
+  HF_DESIGNER_FIELDS(PoolWorldUIGameObjectAnimator);
+
   // Ignored while the pop-up is still animating.
   void StartAnimation() { BeginAnimation(); }
   void SetReturnPoolType(PoolController::PoolType poolType) { _returnPoolType = poolType; }

@@ -11,6 +11,8 @@ namespace game {
 // with, plays its timeline and returns to the WorldUIImageAndText pool.
 class PoolWorldUIImageAndTextAnimator : public engine::Cloneable<PoolWorldUIImageAndTextAnimator, PoolWorldUIAnimator> {
  public:
+  HF_DESIGNER_FIELDS(PoolWorldUIImageAndTextAnimator);
+
   // Ignored, text included, while the pop-up is still animating.
   void StartAnimation(std::string_view textContent);
 

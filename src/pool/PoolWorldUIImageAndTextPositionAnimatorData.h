@@ -2,6 +2,7 @@
 
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
+#include "platform/scene/Fields.h"
 #include "platform/tween/Ease.h"
 
 namespace game {
@@ -9,10 +10,13 @@ namespace game {
 // One drift step of a world pop-up: how far it moves, with a random offset per axis,
 // along which ease and in which window of the pop-up's timeline.
 struct PoolWorldUIImageAndTextPositionAnimatorData {
+  HF_DESIGNER_STRUCT(PoolWorldUIImageAndTextPositionAnimatorData);
+
   enum class BufferType {
     BetweenBothValues,  // uniform between the two values, both ends included
     EitherValue,        // one of the two values, with equal chances
   };
+  BOOST_DESCRIBE_NESTED_ENUM(BufferType, BetweenBothValues, EitherValue)
 
   // The owning animator's total duration, kept here by validation.
   float TotalDuration = 0.0f;

@@ -11,6 +11,8 @@
 
 namespace game {
 
+void SaveGameController::DeclareFields(engine::Fields<SaveGameController>&) {}
+
 namespace {
 
 // The file's text, or why it cannot be had.

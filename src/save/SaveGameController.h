@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Controller.h"
+#include "platform/scene/Fields.h"
 #include "save/SaveGameData.h"
 
 namespace game {
@@ -21,6 +22,9 @@ namespace game {
 // replaced by a new record.
 class SaveGameController : public engine::Cloneable<SaveGameController, Controller<SaveGameController>> {
  public:
+  // Nothing to set: the save file's place comes from the application.
+  HF_DESIGNER_FIELDS(SaveGameController);
+
   static constexpr std::string_view kFileName = "/GameData.dat";
   static constexpr std::string_view kUnreadableSuffix = ".bad";
   // Larger than any save the game writes by far; anything bigger is not a save.

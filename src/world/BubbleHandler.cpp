@@ -5,6 +5,10 @@
 
 namespace game {
 
+void BubbleHandler::DeclareFields(engine::Fields<BubbleHandler>& fields) {
+  fields.Add("_privacyObject", &BubbleHandler::_privacyObject);
+}
+
 void BubbleHandler::Awake() { _particleRenderer = GetComponent<engine::ParticleSystem>(); }
 
 void BubbleHandler::Update() {

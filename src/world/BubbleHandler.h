@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
+#include "platform/scene/Fields.h"
 
 namespace engine {
 class GameObject;
@@ -14,6 +15,8 @@ namespace game {
 // everything else otherwise.
 class BubbleHandler : public engine::Cloneable<BubbleHandler, engine::Behaviour> {
  public:
+  HF_DESIGNER_FIELDS(BubbleHandler);
+
   static constexpr int SortingOrderUnderPrivacy = 1000;
   static constexpr int SortingOrderOnTop = 1001;
 

@@ -21,6 +21,29 @@
 
 namespace game {
 
+void GameController::DeclareFields(engine::Fields<GameController>& fields) {
+  using G = GameController;
+  fields.Add("_targetFrameRate", &G::_targetFrameRate);
+  fields.Add("_multiTouchEnabled", &G::_multiTouchEnabled);
+  fields.Add("_currencySprite", &G::_currencySprite);
+  fields.Add("_currencyName", &G::_currencyName);
+  fields.Add("_currencyColorType", &G::_currencyColorType);
+  fields.Add("_currencyColorText", &G::_currencyColorText);
+  fields.Add("_currencyColor", &G::_currencyColor);
+  fields.Add("_currencyRewardVideoAdRewardAmountType", &G::_currencyRewardVideoAdRewardAmountType);
+  fields.Add("_currencyRewardVideoAdShopItemType", &G::_currencyRewardVideoAdShopItemType).Range(0, 49);
+  fields.Add("_currencyRewardVideoAdRewardAmount", &G::_currencyRewardVideoAdRewardAmount).Min(0);
+  fields.Add("_rewardColor", &G::_rewardColor);
+  fields.Add("_warningColor", &G::_warningColor);
+  fields.Add("_buildType", &G::_buildType);
+  fields.Add("_defaultIconSprite", &G::_defaultIconSprite);
+  fields.Add("_appleID", &G::_appleID).Min(0);
+  fields.Add("_androidURL", &G::_androidURL);
+  fields.Add("_iOSURL", &G::_iOSURL);
+  fields.Add("_uiViewCoin", &G::_uiViewCoin);
+  fields.Add("_uiViewScore", &G::_uiViewScore);
+}
+
 void GameController::Configure(const Settings& settings) {
   _targetFrameRate = settings.targetFrameRate;
   _multiTouchEnabled = settings.multiTouchEnabled;

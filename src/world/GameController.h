@@ -8,6 +8,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Vector3.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/Fields.h"
 #include "pool/PoolController.h"
 
 namespace engine {
@@ -27,10 +28,16 @@ class UIViewScore;
 // store page, the number format of scores, a network check and the world pop-ups.
 class GameController : public engine::Cloneable<GameController, Controller<GameController>> {
  public:
+  HF_DESIGNER_FIELDS(GameController);
+
   enum class TargetFrameRateType { Uncapped, ThirtyFramesPerSecond, SixtyFramesPerSecond };
+  BOOST_DESCRIBE_NESTED_ENUM(TargetFrameRateType, Uncapped, ThirtyFramesPerSecond, SixtyFramesPerSecond)
   enum class BuildType { DebugBuild, QABuild, PublishBuild };
+  BOOST_DESCRIBE_NESTED_ENUM(BuildType, DebugBuild, QABuild, PublishBuild)
   enum class CurrencyColorType { MatchCurrencyTextColor, SetToColor };
+  BOOST_DESCRIBE_NESTED_ENUM(CurrencyColorType, MatchCurrencyTextColor, SetToColor)
   enum class CurrencyRewardVideoAdRewardAmountType { MatchShopItemTypePrice, SetToAmount };
+  BOOST_DESCRIBE_NESTED_ENUM(CurrencyRewardVideoAdRewardAmountType, MatchShopItemTypePrice, SetToAmount)
 
   // The game scene's settings for this controller.
   struct Settings {

@@ -53,6 +53,34 @@ std::vector<engine::Ref<T>> Refs(const std::vector<T*>& objects) {
 }
 }  // namespace
 
+void WorldController::DeclareFields(engine::Fields<WorldController>& fields) {
+  using W = WorldController;
+  fields.Add("_worldTransform", &W::_worldTransform);
+  fields.Add("_worldCanvasRectTransform", &W::_worldCanvasRectTransform);
+  fields.Add("_gameStartAnimationTime", &W::_gameStartAnimationTime).Min(0);
+  fields.Add("_gameContinueAnimationTime", &W::_gameContinueAnimationTime).Min(0);
+  fields.Add("_gameOverAnimationTime", &W::_gameOverAnimationTime).Min(0);
+  fields.Add("_beeContainer", &W::_beeContainer);
+  fields.Add("_honeyContainer", &W::_honeyContainer);
+  fields.Add("_coinContainer", &W::_coinContainer);
+  fields.Add("_totalGameTime", &W::_totalGameTime).Min(0.001);
+  fields.Add("_gameTimeDecrement", &W::_gameTimeDecrement).Min(0);
+  fields.Add("_beeSpawnTime", &W::_beeSpawnTime).Min(0.001);
+  fields.Add("_beeBombSpawnTime", &W::_beeBombSpawnTime).Min(0.001);
+  fields.Add("_minBeeSpawnCount", &W::_minBeeSpawnCount).Range(0, 100);
+  fields.Add("_maxBeeSpawnCount", &W::_maxBeeSpawnCount).Range(0, 100);
+  fields.Add("_initialSpawnPoints", &W::_initialSpawnPoints);
+  fields.Add("_spawnPoints", &W::_spawnPoints);
+  fields.Add("_gameTimerSlider", &W::_gameTimerSlider);
+  fields.Add("_timerImage", &W::_timerImage);
+  fields.Add("_timerAnimator", &W::_timerAnimator);
+  fields.Add("_tutorialActiveInfoTexts", &W::_tutorialActiveInfoTexts);
+}
+
+void WorldController::OnFieldsRead(std::string& problem) {
+  if (_maxBeeSpawnCount < _minBeeSpawnCount) problem = "_maxBeeSpawnCount is below _minBeeSpawnCount";
+}
+
 void WorldController::Configure(const Settings& settings, SceneReferences references) {
   _gameStartAnimationTime = settings.gameStartAnimationTime;
   _gameContinueAnimationTime = settings.gameContinueAnimationTime;

@@ -6,6 +6,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vector3.h"
+#include "platform/scene/Fields.h"
 
 namespace engine {
 class Animator;
@@ -30,6 +31,8 @@ class Hive;
 // detector ask it every frame whether a game is being played.
 class WorldController : public engine::Cloneable<WorldController, Controller<WorldController>> {
  public:
+  HF_DESIGNER_FIELDS(WorldController);
+
   enum class GameStateType {
     GameNotPlaying,
     GameStartAnimation,
@@ -41,6 +44,8 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
     GameOverAnimation,
     GameOver,
   };
+  BOOST_DESCRIBE_NESTED_ENUM(GameStateType, GameNotPlaying, GameStartAnimation, GameStart, GamePlaying,
+                             GameContinueAnimation, GameContinue, GameContinuePlaying, GameOverAnimation, GameOver)
 
   // Stages of the in-game tutorial; the value is the tutorial screen's page index.
   enum class TutorialStateType {
@@ -50,6 +55,8 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
     TutorialBomb,
     TutorialCurrency,
   };
+  BOOST_DESCRIBE_NESTED_ENUM(TutorialStateType, TutorialControls, TutorialTimer, TutorialAcorn, TutorialBomb,
+                             TutorialCurrency)
 
   // The game scene's tunables.
   struct Settings {
@@ -81,6 +88,7 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
   };
 
   void Configure(const Settings& settings, SceneReferences references);
+  void OnFieldsRead(std::string& problem) override;
 
   void Update() override;
 

@@ -5,12 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/GamePrefabs.h"
+#include "app/DesignerFiles.h"
 #include "app/GameScene.h"
 #include "app/SpriteManifest.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/scene/SceneFiles.h"
 #include "platform/services/Application.h"
 #include "platform/services/DesignerData.h"
 #include "platform/ui/Image.h"
@@ -58,18 +61,21 @@ TEST_F(GamePopUpTest, ACoinPopUpFloatsUpOverAHiveFadesAndGoesBackToItsPool) {
 }
 
 TEST_F(GamePopUpTest, AnUnknownEaseNameIsReportedWithItsPlace) {
-  const auto entry = engine::DesignerData::FromJson(nlohmann::ordered_json::parse(R"({
-      "size": [1, 1],
-      "label": {"position": [0, 0], "size": [1, 1], "fontSize": 0.3, "color": "#FFFFFFFF"},
-      "animation": {"totalDuration": 1.0, "scale": {"to": [2, 2, 1], "ease": "Wobbly", "window": [0, 1]}}
-    })"),
-                                                    "pools.json");
+  engine::Scene scratch("Broken");
   try {
-    app::GamePrefabs::PopUpTemplate(PoolType::WorldUIGameObject, entry, app::SpriteManifest::Load());
+    Engine().Scenes().BuildInto(scratch, [] {
+      app::DesignerFiles().BuildScene(nlohmann::ordered_json::parse(R"({"children": [
+          {"prefab": "WorldUIGameObject", "overrides": {"": {"PoolWorldUIGameObjectAnimator": {"_scaleEase": "Wobbly"}}}}]})"),
+                                      "scenes/Broken.json");
+    });
     FAIL() << "a bad ease name was accepted";
-  } catch (const engine::DesignerDataError& error) {
-    EXPECT_NE(std::string(error.what()).find("Wobbly"), std::string::npos) << error.what();
-    EXPECT_NE(std::string(error.what()).find("ease"), std::string::npos) << error.what();
+  } catch (const engine::SceneFileError& error) {
+    const std::string message = error.what();
+    EXPECT_EQ(message.rfind("scenes/Broken.json: /children/0/overrides//PoolWorldUIGameObjectAnimator/_scaleEase: "
+                            "\"Wobbly\" is not one of Linear, InSine,",
+                            0),
+              0u)
+        << message;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -120,52 +121,92 @@ TEST_F(GameSceneTest, AGameRunsFromTheStartCountdownToTheGameOverCountdown) {
   EXPECT_EQ(ActiveBees(), 0) << "the main menu clears the garden";
 }
 
-// A designer's mistake in the data stops the build with the file and the key.
-TEST(GameSceneDataTest, AnUnusableValueNamesItsFileAndKey) {
+// A designer's mistake in the shipped files refuses the scene with the file, the place
+// and the problem.
+TEST(GameSceneDataTest, AnUnusableValueNamesItsFileAndPlace) {
+  using Json = nlohmann::ordered_json;
   const std::filesystem::path source = engine::AssetPaths::Root();
   const std::filesystem::path assets = std::filesystem::path(::testing::TempDir()) / "honeyflick-bad-data" / "assets";
-  std::filesystem::create_directories(assets / "sprites");
-  std::filesystem::copy(source / "data", assets / "data",
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-  std::filesystem::copy_file(source / "sprites" / "manifest.json", assets / "sprites" / "manifest.json",
-                             std::filesystem::copy_options::overwrite_existing);
-  std::filesystem::copy(source / "audio", assets / "audio",
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  auto copyAssets = [&] {
+    for (const char* folder : {"data", "scenes", "prefabs"})
+      std::filesystem::copy(
+          source / folder, assets / folder,
+          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::create_directories(assets / "sprites");
+    std::filesystem::copy_file(source / "sprites" / "manifest.json", assets / "sprites" / "manifest.json",
+                               std::filesystem::copy_options::overwrite_existing);
+  };
+  // Sets a field of the scene's first component of that type; its place in the file.
+  auto setField = [](Json& scene, const std::string& type, const std::string& field, Json value) -> std::string {
+    std::function<std::string(Json&, const std::string&)> visit = [&](Json& object, const std::string& at) {
+      if (object.contains("components"))
+        for (size_t i = 0; i < object["components"].size(); ++i)
+          if (object["components"][i]["type"] == type) {
+            object["components"][i][field] = value;
+            return at + "/components/" + std::to_string(i) + "/" + field;
+          }
+      if (object.contains("children"))
+        for (size_t i = 0; i < object["children"].size(); ++i) {
+          const std::string found = visit(object["children"][i], at + "/children/" + std::to_string(i));
+          if (!found.empty()) return found;
+        }
+      return std::string();
+    };
+    return visit(scene, "");
+  };
   struct Case {
-    const char* file;
-    const char* key;
-    nlohmann::ordered_json value;
+    const char* type;
+    const char* field;
+    Json value;
+    const char* problem;
   };
   for (const Case& c :
-       {Case{"world.json", "totalGameTime", 0.0}, Case{"world.json", "minBeeSpawnCount", "three"},
-        Case{"game.json", "targetFrameRate", "NinetyFramesPerSecond"},
-        Case{"input.json", "flickBehaviourFlags", nlohmann::ordered_json::array({"FireSometimes"})},
-        Case{"input.json", "tapCheckLayerMask", nlohmann::ordered_json::array({"Bee", "Wasp"})},
-        Case{"physics.json", "layers", nlohmann::ordered_json::object({{"Bee", 40}})},
-        Case{"physics.json", "ignoreCollisions",
-             nlohmann::ordered_json::array({nlohmann::ordered_json::array({"Bee", "Wasp"})})},
-        Case{"sounds.json", "soundEffects",
-             nlohmann::ordered_json::object({{"Coin", {{"clip", "NoSuchClip"}, {"group", "Effects"}}}})},
-        Case{"sounds.json", "mixer", "data/no-such-mixer.json"}}) {
-    SCOPED_TRACE(c.key);
-    std::filesystem::copy(source / "data", assets / "data",
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    const auto path = assets / "data" / c.file;
-    auto json = nlohmann::ordered_json::parse(std::ifstream(path));
-    json[c.key] = c.value;
-    std::ofstream(path) << json.dump(2);
+       {Case{"WorldController", "_totalGameTime", 0.0, "out of range"},
+        Case{"WorldController", "_minBeeSpawnCount", "three", "should be a whole number"},
+        Case{"GameController", "_targetFrameRate", "NinetyFramesPerSecond",
+             "\"NinetyFramesPerSecond\" is not one of Uncapped, ThirtyFramesPerSecond, SixtyFramesPerSecond"},
+        Case{"InputController", "_flickBehaviourFlags", Json::array({"FireSometimes"}),
+             "\"FireSometimes\" is not one of None, FireWhenThresholdExceeded, FireWhenFingerIsReleased"},
+        Case{"InputController", "_tapCheckLayerMask", Json::array({"Bee", "Wasp"}),
+             "\"Wasp\" is not a physics layer"}}) {
+    SCOPED_TRACE(c.field);
+    copyAssets();
+    const auto path = assets / "scenes" / "Game.json";
+    Json scene = Json::parse(std::ifstream(path));
+    const std::string place = setField(scene, c.type, c.field, c.value);
+    ASSERT_FALSE(place.empty());
+    std::ofstream(path) << scene.dump(2);
 
     engine::Engine engine;
     engine.Scenes().Register("Empty", {nullptr, nullptr});
     engine.Scenes().ActivateNow("Empty");
     engine::AssetPaths::SetRoot(assets);
-    try {
-      app::BuildGameScene(engine.Scenes().ActiveScene());
-      ADD_FAILURE() << "the build went on";
-    } catch (const engine::DesignerDataError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.file), std::string::npos) << error.what();
-      EXPECT_NE(std::string(error.what()).find(c.key), std::string::npos) << error.what();
-    }
+    engine.Scenes().Register("Game", {nullptr, app::BuildGameScene});
+    EXPECT_FALSE(engine.Scenes().ActivateNow("Game"));
+    const std::string& error = engine.Scenes().LastLoadError();
+    EXPECT_NE(error.find("scenes/Game.json: " + place), std::string::npos) << error;
+    EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+    EXPECT_EQ(engine.Scenes().ActiveScene().Name(), "Empty") << "a half-built game never starts";
+    engine::AssetPaths::SetRoot(source);
+  }
+  // The physics layers are a data table of their own.
+  for (const auto& [key, value] :
+       {std::pair<const char*, Json>{"layers", Json::object({{"Bee", 40}})},
+        std::pair<const char*, Json>{"ignoreCollisions", Json::array({Json::array({"Bee", "Wasp"})})}}) {
+    SCOPED_TRACE(key);
+    copyAssets();
+    const auto path = assets / "data" / "physics.json";
+    Json physics = Json::parse(std::ifstream(path));
+    physics[key] = value;
+    std::ofstream(path) << physics.dump(2);
+    engine::Engine engine;
+    engine.Scenes().Register("Empty", {nullptr, nullptr});
+    engine.Scenes().ActivateNow("Empty");
+    engine::AssetPaths::SetRoot(assets);
+    engine.Scenes().Register("Game", {nullptr, app::BuildGameScene});
+    EXPECT_FALSE(engine.Scenes().ActivateNow("Game"));
+    EXPECT_NE(engine.Scenes().LastLoadError().find("physics.json"), std::string::npos);
+    EXPECT_NE(engine.Scenes().LastLoadError().find(key), std::string::npos);
     engine::AssetPaths::SetRoot(source);
   }
 }

@@ -52,7 +52,8 @@ class ValidateStoreLinksCommandTest : public ::testing::Test {
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     _assets = std::filesystem::path(::testing::TempDir()) / test / "Honey-Flick" / "assets";
     std::filesystem::create_directories(_assets / "data");
-    Write("game.json", {{"currencyName", "Coin"}, {"appleID", -3}, {"androidURL", ""}, {"iOSURL", ""}});
+    std::filesystem::create_directories(_assets / "scenes");
+    WriteGame({{"type", "GameController"}, {"_currencyName", "Coin"}, {"_appleID", -3}});
     Write("store.json", {{"androidStoreAddress", "https://play.example"},
                          {"iOSStoreAddress", "https://apps.example"},
                          {"packagePrefix", "com.maker."}});
@@ -63,8 +64,15 @@ class ValidateStoreLinksCommandTest : public ::testing::Test {
   void Write(const std::string& name, const nlohmann::ordered_json& json) {
     std::ofstream(_assets / "data" / name) << json.dump(2);
   }
-  nlohmann::ordered_json Read(const std::string& name) {
-    return nlohmann::ordered_json::parse(std::ifstream(_assets / "data" / name));
+  // A "Game" scene whose game controller has these fields.
+  void WriteGame(const nlohmann::ordered_json& controller) {
+    const nlohmann::ordered_json scene = {
+        {"children", {{{"name", "Game Controller"}, {"components", nlohmann::ordered_json::array({controller})}}}}};
+    std::ofstream(_assets / "scenes" / "Game.json") << scene.dump(2);
+  }
+  nlohmann::ordered_json ReadGame() {
+    return nlohmann::ordered_json::parse(
+        std::ifstream(_assets / "scenes" / "Game.json"))["children"][0]["components"][0];
   }
 
   std::filesystem::path _assets;
@@ -74,11 +82,11 @@ class ValidateStoreLinksCommandTest : public ::testing::Test {
 TEST_F(ValidateStoreLinksCommandTest, TestingBeforeValidatingFailsThenValidatingRewritesTheLinksInPlace) {
   EXPECT_EQ(app::RunValidateStoreLinks(true, false), 1) << "the Android link is still empty";
   EXPECT_EQ(app::RunValidateStoreLinks(false, false), 0);
-  const auto game = Read("game.json");
-  EXPECT_EQ(game["appleID"], 0);
-  EXPECT_EQ(game["androidURL"], "https://play.example/store/apps/details?id=com.maker.honeyflick");
-  EXPECT_EQ(game["iOSURL"], "https://apps.example/ca/app/id0?mt=8");
-  EXPECT_EQ(game.begin().key(), "currencyName") << "the other values keep their place";
+  const auto game = ReadGame();
+  EXPECT_EQ(game["_appleID"], 0);
+  EXPECT_EQ(game["_androidURL"], "https://play.example/store/apps/details?id=com.maker.honeyflick");
+  EXPECT_EQ(game["_iOSURL"], "https://apps.example/ca/app/id0?mt=8");
+  EXPECT_EQ(std::next(game.begin()).key(), "_currencyName") << "the other values keep their place";
   EXPECT_EQ(app::RunValidateStoreLinks(true, true), 0);
   EXPECT_EQ(engine::Clipboard::GetText(), "https://apps.example/ca/app/id0?mt=8");
 }
@@ -86,7 +94,7 @@ TEST_F(ValidateStoreLinksCommandTest, TestingBeforeValidatingFailsThenValidating
 TEST_F(ValidateStoreLinksCommandTest, AMissingStoreFileIsReportedAndChangesNothing) {
   std::filesystem::remove(_assets / "data" / "store.json");
   EXPECT_EQ(app::RunValidateStoreLinks(false, false), 1);
-  EXPECT_EQ(Read("game.json")["appleID"], -3);
+  EXPECT_EQ(ReadGame()["_appleID"], -3);
 }
 
 }  // namespace

@@ -299,6 +299,10 @@ struct FieldCodec<Ref<T>> {
 
 // ---- containers ------------------------------------------------------------
 
+// Every member of a struct (defined with the struct codec).
+template <class S>
+SceneJson StructInFull(const S& value, WriteContext& context);
+
 // A list: replaces the whole list; each element starts from its type's default.
 template <class V>
 struct FieldCodec<std::vector<V>> {
@@ -317,7 +321,13 @@ struct FieldCodec<std::vector<V>> {
   }
   static SceneJson Write(const std::vector<V>& v, WriteContext& c) {
     SceneJson list = SceneJson::array();
-    for (const V& element : v) list.push_back(FieldCodec<V>::Write(element, c));
+    for (const V& element : v) {
+      SceneJson written = FieldCodec<V>::Write(element, c);
+      // A struct at its defaults still says what it holds.
+      if constexpr (requires { FieldCodec<V>::Merges; })
+        if (written.empty()) written = StructInFull(element, c);
+      list.push_back(std::move(written));
+    }
     return list;
   }
   static void Remap(std::vector<V>& v, const ReferenceMap& map) {

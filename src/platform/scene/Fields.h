@@ -208,4 +208,9 @@ requires((DeclaredStruct<S> || DescribedStruct<S>)&&!std::is_base_of_v<Component
   static void Remap(S& v, const ReferenceMap& map) { StructFields<S>().Remap(&v, map); }
 };
 
+template <class S>
+SceneJson StructInFull(const S& value, WriteContext& context) {
+  return StructFields<S>().WriteObject(&value, context);
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/ObjectMembers.h"
@@ -101,10 +102,25 @@ void ObjectReader::AddComponents(const SceneJson& components, GameObject& object
     Component* added = type->add(object);
     SceneJson fields = component;
     fields.erase("type");
+    ReadEnabled(fields, *added);
     // The place of a field is inside the component, as written.
     type->fields.ReadObject(fields, type->owner(added), _context, true);
     AfterFieldsRead(*added);
   }
+}
+
+void ObjectReader::ReadEnabled(SceneJson& fields, Component& component) {
+  if (!fields.is_object() || !fields.contains("enabled")) return;
+  PlaceGuard at(_context, "enabled");
+  auto* behaviour = dynamic_cast<Behaviour*>(&component);
+  if (!behaviour) {
+    _context.Problem("only a behaviour can be switched off");
+  } else if (!fields["enabled"].is_boolean()) {
+    scene_detail::Expected(_context, "true or false", fields["enabled"]);
+  } else {
+    behaviour->SetEnabled(fields["enabled"].get<bool>());
+  }
+  fields.erase("enabled");
 }
 
 void ObjectReader::AfterFieldsRead(Component& component) {
@@ -178,7 +194,9 @@ void ObjectReader::ApplyChange(const SceneJson& change, GameObject& target) {
       _context.Problem("\"" + target.Name() + "\" has no " + key + " to change");
       continue;
     }
-    type->fields.ReadObject(value, type->owner(component), _context, false);
+    SceneJson fields = value;
+    ReadEnabled(fields, *component);
+    type->fields.ReadObject(fields, type->owner(component), _context, false);
     AfterFieldsRead(*component);
   }
 }

@@ -28,6 +28,8 @@ class ObjectReader {
   void ApplyOverrides(const SceneJson& overrides, GameObject& placed);
   void ApplyChange(const SceneJson& change, GameObject& target);
   void AfterFieldsRead(Component& component);
+  // A behaviour's "enabled" (true when left out), taken out of its fields.
+  void ReadEnabled(SceneJson& fields, Component& component);
 
   const ComponentRegistry& _registry;
   ReadContext& _context;

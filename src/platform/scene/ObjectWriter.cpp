@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/ObjectMembers.h"
@@ -53,6 +54,8 @@ const Component& ObjectWriter::DefaultOf(const ComponentType& type) {
 SceneJson ObjectWriter::WriteComponent(const Component& component, const ComponentType& type) {
   SceneJson written = SceneJson::object();
   written["type"] = type.name;
+  if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component); behaviour && !behaviour->Enabled())
+    written["enabled"] = false;
   const std::optional<SceneJson> fields =
       type.fields.Delta(type.constOwner(&component), type.constOwner(&DefaultOf(type)), _context, _context);
   if (fields)
@@ -86,8 +89,10 @@ std::optional<SceneJson> ObjectWriter::WritePlaced(const GameObject& placed, con
   auto originalScope = std::make_shared<const ObjectPath>(const_cast<GameObject*>(&original), nullptr);
   WriteContext placedContext(_context.File(), placedScope.get(), _context.Assets(),
                              [this](const GameObject* o) { return _context.TemplateNameOf(o); });
-  WriteContext originalContext(_context.File(), originalScope.get(), _context.Assets(),
-                               [this](const GameObject* o) { return _context.TemplateNameOf(o); });
+  // Inside the template, its own object is a path (""), not the template's name.
+  WriteContext originalContext(
+      _context.File(), originalScope.get(), _context.Assets(),
+      [this, &original](const GameObject* o) { return o == &original ? std::string() : _context.TemplateNameOf(o); });
 
   SceneJson written = SceneJson::object();
   written["prefab"] = name;
@@ -121,9 +126,13 @@ std::optional<SceneJson> ObjectWriter::WritePlaced(const GameObject& placed, con
         addedComponents.push_back(WriteComponent(*nowComponents[i], *type));
         continue;
       }
+      const auto* nowBehaviour = dynamic_cast<const Behaviour*>(nowComponents[i]);
+      const auto* wasBehaviour = dynamic_cast<const Behaviour*>(wasComponents[i]);
+      if (nowBehaviour && wasBehaviour && nowBehaviour->Enabled() != wasBehaviour->Enabled())
+        change[type->name]["enabled"] = nowBehaviour->Enabled();
       if (std::optional<SceneJson> fields = type->fields.Delta(
               type->constOwner(nowComponents[i]), type->constOwner(wasComponents[i]), placedContext, originalContext))
-        change[type->name] = std::move(*fields);
+        for (const auto& [key, value] : fields->items()) change[type->name][key] = value;
     }
     if (!change.empty()) overrides[path] = std::move(change);
     const auto nowChildren = ChildrenOf(now);

@@ -131,6 +131,11 @@ GameObject* SceneFiles::TemplateFor(std::string_view name, ReadContext& asking) 
   return root;
 }
 
+void SceneFiles::AddTemplate(const std::string& name, GameObject* root) {
+  _templates[name] = root;
+  _templateNames[root] = name;
+}
+
 std::string SceneFiles::TemplateNameOf(const GameObject* object) const {
   auto found = _templateNames.find(object);
   return found == _templateNames.end() ? std::string() : found->second;

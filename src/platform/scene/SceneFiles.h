@@ -39,6 +39,9 @@ class SceneFiles : public EngineModule {
   // A template by name ("Honey" is prefabs/Honey.json), built into the template scene the
   // first time it is asked for. Throws SceneFileError.
   GameObject* Template(std::string_view name);
+  // Makes an object of the template scene known as the template of that name, as if it
+  // had been read from prefabs/<name>.json (templates made in code, tools).
+  void AddTemplate(const std::string& name, GameObject* root);
   // The name of a template built here, or "" for any other object.
   std::string TemplateNameOf(const GameObject* object) const;
 
