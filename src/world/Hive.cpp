@@ -21,15 +21,20 @@ constexpr float RegrowScalePerSecond = 2.0f;
 }  // namespace
 
 void Hive::DeclareFields(engine::Fields<Hive>& fields) {
-  fields.Add("_minHP", &Hive::_minHP).Min(1);
-  fields.Add("_maxHP", &Hive::_maxHP).Min(1);
+  fields.Add("_minHP", &Hive::_minHP).Range(1, 1000);
+  fields.Add("_maxHP", &Hive::_maxHP).Range(1, 1000);
   fields.Add("_hiveSpriteRenderer", &Hive::_hiveSpriteRenderer);
   fields.Add("_normalStateSprite", &Hive::_normalStateSprite);
   fields.Add("_minorDamageStateSprite", &Hive::_minorDamageStateSprite);
   fields.Add("_severeDamageStateSprite", &Hive::_severeDamageStateSprite);
-  fields.Add("_minHoneyCount", &Hive::_minHoneyCount).Min(0);
-  fields.Add("_maxHoneyCount", &Hive::_maxHoneyCount).Min(0);
+  fields.Add("_minHoneyCount", &Hive::_minHoneyCount).Range(0, 1000);
+  fields.Add("_maxHoneyCount", &Hive::_maxHoneyCount).Range(0, 1000);
   fields.Add("_tutorialInfoGameObject", &Hive::_tutorialInfoGameObject);
+}
+
+void Hive::OnFieldsRead(std::string& problem) {
+  if (_maxHP < _minHP) problem = "_maxHP is below _minHP";
+  if (_maxHoneyCount < _minHoneyCount) problem = "_maxHoneyCount is below _minHoneyCount";
 }
 
 void Hive::Awake() {

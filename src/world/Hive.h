@@ -27,6 +27,8 @@ class Hive : public engine::Cloneable<Hive, engine::Behaviour> {
   void Awake() override;
   void Start() override;
   void RemapReferences(const engine::ReferenceMap& map) override;
+  // The bounds a file sets are in order.
+  void OnFieldsRead(std::string& problem) override;
 
   // Fresh hit points drawn from the designer's bounds, whole, full size, any regrowth ended.
   void Reset();

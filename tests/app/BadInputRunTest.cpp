@@ -111,37 +111,36 @@ TEST_F(BadInputRunTest, SignalsStopAHeadlessRunCleanly) {
   }
 }
 
-// Designer mistakes stop the game with the file and the key, exit code 1, no abort,
+// Designer mistakes stop the game with the file and the place, exit code 1, no abort,
 // whether the game starts in the scene or the loading scene hands over to it. Each case
-// sets one value (a JSON pointer into the file) in a copy of the shipped data.
+// sets one value (a JSON pointer into the file) in a copy of the shipped files.
 TEST_F(BadInputRunTest, DesignerMistakesAreReportedAndExitOne) {
   const fs::path assets = CopyOfAssets();
   const struct {
     std::string file, pointer, value, message;
     bool loadingOnly = false;
   } cases[] = {
-      {"data/world.json", "/cameraSize", "0", "key 'cameraSize' is 0 but must be above 0"},
-      {"data/world.json", "/cameraSize", "-3", "key 'cameraSize' is -3 but must be above 0"},
-      {"data/world.json", "/cameraSize", "\"x\"", "key 'cameraSize' should be a number"},
-      {"data/world.json", "/maxBeeSpawnCount", "4294967298", "key 'maxBeeSpawnCount' is 4294967298, outside the whole"},
-      {"data/world.json", "/timer/color", "\"#-1-1-1\"", "key 'timer.color' should be a colour"},
-      {"data/world.json", "/timer/warningPeriod", "0", "key 'timer.warningPeriod' is 0, outside the range 0.01 to 600"},
-      {"data/world.json", "/hives/0", R"({"position": [-1.5, 3.05], "minHP": 9, "maxHP": -3})",
-       "key 'hives[0].maxHP' is -3, outside the range 9 to 1000"},
-      {"data/world.json", "/cameraSise", "5", "the game reads no key 'cameraSise'"},
-      {"data/pools.json", "/bees/BeeSmall/amount", "1000000",
-       "key 'bees.BeeSmall.amount' is 1000000, outside the range 0 to 1000"},
-      {"data/pools.json", "/bees/BeeSmall/amount", "2147483648",
-       "key 'bees.BeeSmall.amount' is 2147483648, outside the whole numbers"},
-      {"data/pools.json", "/bees/BeeSmall/amount", "-1",
-       "key 'bees.BeeSmall.amount' is -1, outside the range 0 to 1000"},
-      {"data/pools.json", "/bees/BeeSmall/colliderRadius", "-0.35",
-       "key 'bees.BeeSmall.colliderRadius' is -0.35, outside the range 0 to 100"},
-      {"data/pools.json", "/particles/AcornHit/burst", "2000000000",
-       "key 'particles.AcornHit.burst' is 2000000000, outside the range 0 to 1000"},
-      {"data/pools.json", "/particles/AcornHit/burst", "-8", "key 'particles.AcornHit.burst' is -8, outside the range"},
-      {"data/pools.json", "/particles/AcornHit/lifetime", "-0.7",
-       "key 'particles.AcornHit.lifetime' is -0.7, outside the range 0 to 600"},
+      {"scenes/Game.json", "/children/0/components/0/_orthographicSize", "0",
+       "scenes/Game.json: /children/0/components/0/_orthographicSize: the value 0 is out of range"},
+      {"scenes/Game.json", "/children/0/components/0/_orthographicSize", "-3", "the value -3 is out of range"},
+      {"scenes/Game.json", "/children/0/components/0/_orthographicSize", "\"x\"", "should be a number, not \"x\""},
+      {"scenes/Game.json", "/children/0/components/0/_orthographicSise", "5", "unknown field \"_orthographicSise\""},
+      {"scenes/Game.json", "/children/9/components/0/_maxBeeSpawnCount", "4294967298",
+       "_maxBeeSpawnCount: the number 4294967298 is too large for this field"},
+      {"scenes/Game.json", "/children/8/children/9/children/0/children/1/components/0/_color", "\"#-1-1-1\"",
+       "_color: should be a colour"},
+      {"prefabs/Hive.json", "/components/3/_maxHP", "-3", "prefabs/Hive.json: /components/3/_maxHP: the value -3"},
+      {"scenes/Game.json", "/children/6/components/0/_poolDictionary/BeeSmall/Amount", "1000000",
+       "/_poolDictionary/BeeSmall/Amount: the value 1000000 is out of range: it must be from 0 to 1000"},
+      {"scenes/Game.json", "/children/6/components/0/_poolDictionary/BeeSmall/Amount", "2147483648",
+       "the number 2147483648 is too large for this field"},
+      {"scenes/Game.json", "/children/6/components/0/_poolDictionary/BeeSmall/Amount", "-1",
+       "the value -1 is out of range"},
+      {"prefabs/BeeSmall.json", "/components/0/_radius", "-0.35", "_radius: the value -0.35 is out of range"},
+      {"prefabs/AcornHitEffect.json", "/components/0/_maxParticles", "2000000000",
+       "_maxParticles: the value 2000000000 is out of range"},
+      {"prefabs/AcornHitEffect.json", "/components/0/_startLifetime", "-0.7",
+       "_startLifetime: the value -0.7 is out of range"},
       {"data/loading.json", "/scene", "\"Game\"", "data/loading.json: the game reads no key 'scene'", true},
   };
   for (const auto& c : cases) {
@@ -157,7 +156,7 @@ TEST_F(BadInputRunTest, DesignerMistakesAreReportedAndExitOne) {
       const app_test::RunResult run =
           Run(Headless("--frames 400 --scene " + std::string(scene) + " --assets " + assets.string()));
       EXPECT_EQ(run.exitCode, 1) << c.pointer << " = " << c.value << " " << scene << "\n" << run.output;
-      EXPECT_NE(run.output.find("Designer data " + c.file + ": "), std::string::npos) << run.output;
+      EXPECT_NE(run.output.find(c.file + ": "), std::string::npos) << run.output;
       EXPECT_NE(run.output.find(c.message), std::string::npos) << c.pointer << " = " << c.value << "\n" << run.output;
       EXPECT_EQ(run.output.find("terminate called"), std::string::npos) << run.output;
     }
@@ -168,7 +167,8 @@ TEST_F(BadInputRunTest, DesignerMistakesAreReportedAndExitOne) {
 // A camera zoomed far in draws only the picture's worth: no crash, a real picture.
 TEST_F(BadInputRunTest, ACameraZoomedFarInStillDraws) {
   const fs::path assets = CopyOfAssets();
-  Replace(assets / "data/world.json", "\"cameraSize\": 5.0", "\"cameraSize\": 0.05");
+  Replace(assets / "scenes/Game.json", "{\"type\": \"Camera\", ",
+          "{\"type\": \"Camera\", \"_orthographicSize\": 0.05, ");
   const app_test::RunResult run =
       Run(Headless("--scene Game --frames 3 --assets " + assets.string() + " --screenshot " + Path("zoom.png")));
   EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -183,19 +183,19 @@ TEST_F(BadInputRunTest, ABrokenBackgroundIsNamedOnTheConsole) {
   EXPECT_NE(run.output.find("garden/background.svg"), std::string::npos) << run.output;
 }
 
-// The store-link tool rewrites game.json through the atomic helper: a write cut short
+// The store-link tool rewrites the scene file of "Game" through the atomic helper: a write cut short
 // (a file-size limit, a full disk) leaves the old file whole, and the game still starts.
 TEST_F(BadInputRunTest, AFailedStoreLinkRewriteKeepsGameDataWhole) {
   const fs::path assets = CopyOfAssets();
   const std::string before = [&] {
-    std::ifstream in(assets / "data/game.json");
+    std::ifstream in(assets / "scenes/Game.json");
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
   }();
   const app_test::RunResult cut = Run("validate-store-links --assets " + assets.string(), "ulimit -f 1; ");
   EXPECT_NE(cut.exitCode, 0) << cut.output;
-  std::ifstream in(assets / "data/game.json");
+  std::ifstream in(assets / "scenes/Game.json");
   std::stringstream after;
   after << in.rdbuf();
   EXPECT_EQ(after.str(), before);

@@ -2,6 +2,7 @@
 
 #include "platform/physics/LayerMask.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -41,14 +42,11 @@ bool InRange(ReadContext& context, double value, const FieldOptions& options) {
 
 std::optional<Color> ParseHexColour(const std::string& text) {
   if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+  for (size_t i = 1; i < text.size(); ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
   float channels[4] = {1, 1, 1, 1};
-  for (size_t i = 1; i < text.size(); i += 2) {
-    const std::string pair = text.substr(i, 2);
-    char* end = nullptr;
-    const long byte = std::strtol(pair.c_str(), &end, 16);
-    if (end != pair.c_str() + 2) return std::nullopt;
-    channels[i / 2] = static_cast<float>(byte) / 255.0f;
-  }
+  for (size_t i = 1; i < text.size(); i += 2)
+    channels[i / 2] = static_cast<float>(std::stoi(text.substr(i, 2), nullptr, 16)) / 255.0f;
   return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 

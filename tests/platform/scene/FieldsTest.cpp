@@ -181,6 +181,7 @@ TEST_F(FieldsTest, MistakesNameThePlaceAndTheProblem) {
       {R"({"_mood": "Angy"})", "/components/0/_mood: \"Angy\" is not one of Calm, Busy, Angry"},
       {R"({"_wings": ["Left", "Middle"]})", "/components/0/_wings/1: \"Middle\" is not one of None, Left, Right"},
       {R"({"_tint": "#FF80"})", "/components/0/_tint: should be a colour"},
+      {R"({"_tint": "#-1-1-1"})", "/components/0/_tint: should be a colour"},
       {R"({"_font": "fonts/Missing.ttf"})", "/components/0/_font: no font file \"fonts/Missing.ttf\""},
       {R"({"_home": "Root/Nobody"})", "/components/0/_home: no object at \"Root/Nobody\""},
       {R"({"_onTap": [{"target": "Root", "component": "Sampler", "action": "Sing"}]})",
