@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/GameApp.h"
+#include "app/ValidateData.h"
 #include "app/ValidateStoreLinks.h"
 #include "platform/services/AssetPaths.h"
 
@@ -70,6 +71,9 @@ int RunCommandLine(int argc, char** argv) {
   validate->add_flag("--test-ios", testIOS, "Only test the stored iOS link");
   // Options of the game (--assets) may also follow the tool's name.
   validate->fallthrough();
+  CLI::App* validateData =
+      cli.add_subcommand("validate-data", "Check every scene and template file; list every problem found");
+  validateData->fallthrough();
 
   try {
     cli.parse(argc, argv);
@@ -79,6 +83,7 @@ int RunCommandLine(int argc, char** argv) {
   }
   if (!options.assetsDir.empty()) engine::AssetPaths::SetRoot(options.assetsDir);
   if (*validate) return RunValidateStoreLinks(testAndroid, testIOS);
+  if (*validateData) return RunValidateData();
 
   if (*seedOption) options.seed = seed;
   if (*dtOption) options.fixedDt = fixedDt;

@@ -206,3 +206,25 @@ TEST_F(BadInputRunTest, AFailedStoreLinkRewriteKeepsGameDataWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// The designer tool checks every shipped file, and in a broken copy lists each problem.
+TEST_F(BadInputRunTest, ValidateDataListsEveryProblemOfEveryFile) {
+  const app_test::RunResult shipped = Run("validate-data");
+  EXPECT_EQ(shipped.exitCode, 0) << shipped.output;
+  EXPECT_NE(shipped.output.find(" 0 problems"), std::string::npos) << shipped.output;
+
+  const fs::path assets = CopyOfAssets();
+  Replace(assets / "scenes/Game.json", "{\"type\": \"Camera\", ", "{\"type\": \"Camera\", \"_orthographicSize\": -1, ");
+  Replace(assets / "prefabs/Hive.json", "\"_minHP\": 2", "\"_minHP\": \"two\"");
+  const app_test::RunResult broken = Run("validate-data --assets " + assets.string());
+  EXPECT_EQ(broken.exitCode, 1) << broken.output;
+  EXPECT_NE(broken.output.find("scenes/Game.json: /children/0/components/0/_orthographicSize: the value -1"),
+            std::string::npos)
+      << broken.output;
+  EXPECT_NE(broken.output.find("prefabs/Hive.json: /components/3/_minHP: should be a whole number"), std::string::npos)
+      << broken.output;
+}
+
+}  // namespace
