@@ -13,6 +13,9 @@ class GameObject;
 
 namespace game {
 
+class Acorn;
+class Hive;
+
 // A bee (small, medium or large) or a red bee bomb: one behaviour for all four kinds,
 // the kind being the pool the bee belongs to. Bees cruise straight across the garden. A
 // finger that touches a bee and flicks sends it spinning off in the flick's direction;
@@ -68,8 +71,8 @@ class Bee : public engine::Cloneable<Bee, engine::Behaviour> {
   bool TouchedAtFlickStart() const;
   void Explode();
   void Launch();
-  void Strike(class Hive& hive);
-  void Strike(class Acorn& acorn);
+  void Strike(Hive& hive);
+  void Strike(Acorn& acorn);
 
   PoolType _poolType = PoolType::BeeMedium;
   int _damage = 1;
