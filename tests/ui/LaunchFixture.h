@@ -1,0 +1,106 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/GameScene.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/input/InputModule.h"
+#include "platform/services/Application.h"
+#include "platform/ui/EventSystem.h"
+#include "save/SaveGameController.h"
+#include "support/EngineFixture.h"
+#include "support/SoundPlays.h"
+#include "ui/UIController.h"
+#include "world/GameController.h"
+#include "world/WorldController.h"
+
+namespace ui_test {
+
+// The game from launch: the real "Game" scene with the screens it ships with, a data
+// folder of its own (which a test may fill with a save file first), a fixed seed, and a
+// player's hands: clicks on named widgets, taps, the back key.
+class LaunchFixture : public testing_support::EngineFixture {
+ protected:
+  using UIType = game::UIController::UIType;
+  using Stack = std::vector<UIType>;
+
+  void SetUp() override {
+    EngineFixture::SetUp();
+    engine::Random::InitState(11);
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    _dataDir = std::filesystem::path(::testing::TempDir()) / "honeyflick-launch" /
+               (std::string(test->test_suite_name()) + "." + test->name());
+    std::filesystem::remove_all(_dataDir);
+    std::filesystem::create_directories(_dataDir);
+    engine::Application::SetPersistentDataPath(_dataDir.string());
+    BeforeLaunch(_dataDir);
+    Engine().Module<engine::AudioSystem>().SetRecordingPlays(true);
+    Engine().Scenes().Register("Game", {nullptr, app::BuildGameScene});
+    Engine().Scenes().LoadScene("Game");
+    Step(30);  // the first screen is up
+  }
+
+  void TearDown() override {
+    EngineFixture::TearDown();
+    engine::Application::SetPersistentDataPath("");
+    std::filesystem::remove_all(_dataDir);
+  }
+
+  // Runs before the scene is loaded, with the private data folder (a save file to load).
+  virtual void BeforeLaunch(const std::filesystem::path& /*dataDir*/) {}
+
+  game::UIController& UI() { return *game::UIController::Instance(); }
+  game::WorldController& World() { return *game::WorldController::Instance(); }
+  game::GameController& Game() { return *game::GameController::Instance(); }
+  game::SaveGameData& Record() { return game::SaveGameController::Instance()->GetSaveGameData(); }
+  Stack UIStack() { return UI().UIStack(); }
+
+  bool Click(const std::string& name) {
+    const bool reached = engine::EventSystem::Current()->ClickObject(name);
+    Step(20);
+    return reached;
+  }
+  // A finger on the top-left corner of the screen, where no panel is.
+  void TapCorner() {
+    engine::EventSystem::Current()->ClickAt({6.0f, 6.0f});
+    Step(20);
+  }
+  void BackKey() {
+    auto& input = Engine().Module<engine::InputModule>();
+    input.Push(engine::RawInputEvent::Key(engine::RawInputEvent::Kind::KeyDown, engine::KeyCode::Escape));
+    Step();
+    input.Push(engine::RawInputEvent::Key(engine::RawInputEvent::Kind::KeyUp, engine::KeyCode::Escape));
+    Step(20);
+  }
+  int Clicks() {
+    return testing_support::SoundPlays(Engine().Module<engine::AudioSystem>(),
+                                       game::AudioController::SoundEffectType::ButtonClick);
+  }
+  // Plays from the menu's play button (or the replay button) through the start
+  // countdown and `seconds` of play, then lets the timer run out and waits for the
+  // game-over screen.
+  void PlayUntilTheTimerRunsOut(const std::string& button, float seconds) {
+    ASSERT_TRUE(Click(button)) << button;
+    Step(static_cast<int>((3.0f + seconds) * 60.0f));
+    World().AddGameTime(-World().GameTimer());
+    Step(3 * 60);
+    ASSERT_EQ(UI().ActiveUI(), UIType::GameOver);
+  }
+  std::vector<std::string> LogLines() const {
+    std::vector<std::string> lines;
+    std::ifstream in(_dataDir / "Debug.dat");
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  std::filesystem::path _dataDir;
+};
+
+}  // namespace ui_test
