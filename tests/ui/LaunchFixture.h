@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "app/GameScene.h"
+#include "debug/DebugFile.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/input/InputModule.h"
+#include "platform/core/GameObject.h"
 #include "platform/services/Application.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/EventSystem.h"
 #include "save/SaveGameController.h"
 #include "support/EngineFixture.h"
@@ -40,6 +43,10 @@ class LaunchFixture : public testing_support::EngineFixture {
     std::filesystem::remove_all(_dataDir);
     std::filesystem::create_directories(_dataDir);
     engine::Application::SetPersistentDataPath(_dataDir.string());
+    // The debug object the loading scene leaves behind keeps the log file.
+    engine::GameObject* debug = engine::GameObject::Create("Debug");
+    engine::GameObject::DontDestroyOnLoad(debug);
+    debug->AddComponent<game::DebugFile>();
     BeforeLaunch(_dataDir);
     Engine().Module<engine::AudioSystem>().SetRecordingPlays(true);
     Engine().Scenes().Register("Game", {nullptr, app::BuildGameScene});
@@ -92,6 +99,12 @@ class LaunchFixture : public testing_support::EngineFixture {
     World().AddGameTime(-World().GameTimer());
     Step(3 * 60);
     ASSERT_EQ(UI().ActiveUI(), UIType::GameOver);
+  }
+  // What the label of that name shows.
+  static std::string Label(const std::string& name) {
+    const engine::GameObject* object = engine::GameObject::Find(name);
+    const engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
+    return text ? text->GetText() : "(no label \"" + name + "\")";
   }
   std::vector<std::string> LogLines() const {
     std::vector<std::string> lines;

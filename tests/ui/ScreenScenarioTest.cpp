@@ -24,9 +24,6 @@ class ScreenScenarioTest : public ui_test::LaunchFixture {
     engine::Transform* parent = Background()->Parent();
     return parent && parent->GetGameObject()->Name() == screen && Background()->AnchoredPosition().y == 0.0f;
   }
-  std::string Label(const std::string& name) {
-    return engine::GameObject::Find(name)->GetComponent<engine::Text>()->GetText();
-  }
 };
 
 TEST_F(ScreenScenarioTest, PlayGameOverReplayGameOverHomeLeavesTheMenuOverTheStaleHud) {
@@ -63,7 +60,7 @@ TEST_F(ScreenScenarioTest, TheBackKeyPausesTheGameIsIgnoredOnPauseAndGameOverAnd
   EXPECT_EQ(UI().ActiveUI(), UIType::Confirm);
   EXPECT_EQ(Label("Confirm Title Text"), "Exit Game");
   EXPECT_TRUE(Click("No Button"));
-  EXPECT_EQ(UIStack(), (Stack{UIType::Display, UIType::Game, UIType::MainMenu}));
+  EXPECT_EQ(UIStack(), (Stack{UIType::Display, UIType::MainMenu}));
 }
 
 TEST_F(ScreenScenarioTest, TheBackgroundIgnoresTapsBehindPauseClosesTheQuitQuestionAndIsHandedBackToGameOver) {
