@@ -59,7 +59,8 @@ TEST_F(GameSceneTest, EveryControllerOfTheSceneIsLiveAndThePoolsAreFilled) {
   EXPECT_NE(game::InputController::Instance(), nullptr);
   ASSERT_NE(game::PoolController::Instance(), nullptr);
   ASSERT_NE(WorldController::Instance(), nullptr);
-  EXPECT_EQ(game::UIController::Instance()->ActiveUI(), game::UIController::UIType::Display);
+  EXPECT_EQ(game::UIController::Instance()->ActiveUI(), game::UIController::UIType::MainMenu)
+      << "the first screen is up";
   EXPECT_EQ(WorldController::Instance()->Hives().size(), 3u);
   EXPECT_EQ(WorldController::Instance()->Acorns().size(), 2u);
   EXPECT_NE(WorldController::Instance()->PoolWorldUIContainerRectTransform(), nullptr);
@@ -128,7 +129,7 @@ TEST(GameSceneDataTest, AnUnusableValueNamesItsFileAndPlace) {
   const std::filesystem::path source = engine::AssetPaths::Root();
   const std::filesystem::path assets = std::filesystem::path(::testing::TempDir()) / "honeyflick-bad-data" / "assets";
   auto copyAssets = [&] {
-    for (const char* folder : {"data", "scenes", "prefabs"})
+    for (const char* folder : {"data", "scenes", "prefabs", "fonts"})
       std::filesystem::copy(
           source / folder, assets / folder,
           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);

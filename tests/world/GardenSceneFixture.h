@@ -36,8 +36,13 @@ class GardenSceneFixture : public testing_support::GameSceneFixture {
   game::Beekeeper& Beekeeper() const { return *World().Beekeepers().front(); }
 
   void StartGame() {
-    game::UIController::Instance()->PushUI(game::UIController::UIType::Game);
-    World().StartGame();
+    // From the menu or the game-over screen as the player's play button does (which also
+    // lets time run again after a game over); over the HUD, the next game at once.
+    game::UIController* ui = game::UIController::Instance();
+    if (ui->ActiveUI() == game::UIController::UIType::Game)
+      World().StartGame();
+    else
+      ui->DisplayUIGame();
     while (World().CurrentGameState() != State::GamePlaying) Step();
   }
   // The first bees and the waves out of the way, for a garden a test fills itself.
