@@ -135,7 +135,10 @@ void UIConfirm::YesResetGame() {
     game->SetScore(0, 0.25f);
     game->SetCoin(0, 0.25f);
   }
-  if (SaveGameController* save = SaveGameController::Instance()) save->SaveGame();
+  if (SaveGameController* save = SaveGameController::Instance()) {
+    save->GetSaveGameData().ResetGame();
+    save->SaveGame();
+  }
   BackToMainMenuFromOptions();
   PlayClick();
 }

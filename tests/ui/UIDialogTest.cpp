@@ -136,10 +136,12 @@ TEST_F(UIDialogTest, YesOnTheTutorialQuestionSwitchesTheTutorialOnAndSaves) {
 
 TEST_F(UIDialogTest, YesOnResetClearsCoinsScoreAndCountersWithAQuarterSecondCount) {
   _game->SetCoin(80, 0.0f);
+  _save->GetSaveGameData().GameOverScoreList = {5, 3};
   _game->IncrementGamePlayCounter();
   _confirm->ResetGame();
   _confirm->Yes();
   EXPECT_EQ(_save->GetSaveGameData().Coin, 0);
+  EXPECT_TRUE(_save->GetSaveGameData().GameOverScoreList.empty()) << "the whole record starts again";
   EXPECT_EQ(_game->GamePlayCounter(), 0);
   EXPECT_EQ(_coinView->CoinAmount(), 80) << "the display counts down";
   Step(20);
