@@ -18,6 +18,7 @@
 #include "platform/render/sdl/SdlRenderDevice.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 #include "support/AllocationCounter.h"
 
@@ -122,6 +123,23 @@ void BM_WidgetShowcaseFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_WidgetShowcaseFrame)->Unit(benchmark::kMicrosecond);
+
+// Reading rich text is linear in its length, however many "<" it holds: a text of
+// nothing but "<" (the worst case once: every "<" searched to the end) takes about as
+// long per byte as ordinary tagged text. Sizes in bytes.
+void BM_RichTextParse(benchmark::State& state, bool brackets) {
+  const size_t size = static_cast<size_t>(state.range(0));
+  std::string text;
+  while (text.size() < size) text += brackets ? "<<<<<<<<" : "a <b>bee</b> ";
+  std::vector<engine::RichTextRun> runs;
+  for (auto _ : state) {
+    engine::RichText::Parse(text, 24.0f, runs);
+    benchmark::DoNotOptimize(runs.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK_CAPTURE(BM_RichTextParse, brackets, true)->Arg(8 << 10)->Arg(800 << 10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RichTextParse, tags, false)->Arg(8 << 10)->Arg(800 << 10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
