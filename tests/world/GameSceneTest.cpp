@@ -129,6 +129,7 @@ TEST(GameSceneDataTest, AnUnusableValueNamesItsFileAndPlace) {
   const std::filesystem::path source = engine::AssetPaths::Root();
   const std::filesystem::path assets = std::filesystem::path(::testing::TempDir()) / "honeyflick-bad-data" / "assets";
   auto copyAssets = [&] {
+    std::filesystem::create_directories(assets);
     for (const char* folder : {"data", "scenes", "prefabs", "fonts"})
       std::filesystem::copy(
           source / folder, assets / folder,
