@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/PlatformBackends.h"
 #include "app/SceneCatalog.h"
 #include "app/StateSnapshot.h"
 #include "platform/core/Engine.h"
@@ -29,6 +30,7 @@ GameApp::GameApp(RunOptions options) : _options(std::move(options)) {}
 
 GameApp::~GameApp() {
   _engine.reset();
+  PlatformBackends::Uninstall();
   SDL_Quit();
 }
 
@@ -46,7 +48,7 @@ bool GameApp::SetUp() {
     std::fprintf(stderr, "Honey Flick cannot start SDL: %s\n", SDL_GetError());
     return false;
   }
-  engine::Application::SetHeadless(_options.headless);
+  PlatformBackends::Install(_options.headless);
   engine::Application::InstallUnhandledExceptionHook();
   if (!_options.dataDir.empty()) engine::Application::SetPersistentDataPath(_options.dataDir);
   if (!_options.assetsDir.empty()) engine::AssetPaths::SetRoot(_options.assetsDir);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/PlatformBackends.h"
 #include "platform/services/Application.h"
 
 namespace {
@@ -38,6 +39,8 @@ class PrivateDataFolders : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // No test has a display: the null system (an in-process clipboard, no browser).
+  app::PlatformBackends::Install(true);
   ::testing::UnitTest::GetInstance()->listeners().Append(new PrivateDataFolders);
   return RUN_ALL_TESTS();
 }

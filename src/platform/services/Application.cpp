@@ -1,6 +1,5 @@
 #include "platform/services/Application.h"
 
-#include <SDL.h>
 #include <cxxabi.h>
 
 #include <array>
@@ -12,6 +11,10 @@
 #include <memory>
 #include <system_error>
 #include <typeinfo>
+
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
 
 #if __has_include(<ifaddrs.h>)
 #include <ifaddrs.h>
@@ -28,17 +31,46 @@ namespace engine {
 
 namespace {
 
+// The system of a program that installed no backend: nothing can be reached, and
+// every request says so instead of pretending it was done.
+class NoSystemServices final : public SystemServices {
+ public:
+  bool HasDisplay() const override { return false; }
+  void RequestQuit() override {}
+  void SetClipboardText(const std::string&) override { Report(); }
+  std::string ClipboardText() override {
+    Report();
+    return {};
+  }
+  void StartTextInput(const Rect&) override { Report(); }
+  void StopTextInput() override {}
+  bool OpenUrl(const std::string&, std::string& error) override {
+    error = kMissing;
+    return false;
+  }
+  std::string PrivateDataFolder(std::string_view, std::string& error) override {
+    error = kMissing;
+    return {};
+  }
+
+ private:
+  static constexpr const char* kMissing = "the program installed no system services";
+  void Report() {
+    if (_reported) return;
+    _reported = true;
+    LogStream::Emit(LogType::Error, std::string("The clipboard and text entry are unavailable: ") + kMissing);
+  }
+  bool _reported = false;
+};
+
 std::string PlatformPrefPath() {
-  std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", std::string(Application::kProductName).c_str()),
-                                                  &SDL_free);
-  if (!path) {
-    LogStream::Emit(LogType::Error, std::string("The private data folder cannot be made: ") + SDL_GetError() +
-                                        "; using the working folder");
+  std::string error;
+  std::string folder = Application::Services().PrivateDataFolder(Application::kProductName, error);
+  if (folder.empty()) {
+    LogStream::Emit(LogType::Error, "The private data folder cannot be made: " + error + "; using the working folder");
     return ".";
   }
-  std::string text = path.get();
-  while (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.pop_back();
-  return text;
+  return folder;
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
@@ -102,6 +134,14 @@ bool gHookInstalled = false;
 
 }  // namespace
 
+void Application::SetSystemServices(std::unique_ptr<SystemServices> services) { _services = std::move(services); }
+
+SystemServices& Application::Services() {
+  if (_services) return *_services;
+  static NoSystemServices none;
+  return none;
+}
+
 const std::string& Application::PersistentDataPath() {
   if (_persistentDataPath.empty()) _persistentDataPath = PlatformPrefPath();
   return _persistentDataPath;
@@ -128,9 +168,10 @@ std::string_view Application::Version() { return HF_VERSION; }
 Application::RuntimePlatform Application::Platform() {
 #if defined(__ANDROID__)
   return RuntimePlatform::Android;
+#elif defined(__APPLE__) && TARGET_OS_IPHONE
+  return RuntimePlatform::IPhonePlayer;
 #elif defined(__APPLE__)
-  const std::string_view name = SDL_GetPlatform();
-  return name == "iOS" ? RuntimePlatform::IPhonePlayer : RuntimePlatform::OSXPlayer;
+  return RuntimePlatform::OSXPlayer;
 #elif defined(_WIN32)
   return RuntimePlatform::WindowsPlayer;
 #elif defined(__linux__)
@@ -173,8 +214,9 @@ bool Application::OpenURL(std::string_view url) {
   }
   _openedURLs.push_back(text);
   if (IsHeadless()) return true;
-  if (SDL_OpenURL(text.c_str()) != 0) {
-    LogStream::Emit(LogType::Error, "\"" + text + "\" could not be opened: " + SDL_GetError());
+  std::string error;
+  if (!Services().OpenUrl(text, error)) {
+    LogStream::Emit(LogType::Error, "\"" + text + "\" could not be opened: " + error);
     return false;
   }
   return true;
@@ -182,11 +224,7 @@ bool Application::OpenURL(std::string_view url) {
 
 void Application::Quit() {
   _quitRequested = true;
-  if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
-    SDL_Event event{};
-    event.type = SDL_QUIT;
-    SDL_PushEvent(&event);
-  }
+  Services().RequestQuit();
 }
 
 Application::NetworkReachability Application::InternetReachability() {
@@ -211,9 +249,7 @@ void Application::Vibrate() { ++_vibrationCount; }
 
 bool Application::IsHeadless() {
   if (_headless) return *_headless;
-  const char* driver = SDL_WasInit(SDL_INIT_VIDEO) != 0 ? SDL_GetCurrentVideoDriver() : SDL_getenv("SDL_VIDEODRIVER");
-  if (driver == nullptr) return false;
-  return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+  return !Services().HasDisplay();
 }
 
 void Application::InstallUnhandledExceptionHook() {

@@ -1,19 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/services/SystemServices.h"
 
 namespace engine {
 
 // What the game asks of the application it runs in: where its private files go, who
 // and what it is, the browser, quitting, the network and vibration.
 //
-// Headless runs (offscreen or dummy video driver, or SetHeadless(true)) open no
-// browser: every URL the game asks to open is recorded in OpenedURLs(), in any run.
-// Vibration is recorded on desktop, where there is nothing to vibrate.
+// It reaches the system through the SystemServices backend the program installs before
+// its engine (SetSystemServices). Runs without a display (headless, offscreen, tests)
+// open no browser: every URL the game asks to open is recorded in OpenedURLs(), in any
+// run. Vibration is recorded on desktop, where there is nothing to vibrate.
 class Application {
  public:
   enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, Unknown };
@@ -49,6 +53,12 @@ class Application {
   static const std::vector<std::string>& OpenedURLs() { return _openedURLs; }
   static void ClearOpenedURLs() { _openedURLs.clear(); }
 
+  // The system backend: the SDL one in a window, the null one without a display. Kept
+  // across engines, like the data folder. Until a program installs one, every request
+  // fails with a log line (nothing is opened, copied or stored).
+  static void SetSystemServices(std::unique_ptr<SystemServices> services);
+  static SystemServices& Services();
+
   // Asks the run loop to end after the current frame (a window also gets a quit event).
   static void Quit();
   static bool QuitRequested() { return _quitRequested; }
@@ -76,8 +86,8 @@ class Application {
   static void Vibrate();
   static int VibrationCount() { return _vibrationCount; }
 
-  // Headless runs record URLs instead of opening them. Detected from the video driver
-  // unless set.
+  // Whether the run has no display the player sees (then sound has no listener either):
+  // true when the installed backend has no display, unless set.
   static bool IsHeadless();
   static void SetHeadless(std::optional<bool> headless) { _headless = headless; }
 
@@ -96,6 +106,7 @@ class Application {
   static inline int _vibrationCount = 0;
   static inline std::optional<NetworkReachability> _reachabilityOverride;
   static inline std::optional<bool> _headless;
+  static inline std::unique_ptr<SystemServices> _services;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include <SDL_ttf.h>
+
 #include "platform/core/LogStream.h"
 #include "platform/services/AssetPaths.h"
 
@@ -15,9 +17,8 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-  for (auto& [key, font] : _fonts)
-    if (font) TTF_CloseFont(font);
   _fonts.clear();
+  _opened.clear();
   if (_ready) TTF_Quit();
 }
 
@@ -28,20 +29,20 @@ int FontLibrary::QuantizePixelSize(float pixels) {
   return std::min(1024, static_cast<int>(std::lround(32.0f * std::pow(1.06f, steps))));
 }
 
-TTF_Font* FontLibrary::Get(std::string_view file, bool bold, int pixelSize) {
+Font* FontLibrary::Get(std::string_view file, bool bold, int pixelSize) {
   if (!_ready) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, 1024);
   const std::string_view name = file.empty() ? kDefaultFont : file;
   // Looked up without making a string: labels ask for their font every time they change.
   if (auto it = _fonts.find(std::make_tuple(name, bold, pixelSize)); it != _fonts.end()) return it->second;
   const auto key = std::make_tuple(std::string(name), bold, pixelSize);
-  TTF_Font* font = Open(std::get<0>(key), bold, pixelSize);
+  Font* font = Open(std::get<0>(key), bold, pixelSize);
   if (!font && std::get<0>(key) != kDefaultFont) font = Get(kDefaultFont, bold, pixelSize);
   _fonts.emplace(key, font);
   return font;
 }
 
-TTF_Font* FontLibrary::Open(const std::string& file, bool bold, int pixelSize) {
+Font* FontLibrary::Open(const std::string& file, bool bold, int pixelSize) {
   const std::filesystem::path regular = AssetPaths::Resolve(file);
   std::filesystem::path path = regular;
   bool embolden = false;
@@ -53,15 +54,14 @@ TTF_Font* FontLibrary::Open(const std::string& file, bool bold, int pixelSize) {
     else
       embolden = true;
   }
-  TTF_Font* font = TTF_OpenFont(path.string().c_str(), pixelSize);
+  std::string error;
+  std::unique_ptr<Font> font = Font::Open(path.string(), pixelSize, embolden, error);
   if (!font) {
     if (_reported.insert(path.string()).second)
-      LogStream::Emit(LogType::Error, "Font \"" + path.string() + "\" cannot be opened: " + TTF_GetError());
+      LogStream::Emit(LogType::Error, "Font \"" + path.string() + "\" cannot be opened: " + error);
     return nullptr;
   }
-  if (embolden) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  return font;
+  return _opened.emplace_back(std::move(font)).get();
 }
 
 }  // namespace engine

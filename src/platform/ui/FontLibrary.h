@@ -1,12 +1,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
-#include <SDL_ttf.h>
+#include "platform/ui/Font.h"
 
 namespace engine {
 
@@ -24,14 +26,14 @@ class FontLibrary {
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   // Null when not even the default font can be opened (labels then draw nothing).
-  TTF_Font* Get(std::string_view file, bool bold, int pixelSize);
+  Font* Get(std::string_view file, bool bold, int pixelSize);
   // Pixel sizes labels are rasterised at: whole pixels up to 32, then steps of about
   // 6%, so a label growing in an animation is drawn again only a few times.
   static int QuantizePixelSize(float pixels);
-  int OpenFontCount() const { return static_cast<int>(_fonts.size()); }
+  int OpenFontCount() const { return static_cast<int>(_opened.size()); }
 
  private:
-  TTF_Font* Open(const std::string& file, bool bold, int pixelSize);
+  Font* Open(const std::string& file, bool bold, int pixelSize);
 
   bool _ready = false;
   // Compares a stored key with a looked-up one whose name is a string_view, so a lookup
@@ -47,7 +49,10 @@ class FontLibrary {
       return std::get<2>(a) < std::get<2>(b);
     }
   };
-  std::map<std::tuple<std::string, bool, int>, TTF_Font*, KeyLess> _fonts;
+  // A font that cannot be opened maps to the default font standing in for it, so one
+  // font may be listed under several keys: the fonts are owned by `_opened` alone.
+  std::map<std::tuple<std::string, bool, int>, Font*, KeyLess> _fonts;
+  std::vector<std::unique_ptr<Font>> _opened;
   std::set<std::string, std::less<>> _reported;
 };
 

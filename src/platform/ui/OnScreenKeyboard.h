@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// Asks the platform for text entry: SDL text input events, and on phones the
+// Asks the system for text entry: text input events, and on phones the
 // on-screen keyboard, placed so that `screenArea` (pixels, bottom-left origin: the
 // field being edited) stays visible.
 class OnScreenKeyboard {

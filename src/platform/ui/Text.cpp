@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#include <SDL_surface.h>
-
 #include "platform/render/RenderDevice.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FontLibrary.h"
@@ -232,39 +230,31 @@ void Text::Composite(const TextLayout& layout, const Color& baked) {
   const auto& runs = Runs();
   const float hf = HorizontalFraction(_alignment);
   for (const TextLayout::Piece& piece : layout.Pieces()) {
-    TTF_Font* font = layout.FontOf(piece.run);
+    const engine::Font* font = layout.FontOf(piece.run);
     const RichTextRun& run = runs[static_cast<size_t>(piece.run)];
     if (!font || piece.end <= piece.begin) continue;
     const TextLayout::Line& line = layout.Lines()[static_cast<size_t>(piece.line)];
     const float left = (layout.Width() - line.width) * hf + piece.x;
-    const float top = line.top + line.ascent - static_cast<float>(TTF_FontAscent(font));
+    const float top = line.top + line.ascent - static_cast<float>(font->Ascent());
     // Pieces past a cut-off edge are not rendered at all.
     if (left >= static_cast<float>(_pixelWidth) || line.top >= static_cast<float>(_pixelHeight)) continue;
     _pieceScratch.assign(run.text, piece.begin, piece.end - piece.begin);
     if (_pieceScratch.find_first_not_of(" \t") == std::string::npos) continue;
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, _pieceScratch.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!rendered) continue;
-    SDL_Surface* surface = rendered;
-    if (rendered->format->format != SDL_PIXELFORMAT_ARGB8888) {
-      surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(rendered);
-      if (!surface) continue;
-    }
+    if (!font->Render(_pieceScratch.c_str(), _pieceCoverage)) continue;
     const Color color = run.hasColor ? run.color : baked;
     const float r = color.r, g = color.g, b = color.b;
     const int x0 = static_cast<int>(std::lround(left));
     const int y0 = static_cast<int>(std::lround(top));
-    for (int y = 0; y < surface->h; ++y) {
+    for (int y = 0; y < _pieceCoverage.height; ++y) {
       const int ty = y0 + y;
       if (ty < 0 || ty >= _pixelHeight) continue;
-      const auto* source =
-          reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                 static_cast<size_t>(y) * static_cast<size_t>(surface->pitch));
+      const std::uint8_t* source =
+          _pieceCoverage.alpha.data() + static_cast<size_t>(y) * static_cast<size_t>(_pieceCoverage.width);
       std::uint8_t* target = _pixels.data() + (static_cast<size_t>(ty) * static_cast<size_t>(_textureWidth)) * 4;
-      for (int x = 0; x < surface->w; ++x) {
+      for (int x = 0; x < _pieceCoverage.width; ++x) {
         const int tx = x0 + x;
         if (tx < 0 || tx >= _pixelWidth) continue;
-        const float coverage = static_cast<float>((source[x] >> 24) & 0xFF) / 255.0f * color.a;
+        const float coverage = static_cast<float>(source[x]) / 255.0f * color.a;
         if (coverage <= 0.0f) continue;
         std::uint8_t* p = target + static_cast<size_t>(tx) * 4;
         const float da = static_cast<float>(p[3]) / 255.0f;
@@ -278,7 +268,6 @@ void Text::Composite(const TextLayout& layout, const Color& baked) {
         p[3] = ToByte(outA);
       }
     }
-    SDL_FreeSurface(surface);
   }
 }
 

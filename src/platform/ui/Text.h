@@ -10,6 +10,7 @@
 
 #include "platform/core/Vector2.h"
 #include "platform/scene/Fields.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutSource.h"
 #include "platform/ui/RichTextRun.h"
@@ -140,6 +141,7 @@ class Text : public Cloneable<Text, Graphic>, public LayoutSource {
   const void* _textureDevice = nullptr;
   int _rasterCount = 0;
   std::string _pieceScratch;
+  engine::Font::Coverage _pieceCoverage;  // the piece being drawn, reused
 };
 
 }  // namespace engine

@@ -10,20 +10,18 @@ namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
-float TextLayout::Measure(TTF_Font* font, std::string_view text) {
+float TextLayout::Measure(Font* font, std::string_view text) {
   if (!font || text.empty()) return 0.0f;
   _scratch.assign(text);
-  int w = 0, h = 0;
-  if (TTF_SizeUTF8(font, _scratch.c_str(), &w, &h) != 0) return 0.0f;
-  return static_cast<float>(w);
+  return static_cast<float>(font->Width(_scratch.c_str()));
 }
 
-void TextLayout::NewLine(TTF_Font* font, float lineSpacing) {
+void TextLayout::NewLine(Font* font, float lineSpacing) {
   Line line;
   if (!_lines.empty()) line.top = _lines.back().top + _lines.back().height;
   if (font) {
-    line.ascent = static_cast<float>(TTF_FontAscent(font));
-    line.height = static_cast<float>(TTF_FontLineSkip(font)) * lineSpacing;
+    line.ascent = static_cast<float>(font->Ascent());
+    line.height = static_cast<float>(font->LineSkip()) * lineSpacing;
   }
   _lines.push_back(line);
 }
@@ -49,8 +47,8 @@ void TextLayout::Build(const std::vector<RichTextRun>& runs, FontLibrary& fonts,
   _lines.clear();
   _runFonts.clear();
   _width = _height = 0;
-  TTF_Font* baseFont = fonts.Get(settings.font, settings.bold,
-                                 FontLibrary::QuantizePixelSize(settings.fontSize * settings.pixelsPerUnit));
+  Font* baseFont = fonts.Get(settings.font, settings.bold,
+                             FontLibrary::QuantizePixelSize(settings.fontSize * settings.pixelsPerUnit));
   for (const RichTextRun& run : runs) {
     const float size = run.size > 0 ? run.size : settings.fontSize;
     _runFonts.push_back(fonts.Get(settings.font, settings.bold || run.bold,
@@ -61,11 +59,11 @@ void TextLayout::Build(const std::vector<RichTextRun>& runs, FontLibrary& fonts,
 
   for (size_t r = 0; r < runs.size(); ++r) {
     const std::string& text = runs[r].text;
-    TTF_Font* font = _runFonts[r];
+    Font* font = _runFonts[r];
     if (font) {
       Line& line = _lines.back();
-      line.ascent = std::max(line.ascent, static_cast<float>(TTF_FontAscent(font)));
-      line.height = std::max(line.height, static_cast<float>(TTF_FontLineSkip(font)) * settings.lineSpacing);
+      line.ascent = std::max(line.ascent, static_cast<float>(font->Ascent()));
+      line.height = std::max(line.height, static_cast<float>(font->LineSkip()) * settings.lineSpacing);
     }
     size_t i = 0;
     while (i < text.size()) {
@@ -100,8 +98,8 @@ void TextLayout::Build(const std::vector<RichTextRun>& runs, FontLibrary& fonts,
         NewLine(baseFont, settings.lineSpacing);
         if (font) {
           Line& line = _lines.back();
-          line.ascent = std::max(line.ascent, static_cast<float>(TTF_FontAscent(font)));
-          line.height = std::max(line.height, static_cast<float>(TTF_FontLineSkip(font)) * settings.lineSpacing);
+          line.ascent = std::max(line.ascent, static_cast<float>(font->Ascent()));
+          line.height = std::max(line.height, static_cast<float>(font->LineSkip()) * settings.lineSpacing);
         }
       }
       AddPiece(static_cast<int>(r), i, j, width);

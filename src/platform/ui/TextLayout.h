@@ -4,12 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include <SDL_ttf.h>
-
 #include "platform/ui/RichTextRun.h"
 
 namespace engine {
 
+class Font;
 class FontLibrary;
 
 // Lines of a label in pixels of one raster size: where each stretch of one style
@@ -47,7 +46,7 @@ class TextLayout {
   float Width() const { return _width; }
   float Height() const { return _height; }
   // The font a run is drawn with (null without fonts).
-  TTF_Font* FontOf(int run) const {
+  Font* FontOf(int run) const {
     return run >= 0 && run < static_cast<int>(_runFonts.size()) ? _runFonts[static_cast<size_t>(run)] : nullptr;
   }
   // Where a caret after the last character stands: x from the block's left edge
@@ -55,13 +54,13 @@ class TextLayout {
   float EndX() const { return _lines.empty() ? 0.0f : _lines.back().width; }
 
  private:
-  void NewLine(TTF_Font* font, float lineSpacing);
+  void NewLine(Font* font, float lineSpacing);
   void AddPiece(int run, size_t begin, size_t end, float width);
-  float Measure(TTF_Font* font, std::string_view text);
+  float Measure(Font* font, std::string_view text);
 
   std::vector<Piece> _pieces;
   std::vector<Line> _lines;
-  std::vector<TTF_Font*> _runFonts;
+  std::vector<Font*> _runFonts;
   std::string _scratch;
   float _width = 0;
   float _height = 0;

@@ -1,0 +1,62 @@
+#include "platform/ui/Font.h"
+
+#include <SDL_ttf.h>
+
+namespace engine {
+
+struct Font::Face {
+  TTF_Font* handle = nullptr;
+  ~Face() {
+    if (handle != nullptr) TTF_CloseFont(handle);
+  }
+};
+
+Font::Font(std::unique_ptr<Face> face) : _face(std::move(face)) {}
+
+Font::~Font() = default;
+
+std::unique_ptr<Font> Font::Open(const std::string& path, int pixelSize, bool embolden, std::string& error) {
+  auto face = std::make_unique<Face>();
+  face->handle = TTF_OpenFont(path.c_str(), pixelSize);
+  if (face->handle == nullptr) {
+    error = TTF_GetError();
+    return nullptr;
+  }
+  if (embolden) TTF_SetFontStyle(face->handle, TTF_STYLE_BOLD);
+  TTF_SetFontHinting(face->handle, TTF_HINTING_LIGHT);
+  return std::unique_ptr<Font>(new Font(std::move(face)));
+}
+
+int Font::Ascent() const { return TTF_FontAscent(_face->handle); }
+
+int Font::LineSkip() const { return TTF_FontLineSkip(_face->handle); }
+
+int Font::Width(const char* utf8) const {
+  int width = 0, height = 0;
+  return TTF_SizeUTF8(_face->handle, utf8, &width, &height) == 0 ? width : 0;
+}
+
+bool Font::Render(const char* utf8, Coverage& coverage) const {
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(_face->handle, utf8, SDL_Color{255, 255, 255, 255});
+  if (rendered == nullptr) return false;
+  SDL_Surface* surface = rendered;
+  if (rendered->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (surface == nullptr) return false;
+  }
+  coverage.width = surface->w;
+  coverage.height = surface->h;
+  coverage.alpha.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                               static_cast<size_t>(y) * static_cast<size_t>(surface->pitch));
+    std::uint8_t* out = coverage.alpha.data() + static_cast<size_t>(y) * static_cast<size_t>(surface->w);
+    for (int x = 0; x < surface->w; ++x) out[x] = static_cast<std::uint8_t>((row[x] >> 24) & 0xFF);
+  }
+  SDL_FreeSurface(surface);
+  return true;
+}
+
+}  // namespace engine
