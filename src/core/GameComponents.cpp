@@ -34,6 +34,7 @@
 #include "ui/UIInfo.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIPause.h"
+#include "ui/UIScrollRectSnapScroll.h"
 #include "ui/UITutorial.h"
 #include "ui/UIViewCoin.h"
 #include "ui/UIViewScore.h"
@@ -89,6 +90,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<UIRectTransformRotationAnimator>();
   registry.Register<UIRectTransformScaleAnimator>();
   registry.Register<UIRectTransformSizeDeltaAnimator>();
+  registry.Register<UIScrollRectSnapScroll>();
   registry.Register<UITextAlphaAnimator>();
   registry.Register<UITextColorAnimator>();
   registry.Register<UITutorial>();

@@ -12,6 +12,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIParticleRenderer.h"
@@ -33,6 +36,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<Button>();
   registry.Register<CanvasScaler>();
   registry.Register<UIParticleRenderer>();
+  registry.Register<RectMask2D>();
+  registry.Register<ScrollRect>();
 }
 
 }  // namespace engine

@@ -31,6 +31,17 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }
 }  // namespace
 
+void ScrollRect::DeclareFields(Fields<ScrollRect>& fields) {
+  fields.Add("_content", &ScrollRect::_content);
+  fields.Add("_viewport", &ScrollRect::_viewport);
+  fields.Add("_horizontal", &ScrollRect::_horizontal);
+  fields.Add("_vertical", &ScrollRect::_vertical);
+  fields.Add("_movementType", &ScrollRect::_movementType);
+  fields.Add("_elasticity", &ScrollRect::_elasticity).Min(0);
+  fields.Add("_inertia", &ScrollRect::_inertia);
+  fields.Add("_decelerationRate", &ScrollRect::_decelerationRate).Range(0, 1);
+}
+
 RectTransform* ScrollRect::Viewport() const {
   return _viewport ? _viewport.Get() : dynamic_cast<RectTransform*>(GetTransform());
 }

@@ -4,6 +4,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vector2.h"
+#include "platform/scene/Fields.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/PointerHandlers.h"
 
@@ -23,7 +24,10 @@ class ScrollRect : public Cloneable<ScrollRect, Behaviour>,
                    public DragHandler,
                    public EndDragHandler {
  public:
+  HF_DESIGNER_FIELDS(ScrollRect);
+
   enum class MovementType { Unrestricted, Elastic, Clamped };
+  BOOST_DESCRIBE_NESTED_ENUM(MovementType, Unrestricted, Elastic, Clamped)
 
   RectTransform* Content() const { return _content.Get(); }
   void SetContent(RectTransform* content) { _content = content; }
