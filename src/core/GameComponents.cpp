@@ -24,6 +24,7 @@
 #include "pool/PoolController.h"
 #include "pool/PoolWorldUIGameObjectAnimator.h"
 #include "pool/PoolWorldUIImageAndTextAnimator.h"
+#include "pool/ProgressBarView.h"
 #include "save/SaveGameController.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIConfirm.h"
@@ -66,6 +67,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<PoolController>();
   registry.Register<PoolWorldUIGameObjectAnimator>();
   registry.Register<PoolWorldUIImageAndTextAnimator>();
+  registry.Register<ProgressBarView>();
   registry.Register<SaveGameController>();
   registry.Register<TransformPunchScaleAnimator>();
   registry.Register<TransformScaleAnimator>();

@@ -25,7 +25,10 @@ void Coin::OnTriggerEnter2D(engine::Collider2D* other) {
     if (AudioController* audio = AudioController::Instance())
       audio->PlaySoundEffect(AudioController::SoundEffectType::Coin);
     // The bank grows by one and is saved at once, also during the tutorial.
-    if (GameController* game = GameController::Instance()) game->AddCoin(1, 0.0f);
+    if (GameController* game = GameController::Instance()) {
+      game->AddCoin(1, 0.0f);
+      game->DisplayWorldUIImageAndTextAndPool(GetTransform(), PopUpOffset(), "+1");
+    }
     ReturnToPool();
   }
 }

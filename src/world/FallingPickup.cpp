@@ -16,6 +16,7 @@ constexpr int HighestSlantStep = 5;
 
 void FallingPickup::DeclareFields(engine::Fields<FallingPickup>& fields) {
   fields.Add("_speed", &FallingPickup::_speed).Min(0);
+  fields.Add("_popUpOffset", &FallingPickup::_popUpOffset);
 }
 
 void FallingPickup::Start() {

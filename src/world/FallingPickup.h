@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Vector3.h"
 #include "platform/scene/Fields.h"
 
 namespace game {
@@ -20,11 +21,15 @@ class FallingPickup : public engine::Behaviour {
   float Speed() const { return _speed; }
 
  protected:
+  // Where the pop-up of a catch shows, from the pickup's position; a designer field.
+  const engine::Vector3& PopUpOffset() const { return _popUpOffset; }
+
   FallingPickup() = default;
   FallingPickup(const FallingPickup&) = default;
 
  private:
   float _speed = 2.0f;
+  engine::Vector3 _popUpOffset{0.0f, 0.4f, 0.0f};
 };
 
 }  // namespace game

@@ -1,11 +1,16 @@
 #include "world/Honey.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "audio/AudioController.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/ui/RectTransform.h"
 #include "pool/PoolController.h"
 #include "ui/UIController.h"
 #include "ui/UITutorial.h"
+#include "world/GameController.h"
 #include "world/WorldController.h"
 
 namespace game {
@@ -38,9 +43,32 @@ void Honey::OnTriggerEnter2D(engine::Collider2D* other) {
     if (AudioController* audio = AudioController::Instance())
       audio->PlaySoundEffect(AudioController::SoundEffectType::WaterDrop);
     // Whatever the state: in practice honey only falls while a game runs or counts in.
-    if (world) world->AddGameTime(_gameTimeIncrement);
+    if (world) {
+      world->AddGameTime(_gameTimeIncrement);
+      ShowTimeGained(*world);
+    }
     ReturnToPool();
   }
+}
+
+std::string Honey::TimeGainedText(float timerUnits, float unitsPerSecond) {
+  // The timer drains in its own units; the player reads seconds of play.
+  const float seconds = unitsPerSecond > 0.0f ? timerUnits / unitsPerSecond : timerUnits;
+  const float tenths = std::round(seconds * 10.0f);
+  char text[32];
+  if (std::fmod(tenths, 10.0f) == 0.0f)
+    std::snprintf(text, sizeof text, "+%.0fs", tenths / 10.0f);
+  else
+    std::snprintf(text, sizeof text, "+%.1fs", tenths / 10.0f);
+  return text;
+}
+
+void Honey::ShowTimeGained(const WorldController& world) {
+  GameController* game = GameController::Instance();
+  if (!game) return;
+  game->DisplayWorldUIGameObjectAndPool(PoolController::PoolType::WorldUIGameObject,
+                                        world.PoolWorldUIContainerRectTransform(), GetTransform(), PopUpOffset(),
+                                        TimeGainedText(_gameTimeIncrement, world.GameTimeDecrement()));
 }
 
 void Honey::ReturnToPool() {

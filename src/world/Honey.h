@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/Fields.h"
 #include "world/FallingPickup.h"
 
 namespace game {
+
+class WorldController;
 
 // A honey drop from a broken hive. Caught in the beekeeper's basket it adds game time;
 // one that reaches the border of the play field splashes and is gone.
@@ -17,8 +21,13 @@ class Honey : public engine::Cloneable<Honey, FallingPickup> {
   void SetGameTimeIncrement(float seconds) { _gameTimeIncrement = seconds; }
   float GameTimeIncrement() const { return _gameTimeIncrement; }
 
+  // The pop-up text for a catch worth `timerUnits` of a timer that drains
+  // `unitsPerSecond`: the seconds of play it adds, "+4s" or "+2.5s".
+  static std::string TimeGainedText(float timerUnits, float unitsPerSecond);
+
  private:
   void ReturnToPool();
+  void ShowTimeGained(const WorldController& world);
 
   float _gameTimeIncrement = 5.0f;
 };

@@ -123,6 +123,7 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
   // Read access for the state snapshot and for tests.
   float GameTimer() const { return _gameTimer; }
   float TotalGameTime() const { return _totalGameTime; }
+  float GameTimeDecrement() const { return _gameTimeDecrement; }
   float ScoreFraction() const { return _score; }
   float BeeSpawnTimer() const { return _beeSpawnTimer; }
   float BeeBombSpawnTimer() const { return _beeBombSpawnTimer; }

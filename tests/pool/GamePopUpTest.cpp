@@ -20,12 +20,15 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "pool/PoolController.h"
+#include "pool/PoolWorldUIGameObjectAnimator.h"
 #include "pool/PoolWorldUIImageAndTextAnimator.h"
+#include "pool/ProgressBarView.h"
 #include "support/GameSceneFixture.h"
 #include "world/GameController.h"
 #include "world/Hive.h"
 #include "world/WorldController.h"
 
+using engine::GameObject;
 using game::PoolController;
 using PoolType = PoolController::PoolType;
 
@@ -77,6 +80,49 @@ TEST_F(GamePopUpTest, AnUnknownEaseNameIsReportedWithItsPlace) {
               0u)
         << message;
   }
+}
+
+TEST_F(GamePopUpTest, WindowsADesignerEntersArePulledInsideTheTimelineWhenTheFileIsRead) {
+  engine::Scene scratch("Windows");
+  GameObject* popUp = Engine().Scenes().BuildInto(scratch, [&scratch] {
+    app::DesignerFiles().BuildScene(nlohmann::ordered_json::parse(R"({"children": [
+        {"prefab": "WorldUIGameObject", "overrides": {"": {"PoolWorldUIGameObjectAnimator": {
+          "_totalDuration": 1, "_scaleDuration": [0.5, 0.2], "_rotationDuration": [0.5, 1.5],
+          "_colorDuration": [1.5, 2],
+          "_multipleTargetPositionList": [{"TargetPositionDuration": [0.5, 0.2]}, {"TargetPositionDuration": [0.5, 1.5]}]}}}}]})"),
+                                    "scenes/Windows.json");
+    return scratch.Objects().front().get();
+  });
+  const auto& settings = popUp->GetComponent<game::PoolWorldUIGameObjectAnimator>()->GetSettings();
+  EXPECT_EQ(settings.scaleDuration, (engine::Vector2{0.2f, 0.2f})) << "a jump at 0.2 s";
+  EXPECT_EQ(settings.rotationDuration, (engine::Vector2{0.5f, 1.0f}));
+  EXPECT_EQ(settings.colorDuration, (engine::Vector2{1.0f, 1.0f}));
+  ASSERT_EQ(settings.multipleTargetPositionList.size(), 2u);
+  EXPECT_EQ(settings.multipleTargetPositionList[0].TargetPositionDuration, (engine::Vector2{0.2f, 0.2f}));
+  EXPECT_EQ(settings.multipleTargetPositionList[1].TargetPositionDuration, (engine::Vector2{0.5f, 1.0f}));
+  EXPECT_EQ(settings.multipleTargetPositionList[1].TotalDuration, 1.0f);
+}
+
+TEST_F(GamePopUpTest, AProgressBarFromItsPoolStandsOverItsTargetAndFollowsIt) {
+  engine::Transform* hive = game::WorldController::Instance()->Hives().front()->GetTransform();
+  engine::Transform* layer = game::WorldController::Instance()->PoolWorldUIContainerRectTransform();
+  GameObject* bar = game::GameController::Instance()->GetWorldUIProgressBarFromPool(PoolType::WorldUIProgressBar, layer,
+                                                                                    hive, {0.0f, 0.7f, 0.0f});
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->ActiveSelf());
+  EXPECT_EQ(bar->GetTransform()->Parent(), layer);
+  EXPECT_NEAR(bar->GetTransform()->Position().y, hive->Position().y + 0.7f, 1e-4f);
+
+  auto* view = bar->GetComponent<game::ProgressBarView>();
+  ASSERT_NE(view, nullptr);
+  view->SetupProgressBar(3, 4);
+  view->SetFollowTargetTargetTransform(hive);
+  view->SetFollowTargetTargetBufferPosition({0.0f, 0.9f, 0.0f});
+  hive->SetPosition(hive->Position() + engine::Vector3{0.5f, 0.0f, 0.0f});
+  Step();
+  EXPECT_NEAR(bar->GetTransform()->Position().x, hive->Position().x, 1e-4f);
+  EXPECT_NEAR(bar->GetTransform()->Position().y, hive->Position().y + 0.9f, 1e-4f);
+  EXPECT_EQ(bar->GetComponentInChildren<engine::Text>()->GetText(), "75%");
 }
 
 }  // namespace
