@@ -66,20 +66,13 @@ void BuildGarden(int bees, bool beeColliders) {
       pools.AddPool(type, {files.Template(game::PoolController::PoolTypeName(type)), bees, true});
   });
   Transform* beeContainer = GameObject::Create("Bee Container")->GetTransform();
-  Transform* spawnPoint = GameObject::Create("Spawn Point")->GetTransform();
+  GameObject::Create("Spawn Point");
   auto* world = MakeController<game::WorldController>("World Controller", [&](game::WorldController& w) {
-    game::WorldController::Settings settings;
-    settings.gameStartAnimationTime = 0.0f;
-    settings.totalGameTime = 1e9f;  // the game never ends while measured
-    settings.beeSpawnTime = 1e9f;
-    settings.beeBombSpawnTime = 1e9f;
-    settings.minBeeSpawnCount = 0;  // the bees below are all there is
-    settings.maxBeeSpawnCount = 0;
-    game::WorldController::SceneReferences refs;
-    refs.beeContainer = beeContainer;
-    refs.initialSpawnPoints = {spawnPoint};
-    refs.spawnPoints = {spawnPoint};
-    w.Configure(settings, refs);
+    // The game never ends while measured, and the bees below are all there is.
+    files.ReadFields(w, engine::SceneJson::parse(R"({"_gameStartAnimationTime": 0, "_totalGameTime": 1e9,
+      "_beeSpawnTime": 1e9, "_beeBombSpawnTime": 1e9, "_minBeeSpawnCount": 0, "_maxBeeSpawnCount": 0,
+      "_beeContainer": "Bee Container", "_initialSpawnPoints": ["Spawn Point"], "_spawnPoints": ["Spawn Point"]})"),
+                     "bench fields");
   });
   ui->PushUI(game::UIController::UIType::Game);
   world->StartGame();

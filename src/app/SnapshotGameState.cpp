@@ -16,48 +16,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-const char* NameOf(game::WorldController::GameStateType state) {
-  using S = game::WorldController::GameStateType;
-  switch (state) {
-    case S::GameNotPlaying:
-      return "GameNotPlaying";
-    case S::GameStartAnimation:
-      return "GameStartAnimation";
-    case S::GameStart:
-      return "GameStart";
-    case S::GamePlaying:
-      return "GamePlaying";
-    case S::GameContinueAnimation:
-      return "GameContinueAnimation";
-    case S::GameContinue:
-      return "GameContinue";
-    case S::GameContinuePlaying:
-      return "GameContinuePlaying";
-    case S::GameOverAnimation:
-      return "GameOverAnimation";
-    case S::GameOver:
-      return "GameOver";
-  }
-  return "?";
-}
-
-const char* NameOf(game::InputController::FlickInputState state) {
-  using F = game::InputController::FlickInputState;
-  switch (state) {
-    case F::None:
-      return "None";
-    case F::FlickStart:
-      return "FlickStart";
-    case F::FlickHeld:
-      return "FlickHeld";
-    case F::FlickRelease:
-      return "FlickRelease";
-    case F::FlickCancelled:
-      return "FlickCancelled";
-  }
-  return "?";
-}
-
 Json VectorJson(const engine::Vector3& v) { return Json::array({v.x, v.y, v.z}); }
 Json ColorJson(const engine::Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
 
@@ -72,7 +30,7 @@ void AddScreens(Json& out) {
 
 void AddWorld(Json& out) {
   const auto* world = game::WorldController::Instance();
-  out["gameState"] = world ? Json(NameOf(world->CurrentGameState())) : Json(nullptr);
+  out["gameState"] = world ? Json(engine::EnumName(world->CurrentGameState())) : Json(nullptr);
   out["gameTimer"] = world ? Json(world->GameTimer()) : Json(nullptr);
 }
 
@@ -93,7 +51,7 @@ void AddFlick(Json& out) {
     out["flick"] = nullptr;
     return;
   }
-  out["flick"] = {{"state", NameOf(input->FlickState())},
+  out["flick"] = {{"state", engine::EnumName(input->FlickState())},
                   {"start", VectorJson(input->FlickStartPosition())},
                   {"end", VectorJson(input->FlickEndPosition())},
                   {"direction", VectorJson(input->FlickDirection())},

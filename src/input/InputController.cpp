@@ -30,22 +30,6 @@ bool InputController::Has(FlickConfigurationFlags flag) const { return HasFlag(_
 bool InputController::Has(EventTypesToInvokeFlags flag) const { return HasFlag(_eventTypesToInvoke, flag); }
 bool InputController::Has(LocalEventsToCall flag) const { return HasFlag(_individualEventsToCall, flag); }
 
-const char* InputController::FlickInputStateName(FlickInputState state) {
-  switch (state) {
-    case State::None:
-      return "None";
-    case State::FlickStart:
-      return "FlickStart";
-    case State::FlickHeld:
-      return "FlickHeld";
-    case State::FlickRelease:
-      return "FlickRelease";
-    case State::FlickCancelled:
-      return "FlickCancelled";
-  }
-  return "None";
-}
-
 void InputController::DeclareFields(engine::Fields<InputController>& fields) {
   using I = InputController;
   fields.Add("_flickBehaviourFlags", &I::_flickBehaviourFlags);
@@ -65,18 +49,6 @@ void InputController::DeclareFields(engine::Fields<InputController>& fields) {
   fields.Add("_tapCheckLayerMask", &I::_tapCheckLayerMask).LayerMask();
 }
 
-void InputController::Configure(Settings settings) {
-  _flickBehaviourFlags = settings.flickBehaviourFlags;
-  _flickDistanceThreshold = settings.flickDistanceThreshold;
-  _flickConfigurationFlags = settings.flickConfigurationFlags;
-  _rectTransformsToIgnore.assign(settings.rectTransformsToIgnore.begin(), settings.rectTransformsToIgnore.end());
-  _eventTypesToInvoke = settings.eventTypesToInvoke;
-  _eventExecutionOrder = std::move(settings.eventExecutionOrder);
-  _individualEventsToCall = settings.individualEventsToCall;
-  _tapCheckRadius = settings.tapCheckRadius;
-  _tapCheckLayerMask = settings.tapCheckLayerMask;
-}
-
 void InputController::OnControllerAwake() {
   _detectedGameObjectList.reserve(32);
   _overlapResults.reserve(32);
@@ -85,15 +57,7 @@ void InputController::OnControllerAwake() {
 
 void InputController::RebindScene(const InputController& sceneCopy) {
   // The new scene's settings, and its rectangles to ignore; a flick under way is over.
-  _flickBehaviourFlags = sceneCopy._flickBehaviourFlags;
-  _flickDistanceThreshold = sceneCopy._flickDistanceThreshold;
-  _flickConfigurationFlags = sceneCopy._flickConfigurationFlags;
-  _rectTransformsToIgnore = sceneCopy._rectTransformsToIgnore;
-  _eventTypesToInvoke = sceneCopy._eventTypesToInvoke;
-  _eventExecutionOrder = sceneCopy._eventExecutionOrder;
-  _individualEventsToCall = sceneCopy._individualEventsToCall;
-  _tapCheckRadius = sceneCopy._tapCheckRadius;
-  _tapCheckLayerMask = sceneCopy._tapCheckLayerMask;
+  engine::CopyDesignerFields(*this, sceneCopy);
   _detectedGameObjectList.clear();
   _flickInputState = State::None;
 }

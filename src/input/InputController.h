@@ -51,21 +51,6 @@ class InputController : public engine::Cloneable<InputController, Controller<Inp
   BOOST_DESCRIBE_NESTED_ENUM(LocalEventsToCall, None, FlickStart, FlickHeld, FlickRelease, FlickCancelled)
   HF_NESTED_FLAG_SET(LocalEventsToCall)
 
-  // The game scene's settings for the detector.
-  struct Settings {
-    FlickBehaviourFlags flickBehaviourFlags = FlickBehaviourFlags::None;
-    float flickDistanceThreshold = 1.0f;
-    FlickConfigurationFlags flickConfigurationFlags = FlickConfigurationFlags::None;
-    std::vector<engine::RectTransform*> rectTransformsToIgnore;
-    EventTypesToInvokeFlags eventTypesToInvoke = EventTypesToInvokeFlags::None;
-    std::vector<EventTypesToInvokeFlags> eventExecutionOrder{EventTypesToInvokeFlags::Global,
-                                                             EventTypesToInvokeFlags::Local};
-    LocalEventsToCall individualEventsToCall = LocalEventsToCall::None;
-    float tapCheckRadius = 1.0f;
-    int tapCheckLayerMask = 0;
-  };
-
-  void Configure(Settings settings);
   void Update() override;
 
   FlickInputState FlickState() const { return _flickInputState; }
@@ -81,9 +66,6 @@ class InputController : public engine::Cloneable<InputController, Controller<Inp
   engine::Event<>& FlickHeldEvent() { return _flickHeldEvent; }
   engine::Event<>& FlickEndEvent() { return _flickEndEvent; }
   engine::Event<>& FlickCancelledEvent() { return _flickCancelledEvent; }
-
-  // The name of a state, as the state snapshot writes it.
-  static const char* FlickInputStateName(FlickInputState state);
 
  protected:
   void OnControllerAwake() override;

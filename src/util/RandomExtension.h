@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <span>
 
 #include "platform/core/Random.h"
-#include "util/EnumValues.h"
+#include "platform/scene/EnumNames.h"
 
 namespace game {
 
@@ -26,10 +25,10 @@ class RandomExtension {
   // entries give index 0.
   static int FitnessProportionateSelection(std::span<const float> numList);
 
-  // One declared value of the enumeration, each equally likely (see EnumValues).
-  template <class T>
+  // One declared value of the enumeration (its Boost.Describe list), each equally likely.
+  template <engine::NamedEnum T>
   static T UniformDistributionEnum() {
-    constexpr auto& values = EnumValues<T>::values;
+    static constexpr auto values = engine::EnumValueArray<T>();
     static_assert(values.size() > 0, "an enumeration needs at least one declared value");
     return values[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(values.size())))];
   }

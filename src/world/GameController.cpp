@@ -44,23 +44,6 @@ void GameController::DeclareFields(engine::Fields<GameController>& fields) {
   fields.Add("_uiViewScore", &G::_uiViewScore);
 }
 
-void GameController::Configure(const Settings& settings) {
-  _targetFrameRate = settings.targetFrameRate;
-  _multiTouchEnabled = settings.multiTouchEnabled;
-  _currencyName = settings.currencyName;
-  _currencyColorType = settings.currencyColorType;
-  _currencyColor = settings.currencyColor;
-  _currencyRewardVideoAdRewardAmountType = settings.currencyRewardVideoAdRewardAmountType;
-  _currencyRewardVideoAdShopItemType = settings.currencyRewardVideoAdShopItemType;
-  _currencyRewardVideoAdRewardAmount = settings.currencyRewardVideoAdRewardAmount;
-  _rewardColor = settings.rewardColor;
-  _warningColor = settings.warningColor;
-  _buildType = settings.buildType;
-  _appleID = settings.appleID;
-  _androidURL = settings.androidURL;
-  _iOSURL = settings.iOSURL;
-}
-
 void GameController::SetViews(UIViewCoin* coin, UIViewScore* score) {
   _uiViewCoin = coin;
   _uiViewScore = score;

@@ -39,26 +39,6 @@ class GameController : public engine::Cloneable<GameController, Controller<GameC
   enum class CurrencyRewardVideoAdRewardAmountType { MatchShopItemTypePrice, SetToAmount };
   BOOST_DESCRIBE_NESTED_ENUM(CurrencyRewardVideoAdRewardAmountType, MatchShopItemTypePrice, SetToAmount)
 
-  // The game scene's settings for this controller.
-  struct Settings {
-    TargetFrameRateType targetFrameRate = TargetFrameRateType::SixtyFramesPerSecond;
-    bool multiTouchEnabled = true;
-    std::string currencyName;
-    CurrencyColorType currencyColorType = CurrencyColorType::MatchCurrencyTextColor;
-    engine::Color currencyColor = engine::Color::White();
-    CurrencyRewardVideoAdRewardAmountType currencyRewardVideoAdRewardAmountType =
-        CurrencyRewardVideoAdRewardAmountType::MatchShopItemTypePrice;
-    int currencyRewardVideoAdShopItemType = 1;  // the second shop item
-    int currencyRewardVideoAdRewardAmount = 25;
-    engine::Color rewardColor = engine::Color::White();
-    engine::Color warningColor = engine::Color::White();
-    BuildType buildType = BuildType::DebugBuild;
-    int appleID = 0;
-    std::string androidURL;
-    std::string iOSURL;
-  };
-
-  void Configure(const Settings& settings);
   // The scene's coin and score displays, told of every change; either may be absent.
   void SetViews(UIViewCoin* coin, UIViewScore* score);
   // The currency's icon, the label whose colour dialogs match, the default icon.

@@ -46,11 +46,6 @@ void CollectFromLoadedScenes(std::vector<engine::Ref<T>>& out) {
   CollectFromLoadedScenes(found);
   out.assign(found.begin(), found.end());
 }
-
-template <class T>
-std::vector<engine::Ref<T>> Refs(const std::vector<T*>& objects) {
-  return {objects.begin(), objects.end()};
-}
 }  // namespace
 
 void WorldController::DeclareFields(engine::Fields<WorldController>& fields) {
@@ -81,30 +76,6 @@ void WorldController::OnFieldsRead(std::string& problem) {
   if (_maxBeeSpawnCount < _minBeeSpawnCount) problem = "_maxBeeSpawnCount is below _minBeeSpawnCount";
 }
 
-void WorldController::Configure(const Settings& settings, SceneReferences references) {
-  _gameStartAnimationTime = settings.gameStartAnimationTime;
-  _gameContinueAnimationTime = settings.gameContinueAnimationTime;
-  _gameOverAnimationTime = settings.gameOverAnimationTime;
-  _totalGameTime = settings.totalGameTime;
-  _gameTimeDecrement = settings.gameTimeDecrement;
-  _beeSpawnTime = settings.beeSpawnTime;
-  _beeBombSpawnTime = settings.beeBombSpawnTime;
-  _minBeeSpawnCount = settings.minBeeSpawnCount;
-  _maxBeeSpawnCount = settings.maxBeeSpawnCount;
-
-  _worldTransform = references.worldTransform;
-  _worldCanvasRectTransform = references.worldCanvasRectTransform;
-  _beeContainer = references.beeContainer;
-  _honeyContainer = references.honeyContainer;
-  _coinContainer = references.coinContainer;
-  _initialSpawnPoints = Refs(references.initialSpawnPoints);
-  _spawnPoints = Refs(references.spawnPoints);
-  _gameTimerSlider = references.gameTimerSlider;
-  _timerImage = references.timerImage;
-  _timerAnimator = references.timerAnimator;
-  _tutorialActiveInfoTexts = Refs(references.tutorialActiveInfoTexts);
-}
-
 void WorldController::OnControllerAwake() {
   BindToScene();
   _activeBeeScratch.reserve(4096);
@@ -116,33 +87,10 @@ void WorldController::RebindScene(const WorldController& sceneCopy) {
   _beeSpawnCoroutine = {};
   _beeBombSpawnCoroutine = {};
   _timerDownCoroutine = {};
-  TakeDesignerFields(sceneCopy);
+  engine::CopyDesignerFields(*this, sceneCopy);
   BindToScene();
   _previousGameState = _currentGameState = GameState::GameNotPlaying;
   EnterState(GameState::GameNotPlaying);
-}
-
-void WorldController::TakeDesignerFields(const WorldController& from) {
-  _gameStartAnimationTime = from._gameStartAnimationTime;
-  _gameContinueAnimationTime = from._gameContinueAnimationTime;
-  _gameOverAnimationTime = from._gameOverAnimationTime;
-  _totalGameTime = from._totalGameTime;
-  _gameTimeDecrement = from._gameTimeDecrement;
-  _beeSpawnTime = from._beeSpawnTime;
-  _beeBombSpawnTime = from._beeBombSpawnTime;
-  _minBeeSpawnCount = from._minBeeSpawnCount;
-  _maxBeeSpawnCount = from._maxBeeSpawnCount;
-  _worldTransform = from._worldTransform;
-  _worldCanvasRectTransform = from._worldCanvasRectTransform;
-  _beeContainer = from._beeContainer;
-  _honeyContainer = from._honeyContainer;
-  _coinContainer = from._coinContainer;
-  _initialSpawnPoints = from._initialSpawnPoints;
-  _spawnPoints = from._spawnPoints;
-  _gameTimerSlider = from._gameTimerSlider;
-  _timerImage = from._timerImage;
-  _timerAnimator = from._timerAnimator;
-  _tutorialActiveInfoTexts = from._tutorialActiveInfoTexts;
 }
 
 // The creation steps that depend on the scene: on the first load and after a reload.

@@ -58,36 +58,6 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
   BOOST_DESCRIBE_NESTED_ENUM(TutorialStateType, TutorialControls, TutorialTimer, TutorialAcorn, TutorialBomb,
                              TutorialCurrency)
 
-  // The game scene's tunables.
-  struct Settings {
-    float gameStartAnimationTime = 3.0f;
-    float gameContinueAnimationTime = 3.0f;
-    float gameOverAnimationTime = 2.0f;
-    float totalGameTime = 100.0f;    // full value of the timer; above 0
-    float gameTimeDecrement = 2.0f;  // timer units drained per second
-    float beeSpawnTime = 3.0f;       // seconds between bee waves
-    float beeBombSpawnTime = 9.0f;   // seconds between bee-bomb waves
-    int minBeeSpawnCount = 3;
-    int maxBeeSpawnCount = 5;  // not below minBeeSpawnCount
-  };
-
-  // The game scene's objects the controller works with. Everything but the spawn
-  // points may be absent (null) in a stripped-down scene.
-  struct SceneReferences {
-    engine::Transform* worldTransform = nullptr;
-    engine::RectTransform* worldCanvasRectTransform = nullptr;
-    engine::Transform* beeContainer = nullptr;
-    engine::Transform* honeyContainer = nullptr;
-    engine::Transform* coinContainer = nullptr;
-    std::vector<engine::Transform*> initialSpawnPoints;  // at least one
-    std::vector<engine::Transform*> spawnPoints;         // at least one
-    engine::Slider* gameTimerSlider = nullptr;
-    engine::Image* timerImage = nullptr;
-    engine::Animator* timerAnimator = nullptr;
-    std::vector<engine::Text*> tutorialActiveInfoTexts;
-  };
-
-  void Configure(const Settings& settings, SceneReferences references);
   void OnFieldsRead(std::string& problem) override;
 
   void Update() override;
@@ -146,7 +116,6 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
   void RebindScene(const WorldController& sceneCopy) override;
 
  private:
-  void TakeDesignerFields(const WorldController& from);
   void BindToScene();
   void MakePoolWorldUIContainer();
   void SetGameState(GameStateType newGameState);

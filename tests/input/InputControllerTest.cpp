@@ -12,6 +12,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "support/DesignerFields.h"
 #include "support/EngineFixture.h"
 #include "ui/UIController.h"
 #include "world/WorldController.h"
@@ -19,8 +20,6 @@
 using namespace engine;
 using game::InputController;
 using State = InputController::FlickInputState;
-using Fire = InputController::FlickBehaviourFlags;
-using Config = InputController::FlickConfigurationFlags;
 
 namespace {
 
@@ -30,11 +29,6 @@ class FlickRecorder : public Cloneable<FlickRecorder, engine::Behaviour> {
   std::vector<State> seen;
   void LateUpdate() override { seen.push_back(InputController::Instance()->FlickState()); }
 };
-
-template <class E>
-E operator|(E a, E b) {
-  return static_cast<E>(static_cast<int>(a) | static_cast<int>(b));
-}
 
 // No camera in this garden: world positions are the screen positions, one pixel a unit.
 class InputControllerTest : public testing_support::EngineFixture {
@@ -52,18 +46,17 @@ class InputControllerTest : public testing_support::EngineFixture {
     GameObject* worldHost = GameObject::Create("World Controller");
     worldHost->SetActive(false);
     _world = worldHost->AddComponent<game::WorldController>();
-    game::WorldController::Settings settings;
-    settings.gameStartAnimationTime = 1000.0f;
-    _world->Configure(settings, {});
+    testing_support::SetFields(*_world, R"({"_gameStartAnimationTime": 1000})");
     worldHost->SetActive(true);
     _world->StartGame();
   }
 
-  InputController* MakeDetector(InputController::Settings settings) {
+  // A detector with the designer fields given, as a scene file writes them.
+  InputController* MakeDetector(std::string_view fields) {
     GameObject* host = GameObject::Create("Input Controller");
     host->SetActive(false);
     auto* input = host->AddComponent<InputController>();
-    input->Configure(std::move(settings));
+    testing_support::SetFields(*input, fields);
     host->SetActive(true);
     _recorder = GameObject::Create("Recorder")->AddComponent<FlickRecorder>();
     return input;
@@ -88,18 +81,19 @@ class InputControllerTest : public testing_support::EngineFixture {
 
 TEST_F(InputControllerTest, ATapCancelsWithTheThresholdFlagAndReleasesWithTheFingerFlag) {
   struct Case {
-    Fire flags;
+    const char* fields;
     State onLift;
   };
-  for (const Case& c : {Case{Fire::FireWhenThresholdExceeded, State::FlickCancelled},
-                        Case{Fire::FireWhenFingerIsReleased, State::FlickRelease},
-                        Case{Fire::FireWhenThresholdExceeded | Fire::FireWhenFingerIsReleased, State::FlickRelease}}) {
-    SCOPED_TRACE(static_cast<int>(c.flags));
+  for (const Case& c : {
+           Case{R"({"_flickBehaviourFlags": ["FireWhenThresholdExceeded"]})", State::FlickCancelled},
+           Case{R"({"_flickBehaviourFlags": ["FireWhenFingerIsReleased"]})", State::FlickRelease},
+           Case{R"({"_flickBehaviourFlags": ["FireWhenThresholdExceeded", "FireWhenFingerIsReleased"]})",
+                State::FlickRelease},
+       }) {
+    SCOPED_TRACE(c.fields);
     TearDown();
     SetUp();
-    InputController::Settings settings;
-    settings.flickBehaviourFlags = c.flags;
-    InputController* input = MakeDetector(settings);
+    InputController* input = MakeDetector(c.fields);
     Step();  // no finger yet: a flick may start
     Down({10, 10});
     Step();
@@ -114,10 +108,8 @@ TEST_F(InputControllerTest, ATapCancelsWithTheThresholdFlagAndReleasesWithTheFin
 }
 
 TEST_F(InputControllerTest, PassingTheThresholdReleasesWhileTheFingerIsDownAndTheRestOfTheTouchIsIgnored) {
-  InputController::Settings settings;
-  settings.flickBehaviourFlags = Fire::FireWhenThresholdExceeded;
-  settings.flickDistanceThreshold = 1.0f;
-  InputController* input = MakeDetector(settings);
+  InputController* input =
+      MakeDetector(R"({"_flickBehaviourFlags": ["FireWhenThresholdExceeded"], "_flickDistanceThreshold": 1})");
   Step();
   Down({0, 0});
   Step();
@@ -145,9 +137,7 @@ TEST_F(InputControllerTest, PassingTheThresholdReleasesWhileTheFingerIsDownAndTh
 }
 
 TEST_F(InputControllerTest, ASecondFingerChangesNothing) {
-  InputController::Settings settings;
-  settings.flickBehaviourFlags = Fire::FireWhenFingerIsReleased;
-  InputController* input = MakeDetector(settings);
+  InputController* input = MakeDetector(R"({"_flickBehaviourFlags": ["FireWhenFingerIsReleased"]})");
   Module().SetMultiTouchEnabled(true);
   Step();
   Down({10, 10}, 1);
@@ -171,11 +161,9 @@ TEST_F(InputControllerTest, ATouchOnAnIgnoredRectangleNeverStartsAFlickAndTheCan
   auto* rect = static_cast<RectTransform*>(button->GetTransform());
   rect->SetPosition({100, 100, 0});
   rect->SetSizeDelta({20, 20});
-  InputController::Settings settings;
-  settings.flickBehaviourFlags = Fire::FireWhenFingerIsReleased;
-  settings.flickConfigurationFlags = Config::IgnoreInputWhenTouchingRectTransforms;
-  settings.rectTransformsToIgnore = {rect};
-  InputController* input = MakeDetector(settings);
+  InputController* input = MakeDetector(R"({"_flickBehaviourFlags": ["FireWhenFingerIsReleased"],
+    "_flickConfigurationFlags": ["IgnoreInputWhenTouchingRectTransforms"],
+    "_rectTransformsToIgnore": ["Pause Button"]})");
   _canvas->SetScaleFactor(2.0f);  // the button covers 80..120 on screen
   Step();
   Down({115, 100});
@@ -195,14 +183,9 @@ TEST_F(InputControllerTest, ALocalSearchThatFindsNothingKeepsTheLastObjects) {
   int starts = 0;
   acorn->AddComponent<game::InputEventListener>()->OnFlickStartEvent().AddListener([&] { ++starts; });
 
-  InputController::Settings settings;
-  settings.flickBehaviourFlags = Fire::FireWhenFingerIsReleased;
-  settings.flickConfigurationFlags = Config::InvokeEvents;
-  settings.eventTypesToInvoke = InputController::EventTypesToInvokeFlags::Local;
-  settings.individualEventsToCall = InputController::LocalEventsToCall::FlickStart;
-  settings.tapCheckRadius = 0.5f;
-  settings.tapCheckLayerMask = ~0;
-  InputController* input = MakeDetector(settings);
+  InputController* input = MakeDetector(R"({"_flickBehaviourFlags": ["FireWhenFingerIsReleased"],
+    "_flickConfigurationFlags": ["InvokeEvents"], "_eventTypesToInvoke": ["Local"],
+    "_individualEventsToCall": ["FlickStart"], "_tapCheckRadius": 0.5, "_tapCheckLayerMask": [0]})");
   Step();
   Down({10, 10});
   Step();
@@ -224,16 +207,9 @@ TEST_F(InputControllerTest, AKeptObjectDestroyedBeforeTheNextFlickIsSkippedNotRe
   acorn->AddComponent<CircleCollider2D>()->SetRadius(1.0f);
   acorn->AddComponent<game::InputEventListener>();
 
-  InputController::Settings settings;
-  settings.flickBehaviourFlags = Fire::FireWhenFingerIsReleased;
-  settings.flickConfigurationFlags = Config::InvokeEvents;
-  settings.eventTypesToInvoke = InputController::EventTypesToInvokeFlags::Local;
-  settings.individualEventsToCall =
-      static_cast<InputController::LocalEventsToCall>(static_cast<int>(InputController::LocalEventsToCall::FlickStart) |
-                                                      static_cast<int>(InputController::LocalEventsToCall::FlickHeld));
-  settings.tapCheckRadius = 0.5f;
-  settings.tapCheckLayerMask = ~0;
-  InputController* input = MakeDetector(settings);
+  InputController* input = MakeDetector(R"({"_flickBehaviourFlags": ["FireWhenFingerIsReleased"],
+    "_flickConfigurationFlags": ["InvokeEvents"], "_eventTypesToInvoke": ["Local"],
+    "_individualEventsToCall": ["FlickStart", "FlickHeld"], "_tapCheckRadius": 0.5, "_tapCheckLayerMask": [0]})");
   Step();
   Down({10, 10});
   Step();
@@ -250,9 +226,7 @@ TEST_F(InputControllerTest, AKeptObjectDestroyedBeforeTheNextFlickIsSkippedNotRe
 }
 
 TEST_F(InputControllerTest, TheStateIsFrozenWhileNoGameRuns) {
-  InputController::Settings settings;
-  settings.flickBehaviourFlags = Fire::FireWhenFingerIsReleased;
-  InputController* input = MakeDetector(settings);
+  InputController* input = MakeDetector(R"({"_flickBehaviourFlags": ["FireWhenFingerIsReleased"]})");
   Step();
   Down({10, 10});
   Step();

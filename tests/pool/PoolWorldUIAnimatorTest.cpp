@@ -16,6 +16,7 @@
 #include "pool/PoolController.h"
 #include "pool/PoolWorldUIGameObjectAnimator.h"
 #include "pool/PoolWorldUIImageAndTextAnimator.h"
+#include "support/DesignerFields.h"
 #include "support/EngineFixture.h"
 #include "world/GameController.h"
 #include "world/WorldController.h"
@@ -298,12 +299,12 @@ class GameControllerPopUpTest : public PoolWorldUIAnimatorTest {
     canvas->GetTransform()->SetPosition({-1.0f, 0.5f, 0.0f});
     GameObject* host = GameObject::Create("World Controller");
     host->SetActive(false);
-    game::WorldController::SceneReferences refs;
-    refs.worldCanvasRectTransform = static_cast<RectTransform*>(canvas->GetTransform());
-    refs.beeContainer = GameObject::Create("Bee Container")->GetTransform();
-    refs.initialSpawnPoints = {GameObject::Create("Initial Spawn Point")->GetTransform()};
-    refs.spawnPoints = {GameObject::Create("Spawn Point")->GetTransform()};
-    host->AddComponent<game::WorldController>()->Configure({}, std::move(refs));
+    GameObject::Create("Bee Container");
+    GameObject::Create("Initial Spawn Point");
+    GameObject::Create("Spawn Point");
+    testing_support::SetFields(*host->AddComponent<game::WorldController>(),
+                               R"({"_worldCanvasRectTransform": "World Canvas", "_beeContainer": "Bee Container",
+                                   "_initialSpawnPoints": ["Initial Spawn Point"], "_spawnPoints": ["Spawn Point"]})");
     host->SetActive(true);
     Step();
   }

@@ -30,6 +30,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "save/SaveGameController.h"
+#include "support/DesignerFields.h"
 #include "support/EngineFixture.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIConfirm.h"
@@ -82,13 +83,8 @@ class ScreenFixture : public testing_support::EngineFixture {
     if (beforeLoad) beforeLoad(_dataDir / "GameData.dat");
     _save = Make<game::SaveGameController>("Save Game Controller");
     _game = Make<game::GameController>("Game Controller", [](game::GameController& game) {
-      game::GameController::Settings s;
-      s.currencyName = "Coin";
-      s.currencyColorType = game::GameController::CurrencyColorType::SetToColor;
-      s.currencyColor = game::ColorExtension::HexToColor("#FFC700FF");
-      s.warningColor = game::ColorExtension::HexToColor("#FF0000FF");
-      s.rewardColor = game::ColorExtension::HexToColor("#3FBF4AFF");
-      game.Configure(s);
+      testing_support::SetFields(game, R"({"_currencyName": "Coin", "_currencyColorType": "SetToColor",
+        "_currencyColor": "#FFC700FF", "_warningColor": "#FF0000FF", "_rewardColor": "#3FBF4AFF"})");
     });
     Engine().Module<engine::AudioSystem>().SetRecordingPlays(true);
     engine::GameObject::Create("Asset Controller")->AddComponent<game::AssetController>();
@@ -185,16 +181,12 @@ class ScreenFixture : public testing_support::EngineFixture {
 
   // ---- building ----
   void BuildWorld() {
+    engine::GameObject::Create("Initial Spawn Point");
+    engine::GameObject::Create("Spawn Point");
     _world = Make<game::WorldController>("World Controller", [&](game::WorldController& world) {
-      game::WorldController::SceneReferences refs;
-      refs.initialSpawnPoints.push_back(engine::GameObject::Create("Initial Spawn Point")->GetTransform());
-      refs.spawnPoints.push_back(engine::GameObject::Create("Spawn Point")->GetTransform());
-      game::WorldController::Settings s;
-      s.gameStartAnimationTime = 1.0f;
-      s.gameOverAnimationTime = 1.0f;
-      s.totalGameTime = 10.0f;
-      s.gameTimeDecrement = 1.0f;
-      world.Configure(s, refs);
+      testing_support::SetFields(world, R"({"_gameStartAnimationTime": 1, "_gameOverAnimationTime": 1,
+        "_totalGameTime": 10, "_gameTimeDecrement": 1,
+        "_initialSpawnPoints": ["Initial Spawn Point"], "_spawnPoints": ["Spawn Point"]})");
     });
   }
 

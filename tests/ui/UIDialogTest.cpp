@@ -75,10 +75,7 @@ TEST_F(UIDialogTest, EveryNoticeReadsAsWritten) {
 }
 
 TEST_F(UIDialogTest, TheCurrencyMatchesItsLabelsColourAndAlwaysTakesAnS) {
-  game::GameController::Settings s;
-  s.currencyName = "Gems";
-  s.currencyColorType = game::GameController::CurrencyColorType::MatchCurrencyTextColor;
-  _game->Configure(s);
+  testing_support::SetFields(*_game, R"({"_currencyName": "Gems", "_currencyColorType": "MatchCurrencyTextColor"})");
   engine::Text* label = _coinView->CoinText();
   label->SetColor({0.0f, 0.0f, 1.0f, 1.0f});
   _game->SetCurrencyLook({}, label, {});

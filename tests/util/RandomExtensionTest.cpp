@@ -10,15 +10,7 @@
 namespace {
 
 enum class Fruit { Apple = 1, Pear = 4, Plum = 16 };
-
-}  // namespace
-
-template <>
-struct game::EnumValues<Fruit> {
-  static constexpr std::array values{Fruit::Apple, Fruit::Pear, Fruit::Plum};
-};
-
-namespace {
+BOOST_DESCRIBE_ENUM(Fruit, Apple, Pear, Plum)
 
 using game::RandomExtension;
 

@@ -2,10 +2,12 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "WorldFixture.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/scene/EnumNames.h"
 #include "platform/services/Application.h"
 
 using game::GameController;
@@ -108,10 +110,8 @@ TEST_F(GameControllerTest, FramePacingAndMultiTouchAreAppliedAtStartAndUncappedT
     engine::GameObject* host = engine::GameObject::Create("Another Game Controller");
     host->SetActive(false);
     auto* controller = host->AddComponent<GameController>();
-    GameController::Settings settings;
-    settings.targetFrameRate = c.type;
-    settings.multiTouchEnabled = false;
-    controller->Configure(settings);
+    testing_support::SetFields(*controller, R"({"_targetFrameRate": ")" + std::string(engine::EnumName(c.type)) +
+                                                R"(", "_multiTouchEnabled": false})");
     controller->Start();  // the settings step of a controller as it starts
     EXPECT_EQ(engine::Time::TargetFrameRate(), c.frameRate);
     EXPECT_EQ(engine::Time::VSyncCount(), c.vSync);

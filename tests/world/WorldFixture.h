@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "pool/PoolController.h"
 #include "save/SaveGameController.h"
+#include "support/DesignerFields.h"
 #include "support/EngineFixture.h"
 #include "ui/UIController.h"
 #include "ui/UIPause.h"
@@ -58,12 +59,12 @@ class WorldFixture : public testing_support::EngineFixture {
     MakePools();
     _hive = engine::GameObject::Create("Hive")->AddComponent<game::Hive>();
     _beeContainer = engine::GameObject::Create("Bee Container")->GetTransform();
-    _world = Make<game::WorldController>(
-        "World Controller", [&](game::WorldController& world) { world.Configure(_settings, References()); });
+    MakeWorldObjects();
+    _world = Make<game::WorldController>("World Controller", [&](game::WorldController& world) {
+      testing_support::SetFieldValues(world, WorldFields());
+    });
     _input = Make<game::InputController>("Input Controller", [](game::InputController& input) {
-      game::InputController::Settings s;
-      s.flickBehaviourFlags = game::InputController::FlickBehaviourFlags::FireWhenFingerIsReleased;
-      input.Configure(std::move(s));
+      testing_support::SetFields(input, R"({"_flickBehaviourFlags": ["FireWhenFingerIsReleased"]})");
     });
     Step();
   }
@@ -138,20 +139,34 @@ class WorldFixture : public testing_support::EngineFixture {
     });
   }
 
-  game::WorldController::SceneReferences References() {
-    game::WorldController::SceneReferences refs;
-    refs.beeContainer = _beeContainer;
+  // The timer visual and two spawn points of each kind, named as the game scene names them.
+  void MakeWorldObjects() {
     engine::GameObject* timerVisual = engine::GameObject::Create("Timer");
     _timerAnimator = timerVisual->AddComponent<engine::Animator>();
     _timerAnimator->SetEnabled(false);
     _timerImage = engine::GameObject::Create("Timer Fill", timerVisual->GetTransform())->AddComponent<engine::Image>();
-    refs.timerAnimator = _timerAnimator;
-    refs.timerImage = _timerImage;
-    for (float y : {0.0f, 1.0f}) {
-      refs.initialSpawnPoints.push_back(Point("Initial Spawn Point", {InitialX, y, 0}));
-      refs.spawnPoints.push_back(Point("Spawn Point", {WaveX, y, 0}));
+    for (int i = 0; i < 2; ++i) {
+      const float y = static_cast<float>(i);
+      Point("Initial Spawn Point (" + std::to_string(i) + ")", {InitialX, y, 0});
+      Point("Spawn Point (" + std::to_string(i) + ")", {WaveX, y, 0});
     }
-    return refs;
+  }
+
+  engine::SceneJson WorldFields() const {
+    return {{"_gameStartAnimationTime", _settings.gameStartAnimationTime},
+            {"_gameContinueAnimationTime", _settings.gameContinueAnimationTime},
+            {"_gameOverAnimationTime", _settings.gameOverAnimationTime},
+            {"_totalGameTime", _settings.totalGameTime},
+            {"_gameTimeDecrement", _settings.gameTimeDecrement},
+            {"_beeSpawnTime", _settings.beeSpawnTime},
+            {"_beeBombSpawnTime", _settings.beeBombSpawnTime},
+            {"_minBeeSpawnCount", _settings.minBeeSpawnCount},
+            {"_maxBeeSpawnCount", _settings.maxBeeSpawnCount},
+            {"_beeContainer", "Bee Container"},
+            {"_timerAnimator", "Timer"},
+            {"_timerImage", "Timer/Timer Fill"},
+            {"_initialSpawnPoints", engine::SceneJson::array({"Initial Spawn Point (0)", "Initial Spawn Point (1)"})},
+            {"_spawnPoints", engine::SceneJson::array({"Spawn Point (0)", "Spawn Point (1)"})}};
   }
 
   engine::Transform* Point(const std::string& name, const engine::Vector3& at) {
@@ -188,19 +203,19 @@ class WorldFixture : public testing_support::EngineFixture {
   static constexpr float BeeFlickSpeed = 12.0f;
   static constexpr float FallSpeed = 3.0f;
 
-  game::WorldController::Settings _settings = [] {
-    game::WorldController::Settings s;
-    s.gameStartAnimationTime = 1.0f;
-    s.gameContinueAnimationTime = 1.0f;
-    s.gameOverAnimationTime = 1.0f;
-    s.totalGameTime = 100.0f;
-    s.gameTimeDecrement = 2.0f;
-    s.beeSpawnTime = 30.0f;
-    s.beeBombSpawnTime = 60.0f;
-    s.minBeeSpawnCount = 3;
-    s.maxBeeSpawnCount = 5;
-    return s;
-  }();
+  // The garden's timings and wave sizes, which the tests compare with.
+  struct GardenTimings {
+    float gameStartAnimationTime = 1.0f;
+    float gameContinueAnimationTime = 1.0f;
+    float gameOverAnimationTime = 1.0f;
+    float totalGameTime = 100.0f;
+    float gameTimeDecrement = 2.0f;
+    float beeSpawnTime = 30.0f;
+    float beeBombSpawnTime = 60.0f;
+    int minBeeSpawnCount = 3;
+    int maxBeeSpawnCount = 5;
+  };
+  const GardenTimings _settings;
 
   game::SaveGameController* _save = nullptr;
   game::AudioController* _audio = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -83,6 +84,15 @@ std::vector<E> EnumValueList() {
 template <NamedEnum E>
 constexpr size_t EnumCount() {
   return boost::mp11::mp_size<boost::describe::describe_enumerators<E>>::value;
+}
+
+// Every declared value, in declaration order, made at compile time (no allocation).
+template <NamedEnum E>
+constexpr std::array<E, EnumCount<E>()> EnumValueArray() {
+  std::array<E, EnumCount<E>()> values{};
+  size_t next = 0;
+  boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto d) { values[next++] = d.value; });
+  return values;
 }
 
 // The names of the flags set in `value`, in declaration order (zero-valued names such

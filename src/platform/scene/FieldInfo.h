@@ -27,6 +27,8 @@ class FieldInfo {
   virtual std::optional<SceneJson> Delta(const void* owner, const void* base, WriteContext& ownerContext,
                                          WriteContext& baseContext) const = 0;
   virtual void Remap(void* owner, const ReferenceMap& map) const = 0;
+  // Gives `owner` the value `from` has (both of the declaring class).
+  virtual void Copy(void* owner, const void* from) const = 0;
 
  private:
   std::string _name;
@@ -78,6 +80,7 @@ class MemberField final : public FieldInfo {
     return FieldDelta<V>(Of(owner), Of(base), ownerContext, baseContext, Options());
   }
   void Remap(void* owner, const ReferenceMap& map) const override { FieldCodec<V>::Remap(Of(owner), map); }
+  void Copy(void* owner, const void* from) const override { Of(owner) = Of(from); }
 
  private:
   V& Of(void* owner) const { return static_cast<T*>(owner)->*_member; }
@@ -103,6 +106,7 @@ class NestedMemberField final : public FieldInfo {
     return FieldDelta<V>(Of(owner), Of(base), ownerContext, baseContext, Options());
   }
   void Remap(void* owner, const ReferenceMap& map) const override { FieldCodec<V>::Remap(Of(owner), map); }
+  void Copy(void* owner, const void* from) const override { Of(owner) = Of(from); }
 
  private:
   V& Of(void* owner) const { return (static_cast<T*>(owner)->*_outer).*_inner; }
@@ -127,6 +131,7 @@ class InheritedField final : public FieldInfo {
     return _field->Delta(Up(owner), Up(base), ownerContext, baseContext);
   }
   void Remap(void* owner, const ReferenceMap& map) const override { _field->Remap(Up(owner), map); }
+  void Copy(void* owner, const void* from) const override { _field->Copy(Up(owner), Up(from)); }
 
  private:
   static void* Up(void* owner) { return static_cast<Base*>(static_cast<Derived*>(owner)); }

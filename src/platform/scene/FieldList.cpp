@@ -49,4 +49,8 @@ void FieldList::Remap(void* owner, const ReferenceMap& map) const {
   for (const auto& field : _fields) field->Remap(owner, map);
 }
 
+void FieldList::Copy(void* owner, const void* from) const {
+  for (const auto& field : _fields) field->Copy(owner, from);
+}
+
 }  // namespace engine

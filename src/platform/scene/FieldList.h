@@ -28,6 +28,8 @@ class FieldList {
   std::optional<SceneJson> Delta(const void* owner, const void* base, WriteContext& ownerContext,
                                  WriteContext& baseContext) const;
   void Remap(void* owner, const ReferenceMap& map) const;
+  // Every field of `from` onto `owner`.
+  void Copy(void* owner, const void* from) const;
 
  private:
   std::vector<std::shared_ptr<FieldInfo>> _fields;

@@ -208,6 +208,13 @@ requires((DeclaredStruct<S> || DescribedStruct<S>)&&!std::is_base_of_v<Component
   static void Remap(S& v, const ReferenceMap& map) { StructFields<S>().Remap(&v, map); }
 };
 
+// Every designer field `from` has, onto `to`: a controller that outlives its scene takes
+// the next scene's values so.
+template <class T>
+void CopyDesignerFields(T& to, const T& from) {
+  StructFields<T>().Copy(&to, &from);
+}
+
 template <class S>
 SceneJson StructInFull(const S& value, WriteContext& context) {
   return StructFields<S>().WriteObject(&value, context);

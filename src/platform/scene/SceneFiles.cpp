@@ -4,10 +4,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
 #include "platform/scene/AssetResolver.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/ObjectPath.h"
@@ -139,6 +141,33 @@ void SceneFiles::AddTemplate(const std::string& name, GameObject* root) {
 std::string SceneFiles::TemplateNameOf(const GameObject* object) const {
   auto found = _templateNames.find(object);
   return found == _templateNames.end() ? std::string() : found->second;
+}
+
+void SceneFiles::ReadFields(Component& component, const SceneJson& fields, const std::string& origin) {
+  ReadContext::Shared shared;
+  ReadContext context(origin, *_assets, shared);
+  context.SetTemplateSource([this](std::string_view name, ReadContext& asking) { return TemplateFor(name, asking); });
+  std::vector<GameObject*> tops;
+  if (const Scene* scene = component.GetGameObject()->GetScene())
+    for (Transform* root : scene->Roots()) tops.push_back(root->GetGameObject());
+  context.SetScope(std::make_shared<ObjectPath>(std::move(tops)));
+  const ComponentType* type = ComponentRegistry::Global().TypeOf(component);
+  if (!type) {
+    context.Problem("the component's class is not registered for designer files");
+  } else {
+    // Read onto a scratch copy of the fields, so that a refusal changes nothing.
+    std::unique_ptr<Component> scratch = type->makeDefault();
+    type->fields.Copy(type->owner(scratch.get()), type->owner(&component));
+    type->fields.ReadObject(fields, type->owner(scratch.get()), context, false);
+    ReadContext::ResolveReferences(shared);
+    if (shared.problems.empty()) {
+      type->fields.Copy(type->owner(&component), type->owner(scratch.get()));
+      std::string problem;
+      component.OnFieldsRead(problem);
+      if (!problem.empty()) context.Problem(problem);
+    }
+  }
+  if (!shared.problems.empty()) Refuse(std::move(shared.problems));
 }
 
 std::vector<SceneProblem> SceneFiles::Check(std::string_view file) {

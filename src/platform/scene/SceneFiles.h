@@ -13,6 +13,7 @@
 namespace engine {
 
 class AssetResolver;
+class Component;
 class ComponentRegistry;
 class GameObject;
 class Scene;
@@ -44,6 +45,12 @@ class SceneFiles : public EngineModule {
   void AddTemplate(const std::string& name, GameObject* root);
   // The name of a template built here, or "" for any other object.
   std::string TemplateNameOf(const GameObject* object) const;
+
+  // Sets designer fields of a live component as a file would, for objects made in code
+  // (tests, tools): {"_totalGameTime": 10, "_spawnPoints": ["Spawn Point (0)"]}. References
+  // are paths from the top objects of the component's scene. Throws SceneFileError, with
+  // `origin` as the file, when any field is refused.
+  void ReadFields(Component& component, const SceneJson& fields, const std::string& origin = "(fields)");
 
   // Every problem of a scene or template file ("scenes/Game.json", "prefabs/Honey.json"),
   // built aside and thrown away.

@@ -209,4 +209,35 @@ TEST_F(SceneFilesTest, ARefusedSceneLeavesTheSceneBeforeIt) {
   EXPECT_NE(GameObject::Find("Stays"), nullptr);
 }
 
+// Fields set in code as a file sets them (how tests and tools configure what they make),
+// and copied whole onto another component (how a surviving controller takes a new scene's).
+TEST_F(SceneFilesTest, FieldsReadOntoALiveComponentAreAllOrNothingAndCopyWhole) {
+  GameObject* target = GameObject::Create("Target");
+  GameObject::Create("Picture", target->GetTransform());
+  Tally* tally = GameObject::Create("Tally")->AddComponent<Tally>();
+  Files().ReadFields(*tally, SceneJson::parse(R"({"_speed": 2.5, "_target": "Target", "_picture": "Target/Picture"})"));
+  EXPECT_EQ(tally->_speed, 2.5f);
+  EXPECT_EQ(tally->_target, target);
+  EXPECT_EQ(tally->_picture.Get(), target->GetTransform()->Find("Picture"));
+
+  for (const char* broken :
+       {R"({"_speed": 3, "_target": "Nobody"})", R"({"_speed": 3, "_sped": 1})", R"({"_speed": 11})"}) {
+    SCOPED_TRACE(broken);
+    try {
+      Files().ReadFields(*tally, SceneJson::parse(broken), "Tally fields");
+      ADD_FAILURE() << "accepted";
+    } catch (const engine::SceneFileError& error) {
+      EXPECT_EQ(std::string(error.what()).rfind("Tally fields: /", 0), 0u) << error.what();
+    }
+    EXPECT_EQ(tally->_speed, 2.5f) << "a refusal changes nothing";
+    EXPECT_EQ(tally->_target, target);
+  }
+
+  Tally* copy = GameObject::Create("Another Tally")->AddComponent<Tally>();
+  engine::CopyDesignerFields(*copy, *tally);
+  EXPECT_EQ(copy->_speed, 2.5f);
+  EXPECT_EQ(copy->_target, target);
+  EXPECT_EQ(copy->_picture.Get(), target->GetTransform()->Find("Picture"));
+}
+
 }  // namespace

@@ -1,0 +1,26 @@
+#include "support/DesignerFields.h"
+
+#include <gtest/gtest.h>
+
+#include "app/DesignerFiles.h"
+#include "platform/scene/SceneFiles.h"
+
+namespace testing_support {
+
+void SetFieldValues(engine::Component& component, const engine::SceneJson& fields) {
+  try {
+    app::DesignerFiles().ReadFields(component, fields, "test fields");
+  } catch (const engine::SceneFileError& error) {
+    for (const engine::SceneProblem& problem : error.Problems()) ADD_FAILURE() << problem.Text();
+  }
+}
+
+void SetFields(engine::Component& component, std::string_view fields) {
+  try {
+    SetFieldValues(component, engine::SceneJson::parse(fields));
+  } catch (const engine::SceneJson::parse_error& error) {
+    ADD_FAILURE() << "the fields are not JSON: " << error.what();
+  }
+}
+
+}  // namespace testing_support
