@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/GameApp.h"
+#include "app/ReadmeCommand.h"
 #include "app/ValidateData.h"
 #include "app/ValidateStoreLinks.h"
 #include "platform/services/AssetPaths.h"
@@ -74,6 +75,11 @@ int RunCommandLine(int argc, char** argv) {
   CLI::App* validateData =
       cli.add_subcommand("validate-data", "Check every scene and template file; list every problem found");
   validateData->fallthrough();
+  std::string readmeFolder;
+  CLI::App* readme = cli.add_subcommand(
+      "readme", "Write the credits page: FOLDER/README.md, or docs/credits.md of the project without a folder");
+  readme->add_option("FOLDER", readmeFolder, "Folder whose README.md is written (made when missing)");
+  readme->fallthrough();
 
   try {
     cli.parse(argc, argv);
@@ -84,6 +90,8 @@ int RunCommandLine(int argc, char** argv) {
   if (!options.assetsDir.empty()) engine::AssetPaths::SetRoot(options.assetsDir);
   if (*validate) return RunValidateStoreLinks(testAndroid, testIOS);
   if (*validateData) return RunValidateData();
+  if (*readme)
+    return RunReadme(readmeFolder.empty() ? std::nullopt : std::optional<std::filesystem::path>(readmeFolder));
 
   if (*seedOption) options.seed = seed;
   if (*dtOption) options.fixedDt = fixedDt;

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/SceneFileSearch.h"
 #include "platform/scene/SceneFileText.h"
 #include "platform/scene/SceneFiles.h"
 #include "platform/services/AssetPaths.h"
@@ -17,17 +18,6 @@ using game::StoreLinkValidator;
 
 using Json = nlohmann::ordered_json;
 constexpr const char* GameSceneFile = "scenes/Game.json";
-
-// The game controller's fields in the "Game" scene's file, or null.
-Json* FindGameController(Json& object) {
-  if (object.contains("components") && object["components"].is_array())
-    for (Json& component : object["components"])
-      if (component.is_object() && component.value("type", "") == "GameController") return &component;
-  if (object.contains("children") && object["children"].is_array())
-    for (Json& child : object["children"])
-      if (Json* found = FindGameController(child)) return found;
-  return nullptr;
-}
 
 // Through the atomic write helper: a full disk leaves the old file whole, and the game
 // still starts.
@@ -52,7 +42,7 @@ bool TestLink(bool wanted, const std::string& url, bool (*test)(std::string_view
 int RunValidateStoreLinks(bool testAndroidURL, bool testIOSURL) {
   try {
     Json scene = engine::SceneFiles::ReadFile(GameSceneFile);
-    Json* controller = FindGameController(scene);
+    Json* controller = FindComponentInFile(scene, "GameController");
     if (!controller) {
       std::cerr << GameSceneFile << ": no GameController in the scene\n";
       return 1;
