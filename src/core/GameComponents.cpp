@@ -19,6 +19,9 @@
 #include "animators/UITextColorAnimator.h"
 #include "audio/AssetController.h"
 #include "audio/AudioController.h"
+#include "core/LoadSceneController.h"
+#include "debug/DebugException.h"
+#include "debug/DebugFile.h"
 #include "input/InputController.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "pool/PoolController.h"
@@ -60,10 +63,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<Beekeeper>();
   registry.Register<BubbleHandler>();
   registry.Register<Coin>();
+  registry.Register<DebugException>();
+  registry.Register<DebugFile>();
   registry.Register<GameController>();
   registry.Register<Hive>();
   registry.Register<Honey>();
   registry.Register<InputController>();
+  registry.Register<LoadSceneController>();
   registry.Register<PoolController>();
   registry.Register<PoolWorldUIGameObjectAnimator>();
   registry.Register<PoolWorldUIImageAndTextAnimator>();

@@ -6,13 +6,13 @@
 
 namespace game {
 
-LoadSceneController::LoadSceneController(engine::Image* corvellLogoImage) : _corvellLogoImage(corvellLogoImage) {}
+void LoadSceneController::DeclareFields(engine::Fields<LoadSceneController>& fields) {
+  fields.Add("_corvellLogoImage", &LoadSceneController::_corvellLogoImage);
+}
 
 void LoadSceneController::OnControllerAwake() {
   if (_corvellLogoImage) _corvellLogoImage->SetAlpha(0.0f);
 }
-
-void LoadSceneController::RemapReferences(const engine::ReferenceMap& map) { map.Remap(_corvellLogoImage); }
 
 void LoadSceneController::Start() {
   StartCoroutine(SetupScene());

@@ -6,6 +6,7 @@
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "platform/scene/Fields.h"
 
 namespace engine {
 class Image;
@@ -17,13 +18,12 @@ namespace game {
 // it activate once loading has reached 90% and the logo has had its minimum time.
 class LoadSceneController : public engine::Cloneable<LoadSceneController, Controller<LoadSceneController>> {
  public:
+  HF_DESIGNER_FIELDS(LoadSceneController);
+
   static constexpr float LogoFadeTime = 1.1f;
   static constexpr float MinimumLogoTime = 4.1f;
 
-  explicit LoadSceneController(engine::Image* corvellLogoImage = nullptr);
-
   void Start() override;
-  void RemapReferences(const engine::ReferenceMap& map) override;
 
   bool TimerDone() const { return _timerDone; }
   const std::shared_ptr<engine::AsyncOperation>& Async() const { return _async; }

@@ -5,6 +5,8 @@
 
 namespace game {
 
+void DebugException::DeclareFields(engine::Fields<DebugException>&) {}
+
 DebugException::DebugException(const DebugException& other) : Cloneable(other) {}
 
 DebugException::~DebugException() { StopListening(); }

@@ -6,6 +6,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/LogStream.h"
 #include "platform/core/Object.h"
+#include "platform/scene/Fields.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ namespace game {
 // are not copied. Only an enabled hook listens, from its creation on.
 class DebugException : public engine::Cloneable<DebugException, engine::Behaviour> {
  public:
+  HF_DESIGNER_FIELDS(DebugException);
+
   DebugException() = default;
   // A copy finds its own writer and listens on its own when it is created.
   DebugException(const DebugException& other);

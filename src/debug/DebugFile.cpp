@@ -9,6 +9,10 @@
 
 namespace game {
 
+void DebugFile::DeclareFields(engine::Fields<DebugFile>& fields) {
+  fields.Add("_maxMessages", &DebugFile::_maxMessages).Min(1);
+}
+
 std::string DebugFile::FilePath() { return engine::Application::PersistentDataPath() + std::string(kFileName); }
 
 std::string_view DebugFile::Prefix(LogType log) {

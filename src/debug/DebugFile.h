@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/Behaviour.h"
+#include "platform/scene/Fields.h"
 
 namespace game {
 
@@ -13,6 +14,8 @@ namespace game {
 // next message.
 class DebugFile : public engine::Cloneable<DebugFile, engine::Behaviour> {
  public:
+  HF_DESIGNER_FIELDS(DebugFile);
+
   // The level of a message, written as the line's prefix.
   enum class LogType { Log, LogWarning, LogError, LogException };
 

@@ -141,7 +141,8 @@ TEST_F(BadInputRunTest, DesignerMistakesAreReportedAndExitOne) {
        "_maxParticles: the value 2000000000 is out of range"},
       {"prefabs/AcornHitEffect.json", "/components/0/_startLifetime", "-0.7",
        "_startLifetime: the value -0.7 is out of range"},
-      {"data/loading.json", "/scene", "\"Game\"", "data/loading.json: the game reads no key 'scene'", true},
+      {"scenes/Loading.json", "/children/0/components/0/_maxMessages", "0",
+       "scenes/Loading.json: /children/0/components/0/_maxMessages: the value 0 is out of range", true},
   };
   for (const auto& c : cases) {
     const fs::path file = assets / c.file;

@@ -1,6 +1,7 @@
 #include "platform/scene/EngineComponents.h"
 
 #include "platform/audio/AudioListener.h"
+#include "platform/core/PersistentObject.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Animator.h"
@@ -38,6 +39,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<UIParticleRenderer>();
   registry.Register<RectMask2D>();
   registry.Register<ScrollRect>();
+  registry.Register<PersistentObject>();
 }
 
 }  // namespace engine
