@@ -12,6 +12,7 @@
 #include "app/GameScene.h"
 #include "audio/AudioController.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/sdl/SdlAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/services/Application.h"
@@ -25,6 +26,9 @@ using Sound = game::AudioController::SoundEffectType;
 
 void BM_GameFrameWithMusicAndEffects(benchmark::State& state) {
   engine::Application::SetPersistentDataPath("/tmp/honeyflick-bench-audio");
+  // The real output, mixing on its own thread (the null one mixes nothing).
+  engine::AudioSystem::SetDeviceOpener(
+      [](const engine::AudioConfiguration& configuration) { return engine::SdlAudioDevice::Open(configuration); });
   engine::Random::InitState(3);
   engine::Engine engine;
   engine.Scenes().Register("Game", {nullptr, app::BuildGameScene});

@@ -7,18 +7,44 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/null/NullAudioDevice.h"
-#include "platform/audio/sdl/SdlAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LogStream.h"
 #include "platform/render/Camera.h"
-#include "platform/services/Application.h"
 #include "platform/services/AssetPaths.h"
 #include "platform/services/DesignerData.h"
 #include "platform/services/FileSystem.h"
 
 namespace engine {
+
+namespace {
+
+// The output of a program that installed none: nothing decodes and nothing plays, and
+// each clip says so when it fails to load.
+class UnavailableAudioDevice final : public AudioDevice {
+ public:
+  explicit UnavailableAudioDevice(const AudioConfiguration& configuration) : _configuration(configuration) {}
+  const AudioConfiguration& Configuration() const override { return _configuration; }
+  bool Reinitialise(const AudioConfiguration& configuration) override {
+    _configuration = configuration;
+    return false;
+  }
+  bool HasOutput() const override { return false; }
+  std::shared_ptr<AudioSamples> Decode(std::span<const uint8_t>, std::string& error) override {
+    error = "there is no sound output";
+    return nullptr;
+  }
+  AudioVoice Play(std::shared_ptr<const AudioSamples>, bool, float) override { return {}; }
+  void SetGain(AudioVoice, float) override {}
+  void Stop(AudioVoice) override {}
+  bool IsPlaying(AudioVoice) const override { return false; }
+  void StopAll() override {}
+
+ private:
+  AudioConfiguration _configuration;
+};
+
+}  // namespace
 
 namespace {
 
@@ -63,12 +89,10 @@ AudioDevice& AudioSystem::Device() {
 }
 
 std::unique_ptr<AudioDevice> AudioSystem::OpenDevice(const AudioConfiguration& configuration) {
-  // A run without a window has nobody to listen: no driver is touched at all.
-  if (Application::IsHeadless()) return std::make_unique<NullAudioDevice>(configuration);
-  std::unique_ptr<SdlAudioDevice> device = SdlAudioDevice::Open(configuration);
-  if (device->HasOutput()) return device;
-  LogStream::Emit(LogType::Warning, "There are no speakers to play on; the game goes on without sound");
-  return std::make_unique<NullAudioDevice>(configuration);
+  if (const DeviceOpener& opener = InstalledOpener())
+    if (std::unique_ptr<AudioDevice> device = opener(configuration)) return device;
+  LogStream::Emit(LogType::Error, "The program installed no sound output; the game goes on without sound");
+  return std::make_unique<UnavailableAudioDevice>(configuration);
 }
 
 void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {

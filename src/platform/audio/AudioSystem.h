@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -24,9 +25,8 @@ class Engine;
 
 // The engine's sound module: owns the output device, the loaded clips and the list of
 // sources that are playing, whose loudness it follows once a frame (at the Render stage,
-// after the game has moved and changed volumes). The device opens at first use with the
-// platform's SDL_mixer output, or the null device (timed voices, no driver) when the run
-// is headless or there are no speakers.
+// after the game has moved and changed volumes). The device opens at first use through
+// the opener the program installed (see SetDeviceOpener).
 //
 //   auto& audio = engine.Module<AudioSystem>();
 //   AudioConfiguration config = audio.Configuration();
@@ -45,8 +45,12 @@ class AudioSystem final : public EngineModule, public FrameSystem {
   static AudioSystem* FindExisting();
 
   AudioDevice& Device();
-  // The output a run gets: the null device when headless or when no speakers open,
-  // else SDL_mixer's.
+  // How a run opens its sound output, installed by the program before its engine (the
+  // app chooses the null device when headless or when no speakers open, else
+  // SDL_mixer's). Kept across engines. Without one every clip fails to load, with a
+  // log line, and the game goes on silent.
+  using DeviceOpener = std::function<std::unique_ptr<AudioDevice>(const AudioConfiguration&)>;
+  static void SetDeviceOpener(DeviceOpener opener) { InstalledOpener() = std::move(opener); }
   static std::unique_ptr<AudioDevice> OpenDevice(const AudioConfiguration& configuration);
   // Replaces the output (before any clip is loaded: clips are decoded for one output).
   void SetDevice(std::unique_ptr<AudioDevice> device);
@@ -94,6 +98,11 @@ class AudioSystem final : public EngineModule, public FrameSystem {
   std::vector<AudioListener*> _listeners;
   bool _recordingPlays = false;
   std::vector<AudioPlayRecord> _recordedPlays;
+  // A function's own static, so a program may install it before main.
+  static DeviceOpener& InstalledOpener() {
+    static DeviceOpener opener;
+    return opener;
+  }
 };
 
 }  // namespace engine
