@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIParticleRenderer.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -40,6 +42,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<RectMask2D>();
   registry.Register<ScrollRect>();
   registry.Register<PersistentObject>();
+  registry.Register<HorizontalLayoutGroup>();
+  registry.Register<VerticalLayoutGroup>();
 }
 
 }  // namespace engine

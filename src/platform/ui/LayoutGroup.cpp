@@ -8,6 +8,11 @@
 
 namespace engine {
 
+void LayoutGroup::DeclareFields(Fields<LayoutGroup>& fields) {
+  fields.Add("_padding", &LayoutGroup::_padding);
+  fields.Add("_childAlignment", &LayoutGroup::_childAlignment);
+}
+
 LayoutGroup::LayoutGroup(const LayoutGroup& other)
     : Behaviour(other), _padding(other._padding), _childAlignment(other._childAlignment) {}
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/scene/Fields.h"
 #include "platform/ui/LayoutSource.h"
 #include "platform/ui/TextAnchor.h"
 
@@ -18,7 +20,10 @@ class LayoutGroup : public Behaviour, public LayoutSource {
  public:
   struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
+    BOOST_DESCRIBE_CLASS(Padding, (), (left, right, top, bottom), (), ())
   };
+
+  static void DeclareFields(Fields<LayoutGroup>& fields);
 
   LayoutGroup() = default;
   LayoutGroup(const LayoutGroup& other);

@@ -1,94 +1,9 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 
-#include <algorithm>
-
-#include "platform/core/Mathf.h"
-#include "platform/ui/LayoutUtility.h"
-#include "platform/ui/RectTransform.h"
-
 namespace engine {
 
-VerticalLayoutGroup::ChildSizes VerticalLayoutGroup::SizesOf(const RectTransform& child, int axis) const {
-  ChildSizes sizes{};
-  if (!_childControl[axis]) {
-    sizes.min = sizes.preferred = axis == 0 ? child.SizeDelta().x : child.SizeDelta().y;
-    sizes.flexible = 0;
-  } else {
-    sizes.min = LayoutUtility::MinSize(child, axis);
-    sizes.preferred = LayoutUtility::PreferredSize(child, axis);
-    sizes.flexible = LayoutUtility::FlexibleSize(child, axis);
-  }
-  if (_childForceExpand[axis]) sizes.flexible = std::max(sizes.flexible, 1.0f);
-  return sizes;
-}
-
-void VerticalLayoutGroup::CalculateLayoutInput(int axis) {
-  const float padding = PaddingAlong(axis);
-  float totalMin = padding, totalPreferred = padding, totalFlexible = 0;
-  const auto& children = LayoutChildren();
-  for (const RectTransform* child : children) {
-    const ChildSizes sizes = SizesOf(*child, axis);
-    if (AcrossStack(axis)) {
-      totalMin = std::max(totalMin, sizes.min + padding);
-      totalPreferred = std::max(totalPreferred, sizes.preferred + padding);
-      totalFlexible = std::max(totalFlexible, sizes.flexible);
-    } else {
-      totalMin += sizes.min + _spacing;
-      totalPreferred += sizes.preferred + _spacing;
-      totalFlexible += sizes.flexible;
-    }
-  }
-  if (!AcrossStack(axis) && !children.empty()) {
-    totalMin -= _spacing;
-    totalPreferred -= _spacing;
-  }
-  SetTotals(axis, totalMin, std::max(totalMin, totalPreferred), totalFlexible);
-}
-
-void VerticalLayoutGroup::SetLayout(int axis) {
-  const RectTransform* rect = Rect();
-  if (!rect) return;
-  const float size = axis == 0 ? rect->Size().x : rect->Size().y;
-  const auto& children = LayoutChildren();
-  if (AcrossStack(axis)) {
-    const float inner = size - PaddingAlong(axis);
-    for (RectTransform* child : children) {
-      const ChildSizes sizes = SizesOf(*child, axis);
-      const float required = std::clamp(inner, sizes.min, sizes.flexible > 0 ? size : sizes.preferred);
-      const float start = StartOffset(axis, required);
-      if (_childControl[axis]) {
-        SetChildAlongAxis(*child, axis, start, required);
-      } else {
-        const float offsetInCell = (required - child->SizeDelta().x) * AlignmentOnAxis(axis);
-        SetChildAlongAxis(*child, axis, start + offsetInCell);
-      }
-    }
-    return;
-  }
-  float position = axis == 0 ? GetPadding().left : GetPadding().top;
-  float flexibleShare = 0;
-  const float surplus = size - PreferredSize(axis);
-  if (surplus > 0) {
-    if (FlexibleSize(axis) == 0)
-      position = StartOffset(axis, PreferredSize(axis) - PaddingAlong(axis));
-    else
-      flexibleShare = surplus / FlexibleSize(axis);
-  }
-  float minToPreferred = 0;
-  if (MinSize(axis) != PreferredSize(axis))
-    minToPreferred = Mathf::Clamp01((size - MinSize(axis)) / (PreferredSize(axis) - MinSize(axis)));
-  for (RectTransform* child : children) {
-    const ChildSizes sizes = SizesOf(*child, axis);
-    const float childSize =
-        Mathf::LerpUnclamped(sizes.min, sizes.preferred, minToPreferred) + sizes.flexible * flexibleShare;
-    if (_childControl[axis]) {
-      SetChildAlongAxis(*child, axis, position, childSize);
-    } else {
-      const float offsetInCell = (childSize - child->SizeDelta().y) * AlignmentOnAxis(axis);
-      SetChildAlongAxis(*child, axis, position + offsetInCell);
-    }
-    position += childSize + _spacing;
-  }
+void VerticalLayoutGroup::DeclareFields(Fields<VerticalLayoutGroup>& fields) {
+  fields.Inherit<HorizontalOrVerticalLayoutGroup>();
 }
 
 }  // namespace engine
