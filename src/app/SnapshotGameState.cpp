@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "save/SaveGameController.h"
 #include "ui/UIController.h"
+#include "ui/UITutorial.h"
 #include "world/WorldController.h"
 
 namespace app {
@@ -45,6 +46,18 @@ void AddSave(Json& out) {
   out["ageRange"] = record ? Json(engine::EnumName(record->AgeRangeType)) : Json(nullptr);
 }
 
+void AddTutorial(Json& out) {
+  const auto* ui = game::UIController::Instance();
+  const game::UITutorial* tutorial = ui ? ui->GetUITutorial() : nullptr;
+  if (!tutorial) {
+    out["tutorial"] = {{"inProgress", nullptr}, {"page", nullptr}};
+    return;
+  }
+  out["tutorial"] = {{"inProgress", tutorial->TutorialInProgress()},
+                     {"page", tutorial->CurrentTutorialPageIndex()},
+                     {"checkpointComplete", tutorial->TutorialCheckpointIsComplete()}};
+}
+
 void AddFlick(Json& out) {
   const auto* input = game::InputController::Instance();
   if (!input) {
@@ -64,7 +77,7 @@ void AddGameState(Json& out) {
   AddScreens(out);
   AddWorld(out);
   AddSave(out);
-  out["tutorial"] = {{"inProgress", nullptr}, {"page", nullptr}};
+  AddTutorial(out);
   AddFlick(out);
 }
 

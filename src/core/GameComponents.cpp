@@ -40,6 +40,7 @@
 #include "ui/UIPause.h"
 #include "ui/UIScrollRectSnapScroll.h"
 #include "ui/UITutorial.h"
+#include "ui/UITutorialPageAnimator.h"
 #include "ui/UIViewCoin.h"
 #include "ui/UIViewScore.h"
 #include "world/Acorn.h"
@@ -102,6 +103,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<UITextAlphaAnimator>();
   registry.Register<UITextColorAnimator>();
   registry.Register<UITutorial>();
+  registry.Register<UITutorialPageAnimator>();
   registry.Register<UIViewCoin>();
   registry.Register<UIViewScore>();
   registry.Register<WorldController>();

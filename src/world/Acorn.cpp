@@ -12,8 +12,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "pool/PoolController.h"
-#include "ui/UIController.h"
-#include "ui/UITutorial.h"
+#include "world/TutorialProgress.h"
 #include "world/WorldController.h"
 
 namespace game {
@@ -40,11 +39,6 @@ void PlayEffect(Particle type, const engine::Vector3& at) {
 }
 void PlaySound(Sound sound) {
   if (AudioController* audio = AudioController::Instance()) audio->PlaySoundEffect(sound);
-}
-bool TutorialInProgress() {
-  const UIController* ui = UIController::Instance();
-  const UITutorial* tutorial = ui ? ui->GetUITutorial() : nullptr;
-  return tutorial && tutorial->TutorialInProgress();
 }
 // Actors move while a game is played and during the start countdown (the tutorial).
 bool ActorsMove(const WorldController& world) {

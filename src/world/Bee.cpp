@@ -8,10 +8,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CircleCollider2D.h"
-#include "ui/UIController.h"
-#include "ui/UITutorial.h"
 #include "world/Acorn.h"
 #include "world/Hive.h"
+#include "world/TutorialProgress.h"
 #include "world/WorldController.h"
 
 namespace game {
@@ -32,11 +31,6 @@ void PlayEffect(Particle type, const engine::Vector3& at) {
 }
 void PlaySound(Sound sound) {
   if (AudioController* audio = AudioController::Instance()) audio->PlaySoundEffect(sound);
-}
-bool TutorialInProgress() {
-  const UIController* ui = UIController::Instance();
-  const UITutorial* tutorial = ui ? ui->GetUITutorial() : nullptr;
-  return tutorial && tutorial->TutorialInProgress();
 }
 float PlanarDistance(const engine::Vector3& a, const engine::Vector3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 }  // namespace

@@ -8,21 +8,14 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/RectTransform.h"
 #include "pool/PoolController.h"
-#include "ui/UIController.h"
-#include "ui/UITutorial.h"
 #include "world/GameController.h"
+#include "world/TutorialProgress.h"
 #include "world/WorldController.h"
 
 namespace game {
 
 namespace {
 using Particle = PoolController::PoolParticleType;
-
-bool TutorialInProgress() {
-  const UIController* ui = UIController::Instance();
-  const UITutorial* tutorial = ui ? ui->GetUITutorial() : nullptr;
-  return tutorial && tutorial->TutorialInProgress();
-}
 }  // namespace
 
 void Honey::DeclareFields(engine::Fields<Honey>& fields) {

@@ -249,8 +249,8 @@ void WorldController::Update() {
     return;
   }
   const UIController* ui = UIController::Instance();
-  const UITutorial* tutorial = ui ? ui->GetUITutorial() : nullptr;
-  if (tutorial && tutorial->TutorialInProgress()) RunTutorial();
+  UITutorial* tutorial = ui ? ui->GetUITutorial() : nullptr;
+  if (tutorial && tutorial->TutorialInProgress()) RunTutorial(*tutorial);
 }
 
 void WorldController::StepCountdowns(float dt) {
@@ -326,11 +326,6 @@ void WorldController::TimerRanOut() {
     StartGameOverCountdown();
 }
 
-void WorldController::RunTutorial() {
-  // The in-game tutorial's step: its stages and special wave are driven from here
-  // while the tutorial pages are in front.
-}
-
 // ---- the garden ------------------------------------------------------------
 
 void WorldController::Reset() {
@@ -368,8 +363,7 @@ engine::Routine WorldController::SpawnBeeLogicCoroutine() {
   if (_spawnPoints.empty()) co_return;
   const int count = engine::Random::Range(_minBeeSpawnCount, _maxBeeSpawnCount + 1);
   for (int i = 0; i < count; ++i) {
-    const int point = engine::Random::Range(0, static_cast<int>(_spawnPoints.size()));
-    if (const engine::Transform* at = _spawnPoints[static_cast<size_t>(point)].Get()) SpawnBee(at->Position());
+    if (const engine::Transform* at = RandomSpawnPoint()) SpawnBee(at->Position());
     co_await engine::WaitForSeconds{engine::Random::Range(0.1f, 0.5f)};
   }
 }
@@ -378,10 +372,15 @@ engine::Routine WorldController::SpawnBeeBombLogicCoroutine() {
   if (_spawnPoints.empty()) co_return;
   const int count = engine::Random::Range(1, 3);
   for (int i = 0; i < count; ++i) {
-    const int point = engine::Random::Range(0, static_cast<int>(_spawnPoints.size()));
-    if (const engine::Transform* at = _spawnPoints[static_cast<size_t>(point)].Get()) SpawnBeeBomb(at->Position());
+    if (const engine::Transform* at = RandomSpawnPoint()) SpawnBeeBomb(at->Position());
     co_await engine::WaitForSeconds{engine::Random::Range(0.5f, 1.0f)};
   }
+}
+
+// One of the wave spawn points, drawn uniformly; there is at least one.
+const engine::Transform* WorldController::RandomSpawnPoint() const {
+  const int point = engine::Random::Range(0, static_cast<int>(_spawnPoints.size()));
+  return _spawnPoints[static_cast<size_t>(point)].Get();
 }
 
 void WorldController::SpawnBee(const engine::Vector3& position) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/Controller.h"
@@ -24,6 +25,7 @@ class Acorn;
 class Bee;
 class Beekeeper;
 class Hive;
+class UITutorial;
 
 // The spine of a game: the game's state machine, the game timer with its bar and
 // warning animation, the score tick of one point per second, the bee and bee-bomb
@@ -132,7 +134,19 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
   engine::Routine SpawnBeeLogicCoroutine();
   engine::Routine SpawnBeeBombLogicCoroutine();
   engine::Routine TimerDownCoroutine();
-  void RunTutorial();
+  const engine::Transform* RandomSpawnPoint() const;
+
+  // The in-game tutorial (WorldControllerTutorial.cpp).
+  void RunTutorial(UITutorial& tutorial);
+  bool TutorialStageEntered(TutorialStateType stage, TutorialStateType previous) const;
+  void EnterTutorialStage(TutorialStateType stage);
+  bool TutorialGoalReached(TutorialStateType stage, bool enteredNow) const;
+  void CompleteTutorialStage(TutorialStateType stage, UITutorial& tutorial);
+  void StepTutorialWave(TutorialStateType stage);
+  void StepTimedTutorialStage(TutorialStateType stage, UITutorial& tutorial);
+  void ShowTutorialGoal(TutorialStateType stage);
+  void SetTutorialLabel(TutorialStateType stage, std::string_view text) const;
+  engine::Routine TutorialSpawnBeeBombLogicCoroutine();
   void StartGameOverCountdown();
   void SetPauseAllowed(bool allowed) const;
   void ReturnEveryPooledThing() const;

@@ -7,15 +7,19 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
 #include "platform/services/Application.h"
+#include "save/SaveGameController.h"
 #include "support/EngineFixture.h"
 
 namespace testing_support {
 
 // The real "Game" scene, built from the designer data the game ships with, with a
-// private data folder of its own for each test and a fixed random seed.
+// private data folder of its own for each test and a fixed random seed. The player has
+// played before (the tutorial is switched off) unless the test asks for a new one.
 class GameSceneFixture : public EngineFixture {
  protected:
-  explicit GameSceneFixture(uint32_t seed) : _seed(seed) {}
+  enum class Player { Returning, New };
+
+  explicit GameSceneFixture(uint32_t seed, Player player = Player::Returning) : _seed(seed), _player(player) {}
 
   void SetUp() override {
     EngineFixture::SetUp();
@@ -26,6 +30,7 @@ class GameSceneFixture : public EngineFixture {
     Engine().Scenes().Register("Game", {nullptr, app::BuildGameScene});
     Engine().Scenes().LoadScene("Game");
     Step();
+    if (_player == Player::Returning) game::SaveGameController::Instance()->GetSaveGameData().TutorialEnabled = false;
   }
 
   // The scene again in a fresh engine with another seed, the save of the run before gone:
@@ -39,6 +44,7 @@ class GameSceneFixture : public EngineFixture {
 
  private:
   uint32_t _seed;
+  Player _player;
 };
 
 }  // namespace testing_support

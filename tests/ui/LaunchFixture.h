@@ -52,6 +52,7 @@ class LaunchFixture : public testing_support::EngineFixture {
     Engine().Scenes().Register("Game", {nullptr, app::BuildGameScene});
     Engine().Scenes().LoadScene("Game");
     Step(30);  // the first screen is up
+    if (!NewPlayer()) Record().TutorialEnabled = false;
   }
 
   void TearDown() override {
@@ -62,6 +63,9 @@ class LaunchFixture : public testing_support::EngineFixture {
 
   // Runs before the scene is loaded, with the private data folder (a save file to load).
   virtual void BeforeLaunch(const std::filesystem::path& /*dataDir*/) {}
+  // A player who has played before, with the tutorial switched off, unless a test says
+  // otherwise.
+  virtual bool NewPlayer() const { return false; }
 
   game::UIController& UI() { return *game::UIController::Instance(); }
   game::WorldController& World() { return *game::WorldController::Instance(); }

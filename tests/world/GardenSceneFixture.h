@@ -29,7 +29,7 @@ class GardenSceneFixture : public testing_support::GameSceneFixture {
   using State = game::WorldController::GameStateType;
   using Sound = game::AudioController::SoundEffectType;
 
-  explicit GardenSceneFixture(uint32_t seed = 11) : GameSceneFixture(seed) {}
+  explicit GardenSceneFixture(uint32_t seed = 11, Player player = Player::Returning) : GameSceneFixture(seed, player) {}
 
   game::WorldController& World() const { return *game::WorldController::Instance(); }
   game::PoolController& Pools() const { return *game::PoolController::Instance(); }
@@ -56,6 +56,22 @@ class GardenSceneFixture : public testing_support::GameSceneFixture {
     bee->SetDirection(direction);
     go->SetActive(true);
     return bee;
+  }
+
+  // Where a bee flicked straight up strikes the hive: under its body.
+  engine::Vector3 BelowHive(const game::Hive& hive, float by) const {
+    return hive.GetTransform()->Position() - engine::Vector3{0, 0.75f + by, 0};
+  }
+  // A drop let fall straight down onto the walking basket.
+  engine::GameObject* DropIntoBasket(PoolType type) {
+    engine::GameObject* go = Pools().GetPooledObject(type);
+    go->GetTransform()->SetParent(nullptr, true);
+    go->SetActive(true);
+    Step();
+    go->GetTransform()->SetLocalEulerAngles(engine::Vector3::Zero());
+    const engine::Vector3 basket = Beekeeper().GetTransform()->Find("Basket")->Position();
+    go->GetTransform()->SetPosition(basket + engine::Vector3{0.3f, 1.0f, 0});
+    return go;
   }
 
   engine::Vector2 OnScreen(const engine::Vector3& world) const {

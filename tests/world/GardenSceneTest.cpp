@@ -12,26 +12,11 @@ namespace {
 class GardenSceneTest : public GardenSceneFixture {
  protected:
   game::Hive& FirstHive() const { return *World().Hives().front(); }
-  // Where a bee flicked straight up strikes the hive: under its body.
-  engine::Vector3 BelowHive(const game::Hive& hive, float by) const {
-    return hive.GetTransform()->Position() - engine::Vector3{0, 0.75f + by, 0};
-  }
   int ActiveHoney() const {
     int count = 0;
     for (const auto& go : Pools().FindPool(PoolType::Honey)->PooledGameObjectList)
       if (go->ActiveInHierarchy()) ++count;
     return count;
-  }
-  // A drop let fall straight down onto the walking basket.
-  engine::GameObject* DropIntoBasket(PoolType type) {
-    engine::GameObject* go = Pools().GetPooledObject(type);
-    go->GetTransform()->SetParent(nullptr, true);
-    go->SetActive(true);
-    Step();
-    go->GetTransform()->SetLocalEulerAngles(engine::Vector3::Zero());
-    const engine::Vector3 basket = Beekeeper().GetTransform()->Find("Basket")->Position();
-    go->GetTransform()->SetPosition(basket + engine::Vector3{0.3f, 1.0f, 0});
-    return go;
   }
 };
 
