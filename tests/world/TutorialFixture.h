@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "save/SaveGameController.h"
 #include "ui/UIController.h"
+#include "ui/UIScrollRectSnapScroll.h"
 #include "ui/UITutorial.h"
 #include "world/GardenSceneFixture.h"
 
@@ -74,12 +75,22 @@ class TutorialFixture : public GardenSceneFixture {
     }
     Step();
   }
+  game::UIScrollRectSnapScroll& Pager() const {
+    return *Tutorial().GetComponentInChildren<game::UIScrollRectSnapScroll>(true);
+  }
+  // The pages show the page of the stage that runs.
+  void ExpectPagerOn(int page) const {
+    EXPECT_EQ(Pager().CurrentPage(), page);
+    const engine::Vector2 shown = Tutorial().TutorialPageContainer()->AnchoredPosition();
+    EXPECT_EQ(shown.x, Pager().PagePositions().at(static_cast<size_t>(page)).x);
+  }
   // From the first page to `page`, each goal met and the next button pressed.
   void GoToPage(int page) {
     while (Tutorial().CurrentTutorialPageIndex() < page) {
       MeetCurrentGoal();
       ASSERT_TRUE(Click("Next Tutorial Page Button")) << "on page " << Tutorial().CurrentTutorialPageIndex();
       Step();
+      ExpectPagerOn(Tutorial().CurrentTutorialPageIndex());
     }
   }
 };

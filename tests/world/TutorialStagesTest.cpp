@@ -48,6 +48,7 @@ TEST_F(TutorialStagesTest, TheFirstGameOpensThePagesOverTheHudAndHoldsTheStartCo
   EXPECT_EQ(UI().UIStack(), (std::vector<UIType>{UIType::Display, UIType::Game, UIType::Tutorial}));
   EXPECT_TRUE(Tutorial().TutorialInProgress());
   EXPECT_EQ(Tutorial().CurrentTutorialPageIndex(), 0);
+  ExpectPagerOn(0);
   EXPECT_FALSE(UI().GetUIGame()->PauseButton()->Interactable());
   EXPECT_FALSE(Beekeeper().GetGameObject()->ActiveSelf()) << "stage 0 hides the beekeeper";
   EXPECT_TRUE(HiveLabelsShown());
@@ -188,6 +189,7 @@ TEST_F(TutorialStagesTest, PagingBackFromTheBombStageAndForwardAgainKeepsTheBomb
   GoToPage(3);
   Step(2 * 60);
   ASSERT_TRUE(Click("Previous Tutorial Page Button"));
+  ExpectPagerOn(2);
   EXPECT_EQ(World().CurrentTutorialState(), Stage::TutorialAcorn);
   EXPECT_TRUE(World().ShowRedBeeInfo());
   EXPECT_EQ(GoalLabel(2), "Completed!") << "the acorns flicked before still count";
