@@ -19,13 +19,7 @@ class CatchPopUpTest : public GardenSceneFixture {
 
   // A drop let fall straight down onto the walking basket; returns where it was caught.
   engine::Vector3 CatchOne(PoolType type) {
-    engine::GameObject* go = Pools().GetPooledObject(type);
-    go->GetTransform()->SetParent(nullptr, true);
-    go->SetActive(true);
-    Step();
-    go->GetTransform()->SetLocalEulerAngles(engine::Vector3::Zero());
-    const engine::Vector3 basket = Beekeeper().GetTransform()->Find("Basket")->Position();
-    go->GetTransform()->SetPosition(basket + engine::Vector3{0.0f, 0.8f, 0});
+    engine::GameObject* go = DropIntoBasket(type, {0.0f, 0.8f, 0});
     engine::Vector3 caughtAt;
     for (int frame = 0; frame < 60 && go->ActiveSelf(); ++frame) {
       caughtAt = go->GetTransform()->Position();

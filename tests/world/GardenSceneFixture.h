@@ -62,15 +62,15 @@ class GardenSceneFixture : public testing_support::GameSceneFixture {
   engine::Vector3 BelowHive(const game::Hive& hive, float by) const {
     return hive.GetTransform()->Position() - engine::Vector3{0, 0.75f + by, 0};
   }
-  // A drop let fall straight down onto the walking basket.
-  engine::GameObject* DropIntoBasket(PoolType type) {
+  // A drop let fall straight down onto the walking basket from `above` it.
+  engine::GameObject* DropIntoBasket(PoolType type, const engine::Vector3& above = {0.3f, 1.0f, 0}) {
     engine::GameObject* go = Pools().GetPooledObject(type);
     go->GetTransform()->SetParent(nullptr, true);
     go->SetActive(true);
     Step();
     go->GetTransform()->SetLocalEulerAngles(engine::Vector3::Zero());
     const engine::Vector3 basket = Beekeeper().GetTransform()->Find("Basket")->Position();
-    go->GetTransform()->SetPosition(basket + engine::Vector3{0.3f, 1.0f, 0});
+    go->GetTransform()->SetPosition(basket + above);
     return go;
   }
 
