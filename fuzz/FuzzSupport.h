@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/AppSettings.h"
 #include "app/PlatformBackends.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LogStream.h"
@@ -47,6 +48,7 @@ inline engine::Engine& HeadlessEngine(bool withPicture) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     engine::Application::SetHeadless(true);
+    app::AppSettings::Apply();
     app::PlatformBackends::Install(true);
     auto made = std::make_unique<engine::Engine>();
     made->Scenes().Register("Fuzz", {nullptr, nullptr});

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/AppSettings.h"
 #include "app/GameApp.h"
+#include "app/PlatformBackends.h"
 #include "app/ReadmeCommand.h"
 #include "app/ValidateData.h"
 #include "app/ValidateStoreLinks.h"
@@ -88,6 +90,9 @@ int RunCommandLine(int argc, char** argv) {
     return code == 0 ? 0 : kUsageExitCode;
   }
   if (!options.assetsDir.empty()) engine::AssetPaths::SetRoot(options.assetsDir);
+  AppSettings::Apply();
+  // The designer commands need no display.
+  if (*validate || *validateData || *readme) PlatformBackends::Install(true);
   if (*validate) return RunValidateStoreLinks(testAndroid, testIOS);
   if (*validateData) return RunValidateData();
   if (*readme)

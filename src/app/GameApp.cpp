@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/AppSettings.h"
 #include "app/PlatformBackends.h"
 #include "app/SceneCatalog.h"
 #include "app/StateSnapshot.h"
@@ -48,6 +49,7 @@ bool GameApp::SetUp() {
     std::fprintf(stderr, "Honey Flick cannot start SDL: %s\n", SDL_GetError());
     return false;
   }
+  AppSettings::Apply();
   PlatformBackends::Install(_options.headless);
   engine::Application::InstallUnhandledExceptionHook();
   if (!_options.dataDir.empty()) engine::Application::SetPersistentDataPath(_options.dataDir);
@@ -78,6 +80,7 @@ bool GameApp::SetUp() {
 
 bool GameApp::OpenScreen() {
   engine::RenderDevice::Settings settings;
+  settings.title = AppSettings::kProductName;
   settings.mode = _options.headless ? engine::RenderDevice::Settings::Mode::Offscreen
                                     : engine::RenderDevice::Settings::Mode::Window;
   std::unique_ptr<engine::SdlRenderDevice> device = engine::SdlRenderDevice::Open(settings);

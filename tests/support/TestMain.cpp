@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/AppSettings.h"
 #include "app/PlatformBackends.h"
 #include "platform/services/Application.h"
 
@@ -40,6 +41,7 @@ class PrivateDataFolders : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // No test has a display: the null system (an in-process clipboard, no browser).
+  app::AppSettings::Apply();
   app::PlatformBackends::Install(true);
   ::testing::UnitTest::GetInstance()->listeners().Append(new PrivateDataFolders);
   return RUN_ALL_TESTS();

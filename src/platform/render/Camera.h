@@ -7,6 +7,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Vector3.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Fields.h"
 
 namespace engine {
@@ -14,8 +15,9 @@ namespace engine {
 // An orthographic camera looking along +z from its object's position (its rotation is
 // not used: the garden never tilts). It shows OrthographicSize world units above and
 // below its centre. To keep the world's proportions whatever the window's shape, it
-// draws into the largest centred rectangle of its aspect (450 x 800 by default) and
-// leaves bars around it; with an aspect of 0 it fills the whole screen instead.
+// draws into the largest centred rectangle of its aspect (by default the shape of the
+// screen the game is laid out for, Screen::LayoutAspect) and leaves bars around it; with
+// an aspect of 0 it fills the whole screen instead.
 //
 // Coordinate spaces:
 //   screen    pixels from the bottom-left corner of the screen, y upwards (Screen)
@@ -25,8 +27,6 @@ namespace engine {
 class Camera : public Cloneable<Camera, Behaviour> {
  public:
   HF_DESIGNER_FIELDS(Camera);
-
-  static constexpr float kPortraitAspect = 450.0f / 800.0f;
 
   // The enabled camera tagged "MainCamera" in the loaded scenes, else the first enabled
   // camera, else null.
@@ -77,7 +77,7 @@ class Camera : public Cloneable<Camera, Behaviour> {
   float _nearClipPlane = 0.3f;
   float _farClipPlane = 1000.0f;
   Color _backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
-  float _fixedAspect = kPortraitAspect;
+  float _fixedAspect = Screen::LayoutAspect();
 
   static inline std::vector<Camera*> _enabledCameras;
 };

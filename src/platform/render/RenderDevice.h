@@ -23,10 +23,11 @@ class RenderDevice {
   struct Settings {
     enum class Mode { Window, Offscreen };
     Mode mode = Mode::Window;
-    std::string title = "Honey Flick";
-    // Window size in window points (the picture has PixelDensity() pixels per point).
-    int width = 450;
-    int height = 800;
+    std::string title;
+    // Window size in window points (the picture has PixelDensity() pixels per point);
+    // 0 takes the size the game is laid out for (Screen::LayoutWidth/LayoutHeight).
+    int width = 0;
+    int height = 0;
     bool resizable = true;
     bool vsync = true;
   };

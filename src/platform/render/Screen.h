@@ -3,9 +3,10 @@
 namespace engine {
 
 // The screen the game draws on: size in pixels (the window's picture), dots per inch,
-// and the display's current resolution and refresh rate (the whole display's mode). The renderer keeps it up to date
-// from its device; with no device (headless runs without a picture) it reads as a 450 x 800 phone at 160 dpi and 60 Hz.
-// Screen positions are pixels from the bottom-left corner, y upwards.
+// and the display's current resolution and refresh rate (the whole display's mode). The
+// renderer keeps it up to date from its device; with no device (headless runs without a
+// picture) it reads as the layout size the program set (SetLayoutSize) at 160 dpi and
+// 60 Hz. Screen positions are pixels from the bottom-left corner, y upwards.
 class Screen {
  public:
   struct Resolution {
@@ -30,18 +31,31 @@ class Screen {
   static void Set(int width, int height, float dpi, int refreshRate) {
     Set(width, height, dpi, Resolution{width, height, refreshRate});
   }
-  static void Reset() { Set(kDefaultWidth, kDefaultHeight, kDefaultDpi, kDefaultRefreshRate); }
+  static void Reset() { Set(_layoutWidth, _layoutHeight, kDefaultDpi, kDefaultRefreshRate); }
 
-  static constexpr int kDefaultWidth = 450;
-  static constexpr int kDefaultHeight = 800;
+  // The screen the program's scenes are laid out for (the app's setting): the size a
+  // window opens at, the picture of a headless run, and the shape cameras keep unless
+  // told otherwise. Kept across engines.
+  static void SetLayoutSize(int width, int height) {
+    _layoutWidth = width > 0 ? width : 1;
+    _layoutHeight = height > 0 ? height : 1;
+    Reset();
+  }
+  static int LayoutWidth() { return _layoutWidth; }
+  static int LayoutHeight() { return _layoutHeight; }
+  static float LayoutAspect() { return static_cast<float>(_layoutWidth) / static_cast<float>(_layoutHeight); }
+
   static constexpr float kDefaultDpi = 160.0f;
   static constexpr int kDefaultRefreshRate = 60;
 
  private:
-  static inline int _width = kDefaultWidth;
-  static inline int _height = kDefaultHeight;
+  // Until the program says otherwise, a plain desktop window.
+  static inline int _layoutWidth = 640;
+  static inline int _layoutHeight = 480;
+  static inline int _width = _layoutWidth;
+  static inline int _height = _layoutHeight;
   static inline float _dpi = kDefaultDpi;
-  static inline Resolution _resolution{kDefaultWidth, kDefaultHeight, kDefaultRefreshRate};
+  static inline Resolution _resolution{_layoutWidth, _layoutHeight, kDefaultRefreshRate};
 };
 
 }  // namespace engine

@@ -64,8 +64,10 @@ class NoSystemServices final : public SystemServices {
 };
 
 std::string PlatformPrefPath() {
-  std::string error;
-  std::string folder = Application::Services().PrivateDataFolder(Application::kProductName, error);
+  std::string error = "the program has not named itself";
+  std::string folder;
+  if (!Application::ProductName().empty())
+    folder = Application::Services().PrivateDataFolder(Application::ProductName(), error);
   if (folder.empty()) {
     LogStream::Emit(LogType::Error, "The private data folder cannot be made: " + error + "; using the working folder");
     return ".";

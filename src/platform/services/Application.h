@@ -23,8 +23,6 @@ class Application {
   enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, Unknown };
   enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
-  static constexpr std::string_view kProductName = "Honey Flick";
-
   // The private data folder, without a trailing separator ("/GameData.dat" is appended
   // to it). The platform's own folder for the game unless one was set (--data-dir).
   static const std::string& PersistentDataPath();
@@ -38,7 +36,10 @@ class Application {
 
   // The version the game was built as ("0.1.0").
   static std::string_view Version();
-  static std::string_view ProductName() { return kProductName; }
+  // The game's name (the app's setting), which also names its data folder. Kept across
+  // engines; set it before the data folder is first asked for.
+  static std::string_view ProductName() { return _productName; }
+  static void SetProductName(std::string name) { _productName = std::move(name); }
   static RuntimePlatform Platform();
   static std::string_view PlatformName(RuntimePlatform platform);
   static bool IsMobilePlatform() {
@@ -101,6 +102,7 @@ class Application {
   static bool IsOpenableScheme(std::string_view url);
 
   static inline std::string _persistentDataPath;
+  static inline std::string _productName;
   static inline std::vector<std::string> _openedURLs;
   static inline bool _quitRequested = false;
   static inline int _vibrationCount = 0;

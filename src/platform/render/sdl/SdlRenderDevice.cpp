@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/LogStream.h"
+#include "platform/render/Screen.h"
 #include "platform/render/sdl/SdlTexture.h"
 #include "platform/services/FileSystem.h"
 
@@ -58,8 +59,11 @@ SDL_Vertex ToSdlVertex(const Vector2& position, const Vector2& uv, SDL_Color col
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Open(const Settings& settings) {
   std::unique_ptr<SdlRenderDevice> device(new SdlRenderDevice());
+  Settings sized = settings;
+  if (sized.width <= 0) sized.width = Screen::LayoutWidth();
+  if (sized.height <= 0) sized.height = Screen::LayoutHeight();
   const bool opened =
-      settings.mode == Settings::Mode::Offscreen ? device->OpenOffscreen(settings) : device->OpenWindow(settings);
+      sized.mode == Settings::Mode::Offscreen ? device->OpenOffscreen(sized) : device->OpenWindow(sized);
   if (!opened) return nullptr;
   SDL_SetRenderDrawBlendMode(device->Renderer(), SDL_BLENDMODE_BLEND);
   device->_vertexScratch.reserve(1024);
