@@ -74,7 +74,7 @@ bool GameApp::SetUp() {
   // A scene its designer data cannot build is refused (the message names the file and
   // the key): with nothing to play, the game stops.
   if (!_engine->Scenes().ActivateNow(_options.startScene)) return false;
-  _lastCounter = SDL_GetPerformanceCounter();
+  _pacer.BeginFrame();
   return true;
 }
 
@@ -117,7 +117,7 @@ int GameApp::RunFrames() {
     if (engine::StopSignals::Received() != 0) break;
     if (!_options.headless && !PumpWindowEvents()) break;
     // Measured every frame, fixed or not: the frame-rate cap counts from this frame's start.
-    const double measured = MeasureFrameTime();
+    const double measured = _pacer.BeginFrame();
     const double frameTime = _options.headless || _options.fixedDt ? _options.FrameTime() : measured;
     if (IsLastFrame() && !_options.screenshotFile.empty()) {
       _engine->Module<engine::Renderer>().RequestScreenshot(_options.screenshotFile);
@@ -137,20 +137,7 @@ int GameApp::RunFrames() {
 void GameApp::WaitForTargetFrameRate() {
   // Headless runs go as fast as they can; a window keeps to the target frame rate when
   // one is set (vertical sync otherwise paces it).
-  const int target = engine::Time::TargetFrameRate();
-  if (_options.headless || target <= 0) return;
-  const double frameSeconds = 1.0 / target;
-  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - _lastCounter) /
-                       static_cast<double>(SDL_GetPerformanceFrequency());
-  if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
-}
-
-double GameApp::MeasureFrameTime() {
-  const uint64_t now = SDL_GetPerformanceCounter();
-  const double seconds = static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
-  _lastCounter = now;
-  // A frame after a long stall (a dragged window, a breakpoint) counts as a short one.
-  return seconds > 0.25 ? 0.25 : seconds;
+  if (!_options.headless) _pacer.WaitForTarget(engine::Time::TargetFrameRate());
 }
 
 void GameApp::RunFrame(double frameTime) {

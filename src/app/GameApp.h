@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FramePacer.h"
 #include "app/RunOptions.h"
 #include "app/Script.h"
 
@@ -39,12 +40,11 @@ class GameApp {
   void PlayScriptEvents();
   void PlayScriptEvent(const ScriptEvent& event);
   int FinishRun();
-  double MeasureFrameTime();
 
   RunOptions _options;
   Script _script;
   std::unique_ptr<engine::Engine> _engine;
-  uint64_t _lastCounter = 0;
+  FramePacer _pacer;
   bool _finalScreenshotRequested = false;
   bool _sceneRefused = false;
   std::vector<std::string> _unwritten;  // outputs asked for that could not be written
