@@ -90,11 +90,10 @@ bool GameApp::OpenScreen() {
     return false;
   }
   _engine->Module<engine::InputModule>().SetScreenSize(device->PixelWidth(), device->PixelHeight());
-  auto& renderer = _engine->Module<engine::Renderer>();
-  renderer.SetDevice(std::move(device));
   // The loading scene reads and checks the art while the logo shows; a run that starts
-  // elsewhere checks it all now, so broken art is named at start-up either way.
-  if (_options.startScene != "Loading") renderer.Sprites().CheckAll();
+  // elsewhere reads each picture when it is first drawn, which names a broken one then.
+  // `validate-data` checks every file.
+  _engine->Module<engine::Renderer>().SetDevice(std::move(device));
   return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/DesignerFiles.h"
 #include "platform/core/Engine.h"
+#include "platform/render/SpriteCache.h"
 #include "platform/scene/SceneFiles.h"
 #include "platform/services/AssetPaths.h"
 #include "platform/services/DesignerData.h"
@@ -24,6 +25,16 @@ std::vector<std::string> FilesIn(const std::string& folder) {
   std::sort(files.begin(), files.end());
   return files;
 }
+// Reads every picture under assets/sprites, as a game start no longer does: each broken
+// one is named on the console. Returns how many are broken.
+size_t CheckSpriteArt() {
+  engine::SpriteCache sprites;
+  const size_t files = engine::SpriteCache::AllFiles().size();
+  const auto broken = static_cast<size_t>(sprites.CheckAll());
+  std::cout << files << " sprite files checked, " << broken << " broken\n";
+  return broken;
+}
+
 }  // namespace
 
 int RunValidateData() {
@@ -42,6 +53,7 @@ int RunValidateData() {
       }
     }
     std::cout << all.size() << " designer files checked, " << problems << " problems\n";
+    problems += CheckSpriteArt();
   } catch (const engine::DesignerDataError& error) {
     std::cerr << error.what() << "\n";
     return 1;

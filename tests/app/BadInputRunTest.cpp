@@ -215,10 +215,12 @@ TEST_F(BadInputRunTest, ValidateDataListsEveryProblemOfEveryFile) {
   const app_test::RunResult shipped = Run("validate-data");
   EXPECT_EQ(shipped.exitCode, 0) << shipped.output;
   EXPECT_NE(shipped.output.find(" 0 problems"), std::string::npos) << shipped.output;
+  EXPECT_NE(shipped.output.find(" sprite files checked, 0 broken"), std::string::npos) << shipped.output;
 
   const fs::path assets = CopyOfAssets();
   Replace(assets / "scenes/Game.json", "{\"type\": \"Camera\", ", "{\"type\": \"Camera\", \"_orthographicSize\": -1, ");
   Replace(assets / "prefabs/Hive.json", "\"_minHP\": 2", "\"_minHP\": \"two\"");
+  std::ofstream(assets / "sprites/garden/fence.svg") << "<svg";
   const app_test::RunResult broken = Run("validate-data --assets " + assets.string());
   EXPECT_EQ(broken.exitCode, 1) << broken.output;
   EXPECT_NE(broken.output.find("scenes/Game.json: /children/0/components/0/_orthographicSize: the value -1"),
@@ -226,6 +228,9 @@ TEST_F(BadInputRunTest, ValidateDataListsEveryProblemOfEveryFile) {
       << broken.output;
   EXPECT_NE(broken.output.find("prefabs/Hive.json: /components/3/_minHP: should be a whole number"), std::string::npos)
       << broken.output;
+  EXPECT_NE(broken.output.find("Sprite file \"assets/sprites/garden/fence.svg\" cannot be used"), std::string::npos)
+      << broken.output;
+  EXPECT_NE(broken.output.find(" sprite files checked, 1 broken"), std::string::npos) << broken.output;
 }
 
 }  // namespace

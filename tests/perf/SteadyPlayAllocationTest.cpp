@@ -18,7 +18,11 @@ class SteadyPlayAllocationTest : public world_test::GardenSceneFixture {
   void DrawOffscreen() {
     engine::RenderDevice::Settings settings;
     settings.mode = engine::RenderDevice::Settings::Mode::Offscreen;
-    Engine().Module<engine::Renderer>().SetDevice(engine::SdlRenderDevice::Open(settings));
+    auto& renderer = Engine().Module<engine::Renderer>();
+    renderer.SetDevice(engine::SdlRenderDevice::Open(settings));
+    // An offscreen picture is otherwise drawn only when asked for: draw every frame, as
+    // a window does, so drawing is counted too.
+    renderer.SetDrawEveryFrame(true);
   }
   int BeesInPlay() const {
     std::vector<game::Bee*> bees;

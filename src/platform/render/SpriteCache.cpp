@@ -46,7 +46,15 @@ std::vector<std::uint8_t> SolidPixels(int width, int height, std::uint8_t r, std
 }  // namespace
 
 struct SpriteCache::Document {
-  std::unique_ptr<SvgImage> image;  // null when the file is missing or broken
+  enum class State { Unread, Present, Usable, Broken };
+  struct Sized {
+    int width = 0, height = 0;
+    std::shared_ptr<Texture> texture;
+  };
+  State state = State::Unread;
+  Vector2 size{kFallbackSize, kFallbackSize};
+  // Each size the picture was rasterised at; a sprite is drawn at a few sizes at most.
+  std::vector<Sized> textures;
 };
 
 SpriteCache::SpriteCache() = default;
@@ -54,26 +62,81 @@ SpriteCache::~SpriteCache() = default;
 
 void SpriteCache::SetDevice(RenderDevice* device) {
   if (device == _device) return;
-  _textures.clear();
+  for (auto& [file, document] : _documents) document->textures.clear();
   _white.reset();
   _softCircle.reset();
   _fallback.reset();
   _device = device;
+  ++_generation;
 }
 
-SpriteCache::Document* SpriteCache::FindOrLoad(std::string_view file) {
-  if (auto it = _documents.find(file); it != _documents.end()) return it->second.get();
-  auto document = std::make_unique<Document>();
+SpriteCache::Document& SpriteCache::Find(std::string_view file) {
+  if (auto it = _documents.find(file); it != _documents.end()) return *it->second;
+  Document& document = *_documents.emplace(std::string(file), std::make_unique<Document>()).first->second;
+  if (!IsInsideSpriteFolder(file)) MarkBroken(file, document, "not a path inside assets/sprites");
+  return document;
+}
+
+void SpriteCache::MarkBroken(std::string_view file, Document& document, std::string_view reason) {
+  document.state = Document::State::Broken;
+  document.size = {kFallbackSize, kFallbackSize};
+  document.textures.clear();
+  if (_parsedFor == &document) {
+    _parsed.reset();
+    _parsedFor = nullptr;
+  }
+  LogBroken(file, reason);
+}
+
+bool SpriteCache::Exists(std::string_view file) {
+  Document& document = Find(file);
+  if (document.state == Document::State::Unread) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(AssetPaths::Resolve("sprites") / std::filesystem::path(file), ec))
+      document.state = Document::State::Present;
+    else
+      MarkBroken(file, document, "file not found");
+  }
+  return document.state != Document::State::Broken;
+}
+
+void SpriteCache::Read(std::string_view file, Document& document) {
+  if (document.state != Document::State::Unread && document.state != Document::State::Present) return;
   std::string error;
-  if (!IsInsideSpriteFolder(file))
-    error = "not a path inside assets/sprites";
-  else
-    document->image = SvgImage::Load(AssetPaths::Resolve("sprites") / std::filesystem::path(file), error);
-  if (!document->image) LogBroken(file, error);
-  return _documents.emplace(std::string(file), std::move(document)).first->second.get();
+  std::unique_ptr<SvgImage> image = SvgImage::Load(AssetPaths::Resolve("sprites") / std::filesystem::path(file), error);
+  if (!image) {
+    MarkBroken(file, document, error);
+    return;
+  }
+  document.state = Document::State::Usable;
+  document.size = image->Size();
+  _parsed = std::move(image);
+  _parsedFor = &document;
 }
 
-bool SpriteCache::Check(std::string_view file) { return FindOrLoad(file)->image != nullptr; }
+std::unique_ptr<SvgImage> SpriteCache::TakeParsed(std::string_view file, Document& document) {
+  if (_parsedFor == &document) {
+    _parsedFor = nullptr;
+    return std::move(_parsed);
+  }
+  // Read before and let go after its last rasterisation: read it again.
+  std::string error;
+  std::unique_ptr<SvgImage> image = SvgImage::Load(AssetPaths::Resolve("sprites") / std::filesystem::path(file), error);
+  if (!image) MarkBroken(file, document, error);
+  return image;
+}
+
+bool SpriteCache::Check(std::string_view file) {
+  Document& document = Find(file);
+  const bool readNow = document.state == Document::State::Unread || document.state == Document::State::Present;
+  Read(file, document);
+  // A check reads ahead of any drawing: keep nothing parsed for it.
+  if (readNow && _parsedFor == &document) {
+    _parsed.reset();
+    _parsedFor = nullptr;
+  }
+  return document.state == Document::State::Usable;
+}
 
 std::vector<std::string> SpriteCache::AllFiles() {
   const std::filesystem::path root = AssetPaths::Resolve("sprites");
@@ -100,28 +163,31 @@ int SpriteCache::CheckAll() {
 }
 
 Vector2 SpriteCache::NaturalSize(std::string_view file) {
-  const Document* document = FindOrLoad(file);
-  return document->image ? document->image->Size() : Vector2{kFallbackSize, kFallbackSize};
+  Document& document = Find(file);
+  Read(file, document);
+  return document.size;
 }
 
 std::shared_ptr<Texture> SpriteCache::Get(std::string_view file, int pixelWidth, int pixelHeight) {
   if (_device == nullptr) return nullptr;
   pixelWidth = std::clamp(pixelWidth, 1, kMaxTextureSide);
   pixelHeight = std::clamp(pixelHeight, 1, kMaxTextureSide);
-  Document* document = FindOrLoad(file);
-  if (!document->image) return Fallback();
+  Document& document = Find(file);
+  Read(file, document);
+  if (document.state != Document::State::Usable) return Fallback();
+  for (const Document::Sized& made : document.textures)
+    if (made.width == pixelWidth && made.height == pixelHeight) return made.texture;
 
-  TextureKey key{std::string(file), {pixelWidth, pixelHeight}};
-  if (auto it = _textures.find(key); it != _textures.end()) return it->second;
+  const std::unique_ptr<SvgImage> image = TakeParsed(file, document);
+  if (!image) return Fallback();
   std::string error;
-  const std::vector<std::uint8_t> pixels = document->image->Rasterise(pixelWidth, pixelHeight, error);
+  const std::vector<std::uint8_t> pixels = image->Rasterise(pixelWidth, pixelHeight, error);
   if (pixels.empty()) {
-    LogBroken(file, error);
-    document->image.reset();
+    MarkBroken(file, document, error);
     return Fallback();
   }
   auto texture = _device->CreateTexture(pixelWidth, pixelHeight, pixels.data(), pixelWidth * 4);
-  if (texture) _textures.emplace(std::move(key), texture);
+  if (texture) document.textures.push_back({pixelWidth, pixelHeight, texture});
   return texture;
 }
 
@@ -169,8 +235,14 @@ std::shared_ptr<Texture> SpriteCache::SoftCircle() {
 }
 
 void SpriteCache::Trim() {
-  for (auto it = _textures.begin(); it != _textures.end();)
-    it = it->second.use_count() == 1 ? _textures.erase(it) : std::next(it);
+  for (auto& [file, document] : _documents)
+    std::erase_if(document->textures, [](const Document::Sized& made) { return made.texture.use_count() == 1; });
+}
+
+int SpriteCache::TextureCount() const {
+  size_t count = 0;
+  for (const auto& [file, document] : _documents) count += document->textures.size();
+  return static_cast<int>(count);
 }
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/core/Vector2.h"
@@ -15,10 +14,14 @@
 namespace engine {
 
 class RenderDevice;
+class SvgImage;
 
-// Sprite art: SVG files under assets/sprites, parsed once and rasterised once per
-// pixel size into device textures. A missing or broken file is reported once, naming
-// the file, and draws as a magenta box so it shows on screen instead of crashing.
+// Sprite art: SVG files under assets/sprites, rasterised once per pixel size into device
+// textures. A file is read only when it is first needed (its size, or a texture), and
+// its parsed document is let go once the picture has been rasterised, so the cache
+// holds textures and sizes, not documents. A missing or broken file is reported once,
+// naming the file, and draws as a magenta box so it shows on screen instead of crashing.
+// Looking up a texture that was made before asks nothing of the heap.
 class SpriteCache {
  public:
   SpriteCache();
@@ -29,9 +32,15 @@ class SpriteCache {
   // The device textures are made on; changing it drops every texture.
   void SetDevice(RenderDevice* device);
   RenderDevice* Device() const { return _device; }
+  // Grows whenever the textures handed out so far stop being valid (a new device), so
+  // a drawer that keeps one knows when to ask again.
+  std::uint64_t Generation() const { return _generation; }
 
-  // Parses the file if it has not been (logging an error naming it when it is missing
-  // or broken) and tells whether it is usable.
+  // Tells whether the file is there, logging an error naming it when it is missing or
+  // not inside assets/sprites; the file is not read.
+  bool Exists(std::string_view file);
+  // Reads the whole file if it has not been (logging an error naming it when it is
+  // missing or broken) and tells whether it is usable.
   bool Check(std::string_view file);
   // Every SVG under assets/sprites, as file names relative to it, sorted.
   static std::vector<std::string> AllFiles();
@@ -50,18 +59,26 @@ class SpriteCache {
 
   // Drops textures that nobody holds any more (after the window changed size).
   void Trim();
-  int TextureCount() const { return static_cast<int>(_textures.size()); }
+  int TextureCount() const;
+  // How many parsed documents the cache holds right now (at most one: the file read
+  // last, kept for the rasterisation that usually follows).
+  int ParsedCount() const { return _parsed ? 1 : 0; }
 
  private:
   struct Document;
-  using TextureKey = std::pair<std::string, std::pair<int, int>>;
 
-  Document* FindOrLoad(std::string_view file);
+  Document& Find(std::string_view file);
+  void Read(std::string_view file, Document& document);
+  std::unique_ptr<SvgImage> TakeParsed(std::string_view file, Document& document);
+  void MarkBroken(std::string_view file, Document& document, std::string_view reason);
   std::shared_ptr<Texture> Fallback();
 
   RenderDevice* _device = nullptr;
+  std::uint64_t _generation = 0;
   std::map<std::string, std::unique_ptr<Document>, std::less<>> _documents;
-  std::map<TextureKey, std::shared_ptr<Texture>> _textures;
+  // The document read last and not yet rasterised, and its file.
+  std::unique_ptr<SvgImage> _parsed;
+  const Document* _parsedFor = nullptr;
   std::shared_ptr<Texture> _white;
   std::shared_ptr<Texture> _softCircle;
   std::shared_ptr<Texture> _fallback;

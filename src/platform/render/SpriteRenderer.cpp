@@ -29,11 +29,12 @@ int RasterScaleStep(float scale) {
   return step;
 }
 
-// Parsing the file when a sprite is first given names a missing or broken file in the
-// log while the scene is being built, even for pooled objects that start inactive.
+// Looking for the file when a sprite is first given names a missing one in the log while
+// the scene is being built, even for pooled objects that start inactive. The picture
+// itself is read when it is first drawn.
 void CheckFile(const Sprite& sprite) {
   if (!sprite.IsSet()) return;
-  if (Renderer* renderer = Renderer::Find()) renderer->Sprites().Check(sprite.file);
+  if (Renderer* renderer = Renderer::Find()) renderer->Sprites().Exists(sprite.file);
 }
 
 }  // namespace
@@ -59,6 +60,7 @@ SpriteRenderer::~SpriteRenderer() {
 
 void SpriteRenderer::SetSprite(const Sprite& sprite) {
   if (sprite == _sprite) return;
+  if (sprite.file != _sprite.file) _texture.reset();
   _sprite = sprite;
   CheckFile(_sprite);
 }
@@ -85,14 +87,15 @@ void SpriteRenderer::OnDisable() {
 }
 
 const Texture* SpriteRenderer::TextureFor(int pixelWidth, int pixelHeight) {
-  if (!_texture || _textureSprite.file != _sprite.file || _textureWidth != pixelWidth ||
-      _textureHeight != pixelHeight) {
-    Renderer* renderer = Renderer::Find();
-    if (renderer == nullptr) return nullptr;
-    _texture = renderer->Sprites().Get(_sprite.file, pixelWidth, pixelHeight);
-    _textureSprite = _sprite;
+  Renderer* renderer = Renderer::Find();
+  if (renderer == nullptr) return nullptr;
+  SpriteCache& sprites = renderer->Sprites();
+  if (!_texture || _textureWidth != pixelWidth || _textureHeight != pixelHeight ||
+      _textureGeneration != sprites.Generation()) {
+    _texture = sprites.Get(_sprite.file, pixelWidth, pixelHeight);
     _textureWidth = pixelWidth;
     _textureHeight = pixelHeight;
+    _textureGeneration = sprites.Generation();
   }
   return _texture.get();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/Behaviour.h"
@@ -50,11 +51,12 @@ class SpriteRenderer : public Cloneable<SpriteRenderer, Behaviour>, public World
   bool _flipY = false;
   bool _registered = false;
 
-  // The texture last fetched from the sprite cache and what it was made for.
+  // The texture last fetched from the sprite cache for this sprite's file, its size and
+  // the cache's generation it belongs to. A new file drops it.
   std::shared_ptr<Texture> _texture;
-  Sprite _textureSprite;
   int _textureWidth = 0;
   int _textureHeight = 0;
+  std::uint64_t _textureGeneration = 0;
 };
 
 }  // namespace engine

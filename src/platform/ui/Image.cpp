@@ -44,6 +44,11 @@ Image::Image(const Image& other)
       _fillAmount(other._fillAmount),
       _preserveAspect(other._preserveAspect) {}
 
+void Image::SetSprite(const Sprite& sprite) {
+  if (sprite.file != _sprite.file) _texture.reset();
+  _sprite = sprite;
+}
+
 void Image::SetFillAmount(float amount) { _fillAmount = Mathf::Clamp01(amount); }
 
 float Image::PreferredSize(int axis) const {
@@ -91,46 +96,50 @@ void Image::Paint(UiPainter& painter, const Affine2D& localToPicture) {
   if (_type == Type::Filled && _fillAmount <= 0.0f) return;
   if (!painter.IsVisible(local, localToPicture)) return;
 
+  std::shared_ptr<Texture> white;
+  const Texture* texture = nullptr;
   if (HasSprite()) {
     const Vector2 scale = UiPainter::PixelScale(localToPicture);
     const int width = QuantizeRasterSize(local.width * scale.x);
     const int height = QuantizeRasterSize(local.height * scale.y);
-    if (!_texture || width != _textureWidth || height != _textureHeight || !(_sprite == _textureSprite) ||
-        _textureCache != &painter.Sprites()) {
-      _texture = painter.Sprites().Get(_sprite.file, width, height);
-      _textureSprite = _sprite;
+    SpriteCache& sprites = painter.Sprites();
+    if (!_texture || width != _textureWidth || height != _textureHeight || _textureCache != &sprites ||
+        _textureGeneration != sprites.Generation()) {
+      _texture = sprites.Get(_sprite.file, width, height);
       _textureWidth = width;
       _textureHeight = height;
-      _textureCache = &painter.Sprites();
+      _textureCache = &sprites;
+      _textureGeneration = sprites.Generation();
     }
+    texture = _texture.get();
   } else {
-    _texture = painter.Sprites().White();
+    white = painter.Sprites().White();
+    texture = white.get();
   }
-  const std::shared_ptr<Texture>& texture = _texture;
   if (_type == Type::Simple || _fillAmount >= 1.0f) {
-    painter.DrawRect(texture.get(), local, {0, 0, 1, 1}, tint, localToPicture);
+    painter.DrawRect(texture, local, {0, 0, 1, 1}, tint, localToPicture);
     return;
   }
   const float f = _fillAmount;
   switch (_fillMethod) {
     case FillMethod::Horizontal:
       if (_fillOrigin == 1)
-        painter.DrawRect(texture.get(), {local.x + local.width * (1 - f), local.y, local.width * f, local.height},
+        painter.DrawRect(texture, {local.x + local.width * (1 - f), local.y, local.width * f, local.height},
                          {1 - f, 0, f, 1}, tint, localToPicture);
       else
-        painter.DrawRect(texture.get(), {local.x, local.y, local.width * f, local.height}, {0, 0, f, 1}, tint,
+        painter.DrawRect(texture, {local.x, local.y, local.width * f, local.height}, {0, 0, f, 1}, tint,
                          localToPicture);
       break;
     case FillMethod::Vertical:
       if (_fillOrigin == 1)
-        painter.DrawRect(texture.get(), {local.x, local.y + local.height * (1 - f), local.width, local.height * f},
+        painter.DrawRect(texture, {local.x, local.y + local.height * (1 - f), local.width, local.height * f},
                          {0, 0, 1, f}, tint, localToPicture);
       else
-        painter.DrawRect(texture.get(), {local.x, local.y, local.width, local.height * f}, {0, 1 - f, 1, f}, tint,
+        painter.DrawRect(texture, {local.x, local.y, local.width, local.height * f}, {0, 1 - f, 1, f}, tint,
                          localToPicture);
       break;
     case FillMethod::Radial360:
-      PaintRadial(painter, texture.get(), local, localToPicture);
+      PaintRadial(painter, texture, local, localToPicture);
       break;
   }
 }

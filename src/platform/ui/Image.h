@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -30,7 +31,7 @@ class Image : public Cloneable<Image, Graphic>, public LayoutSource {
   Image(const Image& other);
 
   const Sprite& GetSprite() const { return _sprite; }
-  void SetSprite(const Sprite& sprite) { _sprite = sprite; }
+  void SetSprite(const Sprite& sprite);
   bool HasSprite() const { return _sprite.IsSet(); }
   Type ImageType() const { return _type; }
   void SetImageType(Type type) { _type = type; }
@@ -65,11 +66,12 @@ class Image : public Cloneable<Image, Graphic>, public LayoutSource {
   float _fillAmount = 1.0f;
   bool _preserveAspect = false;
   std::vector<RenderDevice::Vertex> _vertices;
-  // The texture of the last frame, kept while sprite and raster size stay the same.
+  // The texture of the last frame, kept while the sprite's file and the raster size stay
+  // the same (a new file drops it) and the cache that made it still vouches for it.
   std::shared_ptr<Texture> _texture;
-  Sprite _textureSprite;
   int _textureWidth = 0, _textureHeight = 0;
   const void* _textureCache = nullptr;
+  std::uint64_t _textureGeneration = 0;
 };
 
 }  // namespace engine

@@ -98,7 +98,7 @@ std::optional<float> ParseSize(std::string_view value, float current) {
 // Keeps the style stacks while the text is read.
 class Parser {
  public:
-  Parser(float baseSize, std::vector<RichTextRun>& runs) : _runs(runs) { _sizes.push_back(baseSize); }
+  Parser(float baseSize, std::vector<RichTextRun>& runs) : _runs(runs), _baseSize(baseSize) {}
 
   void Text(std::string_view text) {
     if (text.empty()) return;
@@ -118,14 +118,14 @@ class Parser {
     if (tag == "b") return ++_bold, true;
     if (tag == "/b") return _bold > 0 ? (--_bold, true) : false;
     if (tag == "/color") return Pop(_colors);
-    if (tag == "/size") return _sizes.size() > 1 ? (_sizes.pop_back(), true) : false;
+    if (tag == "/size") return _sizes.empty() ? false : (_sizes.pop_back(), true);
     const size_t equals = tag.find('=');
     if (equals == std::string_view::npos) return false;
     const std::string_view name = tag.substr(0, equals);
     const std::string_view value = tag.substr(equals + 1);
     if (name == "color") return PushColor(RichText::ParseColor(Unquote(value)));
     if (name == "size") {
-      const std::optional<float> size = ParseSize(value, _sizes.back());
+      const std::optional<float> size = ParseSize(value, _sizes.empty() ? _baseSize : _sizes.back());
       if (!size) return false;
       _sizes.push_back(*size);
       return true;
@@ -149,11 +149,13 @@ class Parser {
     run.hasColor = !_colors.empty();
     if (run.hasColor) run.color = _colors.back();
     run.bold = _bold > 0;
-    run.size = _sizes.size() > 1 ? _sizes.back() : 0.0f;
+    run.size = _sizes.empty() ? 0.0f : _sizes.back();
     return run;
   }
 
   std::vector<RichTextRun>& _runs;
+  float _baseSize;
+  // Only what tags pushed, so plain text (a score) is read without touching the heap.
   std::vector<Color> _colors;
   std::vector<float> _sizes;
   int _bold = 0;

@@ -79,6 +79,9 @@ TEST_F(RendererTest, NegativeScaleAndFlipMirrorTheSprite) {
   SDL_FreeSurface(picture);
 }
 
+// A missing file, or a name outside the sprite folder, is named as the scene is built;
+// a file that is there but broken is named when it is first drawn (pictures are read
+// then); both draw magenta, and the full check finds the broken file.
 TEST_F(RendererTest, AMissingSpriteIsNamedInTheLogAndDrawnMagenta) {
   std::vector<std::string> errors;
   const int token = engine::LogStream::Subscribe([&](engine::LogType type, std::string_view message, std::string_view) {
@@ -91,13 +94,14 @@ TEST_F(RendererTest, AMissingSpriteIsNamedInTheLogAndDrawnMagenta) {
       ->GetTransform()
       ->SetPosition({0, 3, 0});
   GameObject::Create("Outside")->AddComponent<SpriteRenderer>(Sprite("../secret.svg"));
+  ASSERT_EQ(2u, errors.size());
+  EXPECT_NE(std::string::npos, errors[0].find("assets/sprites/garden/missing.svg"));
+  EXPECT_NE(std::string::npos, errors[1].find("../secret.svg"));
   SDL_Surface* picture = Capture();
   engine::LogStream::Unsubscribe(token);
 
-  ASSERT_EQ(3u, errors.size());
-  EXPECT_NE(std::string::npos, errors[0].find("assets/sprites/garden/missing.svg"));
-  EXPECT_NE(std::string::npos, errors[1].find("broken.svg"));
-  EXPECT_NE(std::string::npos, errors[2].find("../secret.svg"));
+  ASSERT_EQ(3u, errors.size()) << "each file is named once";
+  EXPECT_NE(std::string::npos, errors[2].find("broken.svg"));
   ASSERT_NE(nullptr, picture);
   EXPECT_TRUE(Near({1, 0, 1, 1}, PixelAt(picture, 235, 400)));  // magenta, off its dark cross
   EXPECT_TRUE(Near({1, 0, 1, 1}, PixelAt(picture, 235, 160)));
