@@ -47,7 +47,10 @@ bool Font::Render(const char* utf8, Coverage& coverage) const {
   }
   coverage.width = surface->w;
   coverage.height = surface->h;
-  coverage.alpha.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
+  const size_t pixels = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h);
+  // Room to grow, so a counter that gains a wider digit renders into the same buffer.
+  if (coverage.alpha.capacity() < pixels) coverage.alpha.reserve(pixels + pixels / 2);
+  coverage.alpha.resize(pixels);
   for (int y = 0; y < surface->h; ++y) {
     const auto* row =
         reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
