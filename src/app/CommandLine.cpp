@@ -51,17 +51,27 @@ int RunCommandLine(int argc, char** argv) {
   uint32_t seed = 0;
   double fixedDt = 0;
   int64_t frames = 0;
-  cli.add_flag("--headless", options.headless, "Run without a window or sound device");
+  auto* headlessFlag = cli.add_flag("--headless", options.headless, "Run without a window or sound device");
   cli.add_option("--data-dir", options.dataDir, "Private data folder (save file, log file)");
   auto* seedOption = cli.add_option("--seed", seed, "Seed of the global random generator");
   auto* dtOption = cli.add_option("--fixed-dt", fixedDt, "Frame time in seconds (default 1/60 when headless)")
                        ->check(CLI::Validator(FixedDtProblem, "SECONDS"));
   auto* framesOption =
       cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::Validator(FramesProblem, "N"));
-  cli.add_option("--script", options.scriptFile, "Timed input events (JSON)");
+  auto* scriptOption = cli.add_option("--script", options.scriptFile, "Timed input events (JSON)");
   cli.add_option("--dump", options.dumpFile, "Write a state snapshot as JSON when the run ends");
   cli.add_option("--screenshot", options.screenshotFile, "Render the last frame into a PNG");
-  cli.add_option("--scene", options.startScene, "Scene to start in (Loading, Game, Demo, Widgets)");
+  auto* sceneOption = cli.add_option("--scene", options.startScene, "Scene to start in (Loading, Game, Demo, Widgets)");
+  auto* recordOption =
+      cli.add_option("--record", options.recordFile,
+                     "Record the game played in the window into FILE, on a fixed frame time (1/60 s or --fixed-dt)");
+  auto* replayOption =
+      cli.add_option("--replay", options.replayFile,
+                     "Play a recording again, headless or in a window, with its own seed, frame time, scene and data");
+  // A recording is the player's input in a window; a replay plays the recording's own
+  // seed, frame time and scene (a script may add checks to it).
+  recordOption->excludes(headlessFlag)->excludes(scriptOption)->excludes(replayOption);
+  replayOption->excludes(seedOption)->excludes(dtOption)->excludes(sceneOption);
   cli.add_option("--assets", options.assetsDir, "Folder of the game's assets")->check(CLI::ExistingDirectory);
 
   // Designer tool: rebuilds (or, with a test flag, tests) the store links of the game's data.

@@ -7,6 +7,7 @@
 
 #include "app/AppSettings.h"
 #include "app/PlatformBackends.h"
+#include "app/RecordedDataFolder.h"
 #include "app/SceneCatalog.h"
 #include "app/StateSnapshot.h"
 #include "platform/core/Engine.h"
@@ -16,8 +17,8 @@
 #include "platform/headless/StopSignals.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/sdl/SdlInput.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "platform/render/sdl/SdlRenderDevice.h"
 #include "platform/services/Application.h"
 #include "platform/services/AssetPaths.h"
@@ -52,6 +53,7 @@ bool GameApp::SetUp() {
   AppSettings::Apply();
   PlatformBackends::Install(_options.headless);
   engine::Application::InstallUnhandledExceptionHook();
+  if (!_options.replayFile.empty() && !LoadReplay()) return false;
   if (!_options.dataDir.empty()) engine::Application::SetPersistentDataPath(_options.dataDir);
   if (!_options.assetsDir.empty()) engine::AssetPaths::SetRoot(_options.assetsDir);
   if (!_options.scriptFile.empty()) {
@@ -61,6 +63,7 @@ bool GameApp::SetUp() {
       std::fprintf(stderr, "%s\n", error.c_str());
       return false;
     }
+    _script.PlanInput(_scriptedInput);
   }
 
   _engine = std::make_unique<engine::Engine>();
@@ -71,6 +74,8 @@ bool GameApp::SetUp() {
     std::fprintf(stderr, "There is no scene named '%s'\n", _options.startScene.c_str());
     return false;
   }
+  if (_replay) StartReplay();
+  if (!_options.recordFile.empty() && !StartRecording()) return false;
   // A scene its designer data cannot build is refused (the message names the file and
   // the key): with nothing to play, the game stops.
   if (!_engine->Scenes().ActivateNow(_options.startScene)) return false;
@@ -83,6 +88,13 @@ bool GameApp::OpenScreen() {
   settings.title = AppSettings::kProductName;
   settings.mode = _options.headless ? engine::RenderDevice::Settings::Mode::Offscreen
                                     : engine::RenderDevice::Settings::Mode::Window;
+  // Touches are recorded in pixels: a recorded game keeps its window's size, and its
+  // replay plays on a picture of that size.
+  if (!_options.recordFile.empty() || _replay) settings.resizable = false;
+  if (_replay) {
+    settings.width = _replay->Head().screenWidth;
+    settings.height = _replay->Head().screenHeight;
+  }
   std::unique_ptr<engine::SdlRenderDevice> device = engine::SdlRenderDevice::Open(settings);
   if (!device) {
     std::fprintf(stderr, "Honey Flick cannot open its %s: %s\n", _options.headless ? "offscreen picture" : "window",
@@ -109,12 +121,90 @@ int GameApp::Run() {
   }
 }
 
+bool GameApp::LoadReplay() {
+  std::string error;
+  _replay = std::make_unique<Recording>(Recording::Load(_options.replayFile, error));
+  if (error.empty()) _replayData = std::make_unique<RecordedDataFolder>();
+  if (error.empty()) _replayData->Restore(_options.dataDir, _replay->Head().data, error);
+  if (!error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+  }
+  const RecordingHead& head = _replay->Head();
+  _options.dataDir = _replayData->Path();
+  _options.seed = head.seed;
+  _options.fixedDt = head.frameTime;
+  _options.startScene = head.scene;
+  if (!_options.frames) _options.frames = _replay->Frames();
+  if (!_replay->ClosedWhole())
+    engine::LogStream::Emit(engine::LogType::Warning, "Recording " + _options.replayFile + " " + _replay->CutOffNote() +
+                                                          ": it replays " + std::to_string(_replay->Frames()) +
+                                                          " frames, up to its last whole line");
+  if (head.version != engine::Application::Version())
+    engine::LogStream::Emit(engine::LogType::Warning, "Recording " + _options.replayFile + " was made by version " +
+                                                          head.version + " of the game and this is " +
+                                                          std::string(engine::Application::Version()) +
+                                                          ": it may play out differently");
+  return true;
+}
+
+void GameApp::StartReplay() {
+  // The recording kept the answer its start had, for the whole game.
+  engine::Application::SetInternetReachabilityOverride(
+      _replay->Head().internetReachable ? engine::Application::NetworkReachability::ReachableViaLocalAreaNetwork
+                                        : engine::Application::NetworkReachability::NotReachable);
+  Script::PlanInput(_replay->Events(), _scriptedInput);
+  const RecordingHead& head = _replay->Head();
+  if (engine::Screen::Width() != head.screenWidth || engine::Screen::Height() != head.screenHeight)
+    engine::LogStream::Emit(engine::LogType::Warning,
+                            "Recording " + _options.replayFile + " was played on " + std::to_string(head.screenWidth) +
+                                " x " + std::to_string(head.screenHeight) + " pixels and this picture is " +
+                                std::to_string(engine::Screen::Width()) + " x " +
+                                std::to_string(engine::Screen::Height()) + ": touches land elsewhere");
+}
+
+bool GameApp::StartRecording() {
+  RecordingHead head;
+  head.version = std::string(engine::Application::Version());
+  head.seed = _options.seed.value_or(engine::Random::DefaultSeed);
+  // Game time advances by frames, as in a headless run, so the replay meets every frame.
+  head.frameTime = _options.FrameTime();
+  _options.fixedDt = head.frameTime;
+  head.scene = _options.startScene;
+  head.screenWidth = engine::Screen::Width();
+  head.screenHeight = engine::Screen::Height();
+  // The internet as it is now stays the game's answer while it is recorded, so the
+  // replay can give the same one.
+  head.internetReachable =
+      engine::Application::InternetReachability() != engine::Application::NetworkReachability::NotReachable;
+  engine::Application::SetInternetReachabilityOverride(engine::Application::InternetReachability());
+  head.data = RecordedDataFolder::Read(engine::Application::PersistentDataPath());
+  engine::Random::InitState(head.seed);
+  std::string error;
+  if (!_recorder.Open(_options.recordFile, head, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+  }
+  _engine->Module<engine::InputModule>().SetObserver(&_recorder);
+  return true;
+}
+
 int GameApp::RunFrames() {
   if (!SetUp()) return 1;
   while (!engine::Application::QuitRequested()) {
-    if (_options.frames && engine::Time::FrameCount() >= *_options.frames) break;
-    if (engine::StopSignals::Received() != 0) break;
-    if (!_options.headless && !PumpWindowEvents()) break;
+    if (_options.frames && engine::Time::FrameCount() >= *_options.frames) {
+      _stopReason = "frames";
+      break;
+    }
+    if (engine::StopSignals::Received() != 0) {
+      _stopReason = engine::StopSignals::Received() == SIGINT ? "SIGINT" : "SIGTERM";
+      break;
+    }
+    if (!_options.headless && !PumpWindowEvents()) {
+      _stopReason = "window closed";
+      break;
+    }
+    _recorder.BeforeFrame();
     // Measured every frame, fixed or not: the frame-rate cap counts from this frame's start.
     const double measured = _pacer.BeginFrame();
     const double frameTime = _options.headless || _options.fixedDt ? _options.FrameTime() : measured;
@@ -123,6 +213,7 @@ int GameApp::RunFrames() {
       _finalScreenshotRequested = true;
     }
     RunFrame(frameTime);
+    _recorder.AfterFrame(engine::Time::FrameCount());
     // The loading scene hands over to a scene that was refused: the game cannot go on.
     if (!_engine->Scenes().LastLoadError().empty()) {
       _sceneRefused = true;
@@ -148,14 +239,17 @@ bool GameApp::PumpWindowEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) return false;
-    engine::SdlInput::HandleEvent(event);
+    // A replay in a window plays the recorded input only.
+    if (!_replay) engine::SdlInput::HandleEvent(event);
   }
   return true;
 }
 
 void GameApp::PlayScriptEvents() {
   // Events for frame N are delivered just before frame N runs.
-  _script.ForFrame(engine::Time::FrameCount() + 1, [this](const ScriptEvent& e) { PlayScriptEvent(e); });
+  const int64_t frame = engine::Time::FrameCount() + 1;
+  _scriptedInput.DeliverUpTo(frame, _engine->Module<engine::InputModule>());
+  _script.ForFrame(frame, [this](const ScriptEvent& e) { PlayScriptEvent(e); });
 }
 
 void GameApp::PlayScriptEvent(const ScriptEvent& event) {
@@ -167,11 +261,10 @@ void GameApp::PlayScriptEvent(const ScriptEvent& event) {
       _engine->Module<engine::Renderer>().RequestScreenshot(event.text);
       break;
     case ScriptEvent::Kind::Touch:
-      PlayTouch(event);
-      break;
     case ScriptEvent::Kind::Key:
-      PlayKey();
-      break;
+    case ScriptEvent::Kind::Text:
+    case ScriptEvent::Kind::CancelAll:
+      break;  // planned into the scripted input at start-up
     case ScriptEvent::Kind::Click:
       if (engine::EventSystem* events = engine::EventSystem::Current())
         events->ClickObject(event.text);
@@ -186,45 +279,12 @@ void GameApp::PlayScriptEvent(const ScriptEvent& event) {
   }
 }
 
-void GameApp::PlayTouch(const ScriptEvent& event) {
-  engine::Vector2 pixels{event.x, event.y};
-  if (!event.screenSpace) {
-    const engine::Camera* camera = engine::Camera::Main();
-    if (!camera) {
-      engine::LogStream::Emit(engine::LogType::Warning, "Script touch at frame " + std::to_string(event.frame) +
-                                                            " is in world units but there is no camera");
-      return;
-    }
-    pixels = engine::Vector2(camera->WorldToScreenPoint({event.x, event.y, 0.0f}));
-  }
-  using Kind = engine::RawInputEvent::Kind;
-  Kind kind = Kind::PointerDown;
-  switch (event.touchPhase) {
-    case ScriptEvent::TouchPhase::Down:
-      kind = Kind::PointerDown;
-      break;
-    case ScriptEvent::TouchPhase::Move:
-      kind = Kind::PointerMove;
-      break;
-    case ScriptEvent::TouchPhase::Up:
-      kind = Kind::PointerUp;
-      break;
-    case ScriptEvent::TouchPhase::Cancel:
-      kind = Kind::PointerCancel;
-      break;
-  }
-  // Scripts play the first finger, as the mouse does on desktop.
-  _engine->Module<engine::InputModule>().Push(engine::RawInputEvent::Pointer(kind, 0, pixels));
-}
-
-void GameApp::PlayKey() {
-  // The back key goes down in this frame and comes up in the next, like a real press.
-  auto& input = _engine->Module<engine::InputModule>();
-  input.Push(engine::RawInputEvent::Key(engine::RawInputEvent::Kind::KeyDown, engine::KeyCode::Escape));
-  input.Push(engine::RawInputEvent::Key(engine::RawInputEvent::Kind::KeyUp, engine::KeyCode::Escape));
-}
-
 int GameApp::FinishRun() {
+  if (_recorder.IsOpen()) {
+    _engine->Module<engine::InputModule>().SetObserver(nullptr);
+    if (!_recorder.Close(engine::Time::FrameCount(), _stopReason))
+      _unwritten.push_back("the recording " + _options.recordFile);
+  }
   auto& renderer = _engine->Module<engine::Renderer>();
   // A run that ended before its last frame (no frames at all, a quit, a signal) still
   // leaves the picture it was asked for: the game as it stands now.

@@ -5,14 +5,19 @@
 #include <vector>
 
 #include "app/FramePacer.h"
+#include "app/Recording.h"
+#include "app/RecordingWriter.h"
 #include "app/RunOptions.h"
 #include "app/Script.h"
+#include "platform/headless/ScriptedInput.h"
 
 namespace engine {
 class Engine;
 }
 
 namespace app {
+
+class RecordedDataFolder;
 
 // The game as a program: sets up the engine and its modules, the scenes and the
 // platform (a window, or nothing when headless), then runs frames until the player
@@ -33,16 +38,22 @@ class GameApp {
   bool OpenScreen();
   bool IsLastFrame() const;
   void WaitForTargetFrameRate();
-  void PlayTouch(const ScriptEvent& event);
-  void PlayKey();
   void RunFrame(double frameTime);
   bool PumpWindowEvents();
   void PlayScriptEvents();
   void PlayScriptEvent(const ScriptEvent& event);
   int FinishRun();
+  bool LoadReplay();
+  void StartReplay();
+  bool StartRecording();
 
   RunOptions _options;
   Script _script;
+  engine::ScriptedInput _scriptedInput;  // the script's (or the replay's) touches, keys and text
+  std::unique_ptr<Recording> _replay;
+  std::unique_ptr<RecordedDataFolder> _replayData;
+  RecordingWriter _recorder;
+  std::string _stopReason = "quit";  // why the run loop ended, for the recording's end line
   std::unique_ptr<engine::Engine> _engine;
   FramePacer _pacer;
   bool _finalScreenshotRequested = false;

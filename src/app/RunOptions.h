@@ -23,7 +23,9 @@ struct RunOptions {
   std::string dumpFile;           // state snapshot written when the run ends
   std::string screenshotFile;     // last frame as PNG
   std::string startScene = "Loading";
-  std::string assetsDir;  // overrides where assets are found
+  std::string assetsDir;   // overrides where assets are found
+  std::string recordFile;  // the game played in the window, recorded into this file
+  std::string replayFile;  // a recording played again
 
   double FrameTime() const { return fixedDt.value_or(1.0 / 60.0); }
 };

@@ -8,78 +8,57 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ScriptEventJson.h"
+#include "platform/headless/ScriptedInput.h"
+
 namespace app {
 
 namespace {
 
 using Json = nlohmann::json;
 
-bool ParseTouchPhase(const std::string& word, ScriptEvent::TouchPhase& phase) {
-  if (word == "down")
-    phase = ScriptEvent::TouchPhase::Down;
-  else if (word == "move")
-    phase = ScriptEvent::TouchPhase::Move;
-  else if (word == "up")
-    phase = ScriptEvent::TouchPhase::Up;
-  else if (word == "cancel")
-    phase = ScriptEvent::TouchPhase::Cancel;
-  else
-    return false;
-  return true;
-}
-
-// Fills one event; returns an empty string or the problem found.
-std::string ParseEvent(const Json& j, ScriptEvent& e) {
-  if (!j.is_object()) return "is not an object";
-  if (!j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<int64_t>() < 0)
-    return "needs a \"frame\" that is a whole number of at least 0";
-  e.frame = j["frame"].get<int64_t>();
-  auto text = [&](const char* key) -> const Json* { return j.contains(key) && j[key].is_string() ? &j[key] : nullptr; };
-  if (const Json* touch = text("touch")) {
-    e.kind = ScriptEvent::Kind::Touch;
-    if (!ParseTouchPhase(touch->get<std::string>(), e.touchPhase))
-      return "has \"touch\" " + touch->dump() + "; use \"down\", \"move\", \"up\" or \"cancel\"";
-    if (!j.contains("x") || !j["x"].is_number() || !j.contains("y") || !j["y"].is_number())
-      return "is a touch without numbers \"x\" and \"y\"";
-    e.x = j["x"].get<float>();
-    e.y = j["y"].get<float>();
-    if (const Json* space = text("space")) {
-      const std::string s = space->get<std::string>();
-      if (s != "screen" && s != "world") return "has \"space\" " + space->dump() + "; use \"screen\" or \"world\"";
-      e.screenSpace = s == "screen";
-    }
-    return {};
+void PlanEvent(const ScriptEvent& e, engine::ScriptedInput& input) {
+  const auto space = e.screenSpace ? engine::ScriptedInput::Space::Screen : engine::ScriptedInput::Space::World;
+  const engine::Vector2 at{e.x, e.y};
+  switch (e.kind) {
+    case ScriptEvent::Kind::Touch:
+      switch (e.touchPhase) {
+        case ScriptEvent::TouchPhase::Down:
+          input.TouchDown(e.frame, at, e.finger, space);
+          break;
+        case ScriptEvent::TouchPhase::Move:
+          input.TouchMove(e.frame, at, e.finger, space);
+          break;
+        case ScriptEvent::TouchPhase::Up:
+          input.TouchUp(e.frame, at, e.finger, space);
+          break;
+        case ScriptEvent::TouchPhase::Cancel:
+          input.TouchCancel(e.frame, e.finger);
+          break;
+      }
+      break;
+    case ScriptEvent::Kind::Key:
+      switch (e.keyState) {
+        case ScriptEvent::KeyState::Press:
+          input.KeyPress(e.frame, e.key);
+          break;
+        case ScriptEvent::KeyState::Down:
+          input.KeyDown(e.frame, e.key);
+          break;
+        case ScriptEvent::KeyState::Up:
+          input.KeyUp(e.frame, e.key);
+          break;
+      }
+      break;
+    case ScriptEvent::Kind::Text:
+      input.TypeText(e.frame, e.text);
+      break;
+    case ScriptEvent::Kind::CancelAll:
+      input.CancelAll(e.frame);
+      break;
+    default:
+      break;  // commands of the run, played by the app
   }
-  if (const Json* key = text("key")) {
-    e.kind = ScriptEvent::Kind::Key;
-    e.text = key->get<std::string>();
-    if (e.text != "escape" && e.text != "back") return "has \"key\" " + key->dump() + "; use \"escape\"";
-    return {};
-  }
-  if (const Json* click = text("click")) {
-    e.kind = ScriptEvent::Kind::Click;
-    e.text = click->get<std::string>();
-    return {};
-  }
-  if (const Json* typed = text("type")) {
-    e.kind = ScriptEvent::Kind::Type;
-    e.text = typed->get<std::string>();
-    const Json* into = text("into");
-    if (!into) return "is a \"type\" event without \"into\" (the input field's object name)";
-    e.into = into->get<std::string>();
-    return {};
-  }
-  if (const Json* dump = text("dump")) {
-    e.kind = ScriptEvent::Kind::Dump;
-    e.text = dump->get<std::string>();
-    return {};
-  }
-  if (const Json* shot = text("screenshot")) {
-    e.kind = ScriptEvent::Kind::Screenshot;
-    e.text = shot->get<std::string>();
-    return {};
-  }
-  return "has none of \"touch\", \"key\", \"click\", \"type\", \"dump\", \"screenshot\"";
 }
 
 }  // namespace
@@ -94,7 +73,7 @@ Script Script::Parse(const std::string& text, const std::string& sourceName, std
   }
   for (size_t i = 0; i < json.size(); ++i) {
     ScriptEvent event;
-    const std::string problem = ParseEvent(json[i], event);
+    const std::string problem = ScriptEventJson::Parse(json[i], event);
     if (!problem.empty()) {
       error = "Script " + sourceName + ": event " + std::to_string(i) + " " + problem;
       return Script{};
@@ -104,6 +83,13 @@ Script Script::Parse(const std::string& text, const std::string& sourceName, std
   std::stable_sort(script._events.begin(), script._events.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
   return script;
+}
+
+void Script::PlanInput(engine::ScriptedInput& input) const { PlanInput(_events, input); }
+
+void Script::PlanInput(const std::vector<ScriptEvent>& events, engine::ScriptedInput& input) {
+  for (const ScriptEvent& event : events)
+    if (event.IsInput()) PlanEvent(event, input);
 }
 
 Script Script::Load(const std::string& path, std::string& error) {

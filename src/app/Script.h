@@ -6,6 +6,10 @@
 
 #include "app/ScriptEvent.h"
 
+namespace engine {
+class ScriptedInput;
+}
+
 namespace app {
 
 // A script of timed input events, sorted by frame. Events of one frame keep file order.
@@ -18,6 +22,11 @@ class Script {
   // event index, field) and the script is empty.
   static Script Load(const std::string& path, std::string& error);
   static Script Parse(const std::string& text, const std::string& sourceName, std::string& error);
+
+  // Hands the script's input (touches, keys, text) to the platform's scripted input,
+  // which delivers it frame by frame; the other events are the app's to play.
+  void PlanInput(engine::ScriptedInput& input) const;
+  static void PlanInput(const std::vector<ScriptEvent>& events, engine::ScriptedInput& input);
 
   // The events of one frame, in order.
   template <class Visit>

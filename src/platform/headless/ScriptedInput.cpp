@@ -2,31 +2,39 @@
 
 #include <algorithm>
 
+#include "platform/core/LogStream.h"
 #include "platform/input/InputModule.h"
+#include "platform/render/Camera.h"
 
 namespace engine {
 
 using Kind = RawInputEvent::Kind;
 
-void ScriptedInput::TouchDown(int64_t frame, Vector2 screenPixels, int finger) {
-  Plan({frame, RawInputEvent::Pointer(Kind::PointerDown, PointerIdOf(finger), screenPixels), {}});
+void ScriptedInput::TouchDown(int64_t frame, Vector2 position, int finger, Space space) {
+  PlanTouch(frame, Kind::PointerDown, position, finger, space);
 }
 
-void ScriptedInput::TouchMove(int64_t frame, Vector2 screenPixels, int finger) {
-  Plan({frame, RawInputEvent::Pointer(Kind::PointerMove, PointerIdOf(finger), screenPixels), {}});
+void ScriptedInput::TouchMove(int64_t frame, Vector2 position, int finger, Space space) {
+  PlanTouch(frame, Kind::PointerMove, position, finger, space);
 }
 
-void ScriptedInput::TouchUp(int64_t frame, Vector2 screenPixels, int finger) {
-  Plan({frame, RawInputEvent::Pointer(Kind::PointerUp, PointerIdOf(finger), screenPixels), {}});
+void ScriptedInput::TouchUp(int64_t frame, Vector2 position, int finger, Space space) {
+  PlanTouch(frame, Kind::PointerUp, position, finger, space);
 }
 
 void ScriptedInput::TouchCancel(int64_t frame, int finger) {
-  Plan({frame, RawInputEvent::Pointer(Kind::PointerCancel, PointerIdOf(finger), {}), {}});
+  PlanTouch(frame, Kind::PointerCancel, {}, finger, Space::Screen);
 }
 
-void ScriptedInput::KeyDown(int64_t frame, KeyCode key) { Plan({frame, RawInputEvent::Key(Kind::KeyDown, key), {}}); }
+void ScriptedInput::CancelAll(int64_t frame) { Plan({frame, RawInputEvent::Cancel(), {}, Space::Screen}); }
 
-void ScriptedInput::KeyUp(int64_t frame, KeyCode key) { Plan({frame, RawInputEvent::Key(Kind::KeyUp, key), {}}); }
+void ScriptedInput::KeyDown(int64_t frame, KeyCode key) {
+  Plan({frame, RawInputEvent::Key(Kind::KeyDown, key), {}, Space::Screen});
+}
+
+void ScriptedInput::KeyUp(int64_t frame, KeyCode key) {
+  Plan({frame, RawInputEvent::Key(Kind::KeyUp, key), {}, Space::Screen});
+}
 
 void ScriptedInput::KeyPress(int64_t frame, KeyCode key) {
   KeyDown(frame, key);
@@ -35,7 +43,11 @@ void ScriptedInput::KeyPress(int64_t frame, KeyCode key) {
 
 void ScriptedInput::TypeText(int64_t frame, std::string utf8) {
   if (utf8.empty()) return;
-  Plan({frame, {}, std::move(utf8)});
+  Plan({frame, {}, std::move(utf8), Space::Screen});
+}
+
+void ScriptedInput::PlanTouch(int64_t frame, Kind kind, Vector2 position, int finger, Space space) {
+  Plan({frame, RawInputEvent::Pointer(kind, PointerIdOf(finger), position), {}, space});
 }
 
 void ScriptedInput::Plan(Entry entry) {
@@ -45,13 +57,28 @@ void ScriptedInput::Plan(Entry entry) {
 }
 
 void ScriptedInput::DeliverUpTo(int64_t frame, InputModule& input) {
-  while (_delivered < _entries.size() && _entries[_delivered].frame <= frame) {
-    const Entry& entry = _entries[_delivered++];
-    if (!entry.text.empty())
-      input.PushText(entry.text);
-    else
-      input.Push(entry.event);
+  while (_delivered < _entries.size() && _entries[_delivered].frame <= frame) Deliver(_entries[_delivered++], input);
+}
+
+void ScriptedInput::Deliver(const Entry& entry, InputModule& input) {
+  if (!entry.text.empty()) {
+    input.PushText(entry.text);
+    return;
   }
+  if (entry.space == Space::Screen) {
+    input.Push(entry.event);
+    return;
+  }
+  // World units are placed where the camera shows them now, as a finger on that spot.
+  const Camera* camera = Camera::Main();
+  if (camera == nullptr) {
+    LogStream::Emit(LogType::Warning, "Script touch at frame " + std::to_string(entry.frame) +
+                                          " is in world units but there is no camera");
+    return;
+  }
+  RawInputEvent event = entry.event;
+  event.position = Vector2(camera->WorldToScreenPoint({event.position.x, event.position.y, 0.0f}));
+  input.Push(event);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/input/InputObserver.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ InputModule::InputModule(Engine& engine) : _engine(engine) {
 InputModule::~InputModule() { _engine.RemoveSystem(this); }
 
 void InputModule::Push(const RawInputEvent& event) {
+  if (_observer) _observer->OnInput(event);
   // A burst of motion between two frames only needs its last position: the finger's
   // travel is the difference between frames either way.
   if (event.kind == RawInputEvent::Kind::PointerMove && !_queue.empty()) {
@@ -29,7 +31,10 @@ void InputModule::Push(const RawInputEvent& event) {
   _queue.push_back(event);
 }
 
-void InputModule::PushText(std::string_view utf8) { _pendingText.append(utf8); }
+void InputModule::PushText(std::string_view utf8) {
+  if (_observer) _observer->OnText(utf8);
+  _pendingText.append(utf8);
+}
 
 void InputModule::SetScreenSize(int width, int height) {
   _screenWidth = std::max(0, width);

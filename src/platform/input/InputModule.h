@@ -16,6 +16,7 @@
 namespace engine {
 
 class Engine;
+class InputObserver;
 
 // Turns the queue of raw platform events into the touches and keys of one frame, at
 // the start of every frame (FrameStage::Input). Backends push events at any time
@@ -35,6 +36,9 @@ class InputModule final : public EngineModule, public FrameSystem {
   void Push(const RawInputEvent& event);
   // Text typed on a keyboard (UTF-8), for the interface's input fields.
   void PushText(std::string_view utf8);
+  // Shown every event and text pushed from now on; nullptr stops it. The observer must
+  // outlive the module or be taken off first.
+  void SetObserver(InputObserver* observer) { _observer = observer; }
   // Screen size in pixels, for backends that report positions relative to the screen.
   void SetScreenSize(int width, int height);
   int ScreenWidth() const { return _screenWidth; }
@@ -95,6 +99,7 @@ class InputModule final : public EngineModule, public FrameSystem {
   bool _multiTouchEnabled = true;
   int _screenWidth = 0;
   int _screenHeight = 0;
+  InputObserver* _observer = nullptr;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 namespace engine {
 
 // The keys the game and its interface listen to. Escape is also the device's back
@@ -19,5 +21,8 @@ enum class KeyCode {
   End,
   Count
 };
+// Count is the size of the key table, not a key.
+BOOST_DESCRIBE_ENUM(KeyCode, Escape, Return, Backspace, Delete, Tab, Space, LeftArrow, RightArrow, UpArrow, DownArrow,
+                    Home, End)
 
 }  // namespace engine
