@@ -70,6 +70,10 @@ TEST(ScriptTest, MalformedScriptsNameTheEventAndTheProblem) {
       {R"([{"frame":1,"dump":"a.json"},{"frame":2,"touch":"down","x":1}])", "event 1 is a touch without numbers"},
       {R"([{"frame":1,"type":"1999"}])", "without \"into\""},
       {R"([{"frame":1,"jump":true}])", "has none of"},
+      {R"([{"frame":1,"key":"jump"}])", "has \"key\" \"jump\"; use \"back\", \"escape\""},
+      {R"([{"frame":1,"key":"return","state":"held"}])", "has \"state\" \"held\"; use \"press\", \"down\" or \"up\""},
+      {R"([{"frame":1,"touch":"down","x":0,"y":0,"finger":-1}])", "has \"finger\" -1"},
+      {R"([{"frame":1,"cancel":"some"}])", "has \"cancel\" \"some\""},
   };
   for (const auto& c : cases) {
     std::string error;
