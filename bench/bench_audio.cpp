@@ -31,7 +31,7 @@ void BM_GameFrameWithMusicAndEffects(benchmark::State& state) {
       [](const engine::AudioConfiguration& configuration) { return engine::SdlAudioDevice::Open(configuration); });
   engine::Random::InitState(3);
   engine::Engine engine;
-  engine.Scenes().Register("Game", {nullptr, app::BuildGameScene});
+  engine.Scenes().Register("Game", {nullptr, app::GameSceneAs(game::GameController::BuildType::DebugBuild)});
   engine.Scenes().LoadScene("Game");
   engine.Frame(1.0 / 60.0);
   game::UIController::Instance()->PushUI(game::UIController::UIType::Game);

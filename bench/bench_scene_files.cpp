@@ -27,7 +27,7 @@ void BM_BuildGameFromFiles(benchmark::State& state) {
     state.PauseTiming();
     auto engine = std::make_unique<engine::Engine>();
     engine::Random::InitState(7);
-    engine->Scenes().Register("Game", {nullptr, app::BuildGameScene});
+    engine->Scenes().Register("Game", {nullptr, app::GameSceneAs(game::GameController::BuildType::DebugBuild)});
     state.ResumeTiming();
 
     engine->Scenes().ActivateNow("Game");

@@ -193,7 +193,7 @@ void RunGameSceneFrames(benchmark::State& state) {
   Engine engine;
   UseBenchDataFolder();
   engine.Module<Renderer>();  // no picture to draw into: sprites register, particles step
-  engine.Scenes().Register("Game", {nullptr, app::BuildGameScene});
+  engine.Scenes().Register("Game", {nullptr, app::GameSceneAs(game::GameController::BuildType::DebugBuild)});
   engine.Scenes().LoadScene("Game");
   engine.Frame(1.0 / 60.0);
   game::UIController::Instance()->PushUI(game::UIController::UIType::Game);

@@ -11,6 +11,7 @@
 #include "app/ReadmeCommand.h"
 #include "app/ValidateData.h"
 #include "app/ValidateStoreLinks.h"
+#include "platform/scene/EnumNames.h"
 #include "platform/services/AssetPaths.h"
 
 namespace app {
@@ -32,6 +33,13 @@ std::string FixedDtProblem(const std::string& text) {
     return message.str();
   }
   return {};
+}
+
+std::string BuildTypeProblem(const std::string& text) {
+  game::GameController::BuildType type{};
+  if (engine::TryParseEnum(text, type)) return {};
+  return "the build type is one of " + engine::EnumNameList<game::GameController::BuildType>() + ", not \"" + text +
+         "\"";
 }
 
 std::string FramesProblem(const std::string& text) {
@@ -73,6 +81,11 @@ int RunCommandLine(int argc, char** argv) {
   recordOption->excludes(headlessFlag)->excludes(scriptOption)->excludes(replayOption);
   replayOption->excludes(seedOption)->excludes(dtOption)->excludes(sceneOption);
   cli.add_option("--assets", options.assetsDir, "Folder of the game's assets")->check(CLI::ExistingDirectory);
+  std::string buildType;
+  auto* buildTypeOption =
+      cli.add_option("--build-type", buildType,
+                     "The game scene's build type (DebugBuild and QABuild skip the age gate with a test age range)")
+          ->check(CLI::Validator(BuildTypeProblem, "TYPE"));
 
   // Designer tool: rebuilds (or, with a test flag, tests) the store links of the game's data.
   bool testAndroid = false;
@@ -111,6 +124,11 @@ int RunCommandLine(int argc, char** argv) {
   if (*seedOption) options.seed = seed;
   if (*dtOption) options.fixedDt = fixedDt;
   if (*framesOption) options.frames = frames;
+  if (*buildTypeOption) {
+    game::GameController::BuildType type{};
+    engine::TryParseEnum(buildType, type);
+    options.buildType = type;
+  }
 
   GameApp game(std::move(options));
   return game.Run();

@@ -69,7 +69,7 @@ bool GameApp::SetUp() {
   _engine = std::make_unique<engine::Engine>();
   if (_options.seed) engine::Random::InitState(*_options.seed);
   if (!OpenScreen()) return false;
-  RegisterScenes(_engine->Scenes());
+  RegisterScenes(_engine->Scenes(), _options.buildType);
   if (!_engine->Scenes().IsRegistered(_options.startScene)) {
     std::fprintf(stderr, "There is no scene named '%s'\n", _options.startScene.c_str());
     return false;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "world/GameController.h"
+
 namespace app {
 
 // How the game was asked to run, from the command line.
@@ -26,6 +28,8 @@ struct RunOptions {
   std::string assetsDir;   // overrides where assets are found
   std::string recordFile;  // the game played in the window, recorded into this file
   std::string replayFile;  // a recording played again
+  // Replaces the game scene's build type (a debug build skips the age gate).
+  std::optional<game::GameController::BuildType> buildType;
 
   double FrameTime() const { return fixedDt.value_or(1.0 / 60.0); }
 };

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <optional>
+
+#include "world/GameController.h"
+
 namespace engine {
 class SceneManager;
 }
 
 namespace app {
 
-// Registers the game's two scenes, the loading scene ("Loading") and "Game".
-void RegisterScenes(engine::SceneManager& scenes);
+// Registers the game's two scenes, the loading scene ("Loading") and "Game" (with its
+// game controller's build type replaced when one is given), and the showcases.
+void RegisterScenes(engine::SceneManager& scenes,
+                    std::optional<game::GameController::BuildType> buildType = std::nullopt);
 
 }  // namespace app

@@ -20,6 +20,7 @@
 #include "platform/services/DesignerData.h"
 #include "save/SaveGameController.h"
 #include "ui/UIController.h"
+#include "ui/UIOptions.h"
 
 namespace game {
 
@@ -230,8 +231,11 @@ void AudioController::StopAudio() {
 }
 
 void AudioController::SetAudioToNormalValue() {
-  // The options screen shows its volumes as sliders; the on/off style comes with it.
-  SetAudioToNormalValue(VolumeStyle::Sliders);
+  // As the options screen shows the volumes: sliders, or on/off buttons.
+  const UIController* ui = UIController::Instance();
+  const UIOptions* options = ui ? ui->GetUIOptions() : nullptr;
+  const bool buttons = options && options->CurrentUIOptions() == UIOptions::UIOptionsType::Image;
+  SetAudioToNormalValue(buttons ? VolumeStyle::OnOffButtons : VolumeStyle::Sliders);
 }
 
 void AudioController::SetAudioToNormalValue(VolumeStyle style) {

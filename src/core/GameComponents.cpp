@@ -28,15 +28,19 @@
 #include "pool/PoolWorldUIGameObjectAnimator.h"
 #include "pool/PoolWorldUIImageAndTextAnimator.h"
 #include "pool/ProgressBarView.h"
+#include "privacy/GameObjectDisabledOnUnderAge.h"
+#include "privacy/UIPrivacyController.h"
 #include "save/SaveGameController.h"
+#include "ui/GameObjectDisabledNotOnIOS.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIConfirm.h"
 #include "ui/UIController.h"
-#include "ui/UIFirstScreenRelease.h"
+#include "ui/UICredits.h"
 #include "ui/UIGame.h"
 #include "ui/UIGameOver.h"
 #include "ui/UIInfo.h"
 #include "ui/UIMainMenu.h"
+#include "ui/UIOptions.h"
 #include "ui/UIPause.h"
 #include "ui/UIScrollRectSnapScroll.h"
 #include "ui/UITutorial.h"
@@ -67,6 +71,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<DebugException>();
   registry.Register<DebugFile>();
   registry.Register<GameController>();
+  registry.Register<GameObjectDisabledNotOnIOS>();
+  registry.Register<GameObjectDisabledOnUnderAge>();
   registry.Register<Hive>();
   registry.Register<Honey>();
   registry.Register<InputController>();
@@ -84,14 +90,16 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<UIButtonSpecialPlayGameAnimation>();
   registry.Register<UIConfirm>();
   registry.Register<UIController>();
-  registry.Register<UIFirstScreenRelease>();
+  registry.Register<UICredits>();
   registry.Register<UIGame>();
   registry.Register<UIGameOver>();
   registry.Register<UIImageColorAnimator>();
   registry.Register<UIImageSpriteAnimator>();
   registry.Register<UIInfo>();
   registry.Register<UIMainMenu>();
+  registry.Register<UIOptions>();
   registry.Register<UIPause>();
+  registry.Register<UIPrivacyController>();
   registry.Register<UIRectTransformAnchoredPositionAnimator>();
   registry.Register<UIRectTransformDoubleScaleAnimator>();
   registry.Register<UIRectTransformFullRotationAnimator>();

@@ -11,6 +11,7 @@
 #include "ui/UIGame.h"
 #include "ui/UIGameOver.h"
 #include "ui/UIMainMenu.h"
+#include "ui/UIOptions.h"
 #include "world/GameController.h"
 
 namespace game {
@@ -115,7 +116,7 @@ void UIConfirm::Yes() {
 void UIConfirm::BackToMainMenuFromOptions() {
   Hide(true);
   if (UIController* ui = UIController::Instance()) {
-    if (UIScreen* options = ui->GetUIOptions()) options->Hide(false);
+    if (UIOptions* options = ui->GetUIOptions()) options->Hide(false);
     if (UIMainMenu* menu = ui->GetUIMainMenu()) menu->Display(false);
   }
 }
@@ -140,6 +141,9 @@ void UIConfirm::YesResetGame() {
     save->SaveGame();
   }
   BackToMainMenuFromOptions();
+  // The options screen shows the reset values.
+  if (UIController* ui = UIController::Instance())
+    if (UIOptions* options = ui->GetUIOptions()) options->UpdateGameUI();
   PlayClick();
 }
 

@@ -17,11 +17,14 @@ class RectTransform;
 namespace game {
 
 class UIConfirm;
+class UICredits;
 class UIGame;
 class UIGameOver;
 class UIInfo;
 class UIMainMenu;
+class UIOptions;
 class UIPause;
+class UIPrivacyController;
 class UIScreen;
 class UITutorial;
 
@@ -67,15 +70,15 @@ class UIController : public engine::Cloneable<UIController, Controller<UIControl
   struct ScreenReferences {
     UIGame* game = nullptr;
     UIMainMenu* mainMenu = nullptr;
-    UIScreen* options = nullptr;
-    UIScreen* credits = nullptr;
+    UIOptions* options = nullptr;
+    UICredits* credits = nullptr;
     UIScreen* shop = nullptr;
     UIPause* pause = nullptr;
     UIGameOver* gameOver = nullptr;
     UITutorial* tutorial = nullptr;
     UIConfirm* confirm = nullptr;
     UIInfo* info = nullptr;
-    engine::Behaviour* privacyController = nullptr;
+    UIPrivacyController* privacyController = nullptr;
   };
 
   // Set before the controller's object becomes active: the background template is
@@ -140,15 +143,15 @@ class UIController : public engine::Cloneable<UIController, Controller<UIControl
   // The screens (the Get prefix keeps them apart from the screen classes' names).
   UIGame* GetUIGame() const { return _uiGame.Get(); }
   UIMainMenu* GetUIMainMenu() const { return _uiMainMenu.Get(); }
-  UIScreen* GetUIOptions() const { return _uiOptions.Get(); }
-  UIScreen* GetUICredits() const { return _uiCredits.Get(); }
+  UIOptions* GetUIOptions() const { return _uiOptions.Get(); }
+  UICredits* GetUICredits() const { return _uiCredits.Get(); }
   UIScreen* GetUIShop() const { return _uiShop.Get(); }
   UIPause* GetUIPause() const { return _uiPause.Get(); }
   UIGameOver* GetUIGameOver() const { return _uiGameOver.Get(); }
   UITutorial* GetUITutorial() const { return _uiTutorial.Get(); }
   UIConfirm* GetUIConfirm() const { return _uiConfirm.Get(); }
   UIInfo* GetUIInfo() const { return _uiInfo.Get(); }
-  engine::Behaviour* GetUIPrivacyController() const { return _uiPrivacyController.Get(); }
+  UIPrivacyController* GetUIPrivacyController() const { return _uiPrivacyController.Get(); }
 
  protected:
   void OnControllerAwake() override;
@@ -182,15 +185,15 @@ class UIController : public engine::Cloneable<UIController, Controller<UIControl
   FirstUIType _firstUI = FirstUIType::MainMenu;
   engine::Ref<UIGame> _uiGame;
   engine::Ref<UIMainMenu> _uiMainMenu;
-  engine::Ref<UIScreen> _uiOptions;
-  engine::Ref<UIScreen> _uiCredits;
+  engine::Ref<UIOptions> _uiOptions;
+  engine::Ref<UICredits> _uiCredits;
   engine::Ref<UIScreen> _uiShop;
   engine::Ref<UIPause> _uiPause;
   engine::Ref<UIGameOver> _uiGameOver;
   engine::Ref<UITutorial> _uiTutorial;
   engine::Ref<UIConfirm> _uiConfirm;
   engine::Ref<UIInfo> _uiInfo;
-  engine::Ref<engine::Behaviour> _uiPrivacyController;
+  engine::Ref<UIPrivacyController> _uiPrivacyController;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "util/StringExtension.h"
 
 #include <array>
+#include <charconv>
 
 namespace game {
 
@@ -60,6 +61,14 @@ std::string StringExtension::RemoveEverythingAfterFirst(std::string_view str, st
 
 std::string StringExtension::RemoveEverythingAfterLast(std::string_view str, std::string_view input) {
   return KeepThrough(str, str.rfind(input), input.size());
+}
+
+std::optional<int> StringExtension::TryParseInt(std::string_view str) {
+  int value = 0;
+  const char* end = str.data() + str.size();
+  const auto [stop, error] = std::from_chars(str.data(), end, value);
+  if (str.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return value;
 }
 
 }  // namespace game

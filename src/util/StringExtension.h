@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ class StringExtension {
   static std::string RemoveEverythingAfterFirst(std::string_view str, std::string_view input);
   // The same with the last occurrence of `input`.
   static std::string RemoveEverythingAfterLast(std::string_view str, std::string_view input);
+
+  // The whole text as a whole number: an optional "-" and digits, nothing else, within
+  // the range of int; nullopt otherwise ("", "+3", " 7", "1e3", "99999999999").
+  static std::optional<int> TryParseInt(std::string_view str);
 
   static bool IsNullOrEmpty(const std::string* str) { return str == nullptr || str->empty(); }
   static bool IsNullOrEmpty(const char* str) { return str == nullptr || *str == '\0'; }

@@ -18,9 +18,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/services/DesignerData.h"
+#include "privacy/UIPrivacyController.h"
 #include "save/SaveGameController.h"
 #include "ui/UIController.h"
-#include "ui/UIFirstScreenRelease.h"
 
 namespace {
 
@@ -214,11 +214,13 @@ TEST_F(AudioControllerTest, TheTracksPlayInTurnAndStoppingAllLetsTheCycleGoOnFro
   EXPECT_EQ(_audio->CurrentBackgroundMusicType(), Music::BackgroundMusic2);
 }
 
-TEST_F(AudioControllerTest, ReleasingTheFirstScreenAppliesTheSoundSettingsAndStartsTheFirstTrack) {
+TEST_F(AudioControllerTest, TheAgeGateReleasingTheGameAppliesTheSoundSettingsAndStartsTheFirstTrack) {
   MakeController();
-  game::SaveGameController::Instance()->GetSaveGameData().SoundEffectsVolume = 0.5f;
-  _audio->StopAudio();
-  engine::GameObject::Create("First Screen Release")->AddComponent<game::UIFirstScreenRelease>();
+  game::SaveGameData& record = game::SaveGameController::Instance()->GetSaveGameData();
+  record.SoundEffectsVolume = 0.5f;
+  record.AgeRangeType = game::UIPrivacyController::AgeRangeType::EighteenAndOlder;
+  // A scene without an options screen: the gate restores the volumes itself.
+  engine::GameObject::Create("Age Gate")->AddComponent<game::UIPrivacyController>();
   Step();
   EXPECT_EQ(Played("Music"), std::vector<std::string>{"BackgroundMusic1"});
   EXPECT_NEAR(Parameter("SFXControllerVolume"), -16.37f, 0.005f);

@@ -27,7 +27,8 @@ class GameSceneFixture : public EngineFixture {
     // Saves go to the test's own empty data folder (tests/support/TestMain.cpp).
     // What the game plays is recorded, for tests to read back.
     Engine().Module<engine::AudioSystem>().SetRecordingPlays(true);
-    Engine().Scenes().Register("Game", {nullptr, app::BuildGameScene});
+    // A debug build: the age gate takes its test age range, so the game starts at once.
+    Engine().Scenes().Register("Game", {nullptr, app::GameSceneAs(game::GameController::BuildType::DebugBuild)});
     Engine().Scenes().LoadScene("Game");
     Step();
     if (_player == Player::Returning) game::SaveGameController::Instance()->GetSaveGameData().TutorialEnabled = false;

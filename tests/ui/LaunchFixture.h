@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ class LaunchFixture : public testing_support::EngineFixture {
     debug->AddComponent<game::DebugFile>();
     BeforeLaunch(_dataDir);
     Engine().Module<engine::AudioSystem>().SetRecordingPlays(true);
-    Engine().Scenes().Register("Game", {nullptr, app::BuildGameScene});
+    Engine().Scenes().Register("Game", {nullptr, GameScene()});
     Engine().Scenes().LoadScene("Game");
     Step(30);  // the first screen is up
     if (!NewPlayer()) Record().TutorialEnabled = false;
@@ -59,6 +60,12 @@ class LaunchFixture : public testing_support::EngineFixture {
     EngineFixture::TearDown();
     engine::Application::SetPersistentDataPath("");
     std::filesystem::remove_all(_dataDir);
+  }
+
+  // The scene as a returning player's debug build has it: the age gate takes its test
+  // age range and the main menu comes first. Tests of the gate launch the shipped scene.
+  virtual std::function<void(engine::Scene&)> GameScene() {
+    return app::GameSceneAs(game::GameController::BuildType::DebugBuild);
   }
 
   // Runs before the scene is loaded, with the private data folder (a save file to load).

@@ -79,11 +79,11 @@ void AudioSource::Start(const AudioClip& clip, float volumeScale, bool oneShot, 
     while (!_voices[oldestOneShot].oneShot) ++oldestOneShot;
     RemoveVoice(oldestOneShot);
   }
-  const AudioVoice voice =
-      system->Device().Play(clip.SamplesAt(_pitch), loop, Gain(volumeScale, system->ListenerPosition()));
+  const float gain = Gain(volumeScale, system->ListenerPosition());
+  const AudioVoice voice = system->Device().Play(clip.SamplesAt(_pitch), loop, gain);
   if (!voice.Valid()) return;
   if (system->RecordingPlays())
-    system->RecordPlay({clip.Name(), _output ? _output->Name() : std::string(), _volume * volumeScale,
+    system->RecordPlay({clip.Name(), _output ? _output->Name() : std::string(), _volume * volumeScale, gain,
                         AudioClip::QuantisePitch(_pitch), Time::RealtimeSinceStartup(), oneShot, loop});
   _voices[_voiceCount++] = {voice, volumeScale, oneShot};
   if (_system == nullptr) {

@@ -12,13 +12,16 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIParticleRenderer.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
@@ -38,6 +41,9 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<Text>();
   registry.Register<Button>();
   registry.Register<CanvasScaler>();
+  registry.Register<Dropdown>();
+  registry.Register<InputField>();
+  registry.Register<Toggle>();
   registry.Register<UIParticleRenderer>();
   registry.Register<RectMask2D>();
   registry.Register<ScrollRect>();

@@ -153,6 +153,10 @@ class Fields {
       }
       return [method, value](Component& target) { (static_cast<T&>(target).*method)(value); };
     };
+    action.argumentType = typeid(Value);
+    action.invokeWithValue = [method](Component& target, const void* value) {
+      (static_cast<T&>(target).*method)(*static_cast<const Value*>(value));
+    };
     _actions.push_back(std::move(action));
   }
 

@@ -7,7 +7,18 @@ namespace engine {
 
 void PersistentCalls::Invoke() const {
   for (const Call& call : _calls)
-    if (Component* target = call.target.Get()) call.invoke(*target);
+    if (Component* target = call.target.Get(); target && call.invoke) call.invoke(*target);
+}
+
+void PersistentCalls::InvokeWithValue(const void* value) const {
+  for (const Call& call : _calls) {
+    Component* target = call.target.Get();
+    if (!target) continue;
+    if (call.invokeWithValue)
+      call.invokeWithValue(*target, value);
+    else if (call.invoke)
+      call.invoke(*target);
+  }
 }
 
 namespace {
@@ -19,7 +30,8 @@ const std::string* TextMember(const SceneJson& call, const char* name, ReadConte
   return call[name].get_ptr<const std::string*>();
 }
 
-void ReadCall(const SceneJson& j, std::vector<PersistentCalls::Call>& calls, size_t index, ReadContext& c) {
+void ReadCall(const SceneJson& j, std::vector<PersistentCalls::Call>& calls, size_t index, ReadContext& c,
+              std::type_index eventValue) {
   if (!j.is_object()) return scene_detail::Expected(c, "a call {\"target\", \"component\", \"action\"}", j);
   for (const auto& [key, _] : j.items())
     if (key != "target" && key != "component" && key != "action" && key != "argument") {
@@ -46,7 +58,10 @@ void ReadCall(const SceneJson& j, std::vector<PersistentCalls::Call>& calls, siz
   call.action = *actionName;
   const SceneJson* argument = j.contains("argument") ? &j["argument"] : nullptr;
   if (argument) call.argument = *argument;
-  call.invoke = action->bind(argument, c);
+  if (!argument && action->takesArgument && action->argumentType == eventValue)
+    call.invokeWithValue = action->invokeWithValue;
+  else
+    call.invoke = action->bind(argument, c);
   PersistentCalls::Call* slot = &call;
   const std::type_index wanted = type->type;
   c.DeferReference(*target, [slot, wanted, component = *component](GameObject* found) -> std::string {
@@ -60,14 +75,19 @@ void ReadCall(const SceneJson& j, std::vector<PersistentCalls::Call>& calls, siz
 }
 }  // namespace
 
-void FieldCodec<PersistentCalls>::Read(const SceneJson& j, PersistentCalls& v, ReadContext& c, const FieldOptions&) {
+void scene_detail::ReadPersistentCalls(const SceneJson& j, PersistentCalls& v, ReadContext& c,
+                                       std::type_index eventValue) {
   if (!j.is_array()) return scene_detail::Expected(c, "a list of calls", j);
   std::vector<PersistentCalls::Call>& calls = v.MutableCalls();
   calls.assign(j.size(), {});
   for (size_t i = 0; i < j.size(); ++i) {
     PlaceGuard at(c, i);
-    ReadCall(j[i], calls, i, c);
+    ReadCall(j[i], calls, i, c, eventValue);
   }
+}
+
+void FieldCodec<PersistentCalls>::Read(const SceneJson& j, PersistentCalls& v, ReadContext& c, const FieldOptions&) {
+  scene_detail::ReadPersistentCalls(j, v, c, typeid(void));
 }
 
 SceneJson FieldCodec<PersistentCalls>::Write(const PersistentCalls& v, WriteContext& c) {

@@ -13,6 +13,15 @@
 
 namespace engine {
 
+void Dropdown::DeclareFields(Fields<Dropdown>& fields) {
+  fields.Inherit<Selectable>();
+  fields.Add("_options", &Dropdown::_options);
+  fields.Add("_value", &Dropdown::_value).Min(0);
+  fields.Add("_captionText", &Dropdown::_captionText);
+  fields.Add("_style", &Dropdown::_style);
+  fields.Add("_onValueChanged", &Dropdown::_onValueChangedCalls);
+}
+
 namespace {
 RectTransform* RectOf(GameObject* object) { return static_cast<RectTransform*>(object->GetTransform()); }
 }  // namespace
@@ -31,16 +40,18 @@ void Dropdown::ClearOptions() {
   _value = 0;
 }
 
-void Dropdown::SetValue(int index) { Select(index, true); }
-void Dropdown::SetValueWithoutNotify(int index) { Select(index, false); }
+void Dropdown::SetValue(int index) { Select(index, true, false); }
+void Dropdown::SetValueWithoutNotify(int index) { Select(index, false, false); }
 
-void Dropdown::Select(int index, bool notify) {
+void Dropdown::Select(int index, bool notify, bool picked) {
   if (_options.empty()) return;
   index = std::clamp(index, 0, static_cast<int>(_options.size()) - 1);
-  const bool changed = index != _value;
+  const bool changed = index != _value || picked;
   _value = index;
   RefreshShownValue();
-  if (notify && changed) _onValueChanged.Invoke(_value);
+  if (!notify || !changed) return;
+  _onValueChanged.Invoke(_value);
+  _onValueChangedCalls.Invoke(_value);
 }
 
 void Dropdown::RefreshShownValue() {
@@ -140,7 +151,7 @@ GameObject* Dropdown::MakeItem(Transform* content, int index, float width, float
   rect->SetAnchoredPosition({0, -height * static_cast<float>(index)});
   item->AddComponent<Image>()->SetColor(index == _value ? _style.selectedItemColor : _style.itemColor);
   item->AddComponent<Button>()->OnClick().AddListener([this, index] {
-    Select(index, true);
+    Select(index, true, true);
     Hide();
   });
 

@@ -5,6 +5,8 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Object.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/PersistentCalls.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/Selectable.h"
 
@@ -21,6 +23,8 @@ class Text;
 // until the player picks.
 class Dropdown : public Cloneable<Dropdown, Selectable>, public PointerClickHandler {
  public:
+  HF_DESIGNER_FIELDS(Dropdown);
+
   struct Style {
     float itemHeight = 0;     // canvas units; 0: the caption's font size x 2
     float listMaxHeight = 0;  // 0: five items
@@ -29,6 +33,8 @@ class Dropdown : public Cloneable<Dropdown, Selectable>, public PointerClickHand
     Color selectedItemColor{0.85f, 0.9f, 1.0f, 1.0f};
     Color itemTextColor{0.12f, 0.14f, 0.16f, 1.0f};
   };
+  BOOST_DESCRIBE_CLASS(Style, (), (itemHeight, listMaxHeight, listColor, itemColor, selectedItemColor, itemTextColor),
+                       (), ())
 
   const std::vector<std::string>& Options() const { return _options; }
   void SetOptions(std::vector<std::string> options);
@@ -57,7 +63,9 @@ class Dropdown : public Cloneable<Dropdown, Selectable>, public PointerClickHand
   void RemapReferences(const ReferenceMap& map) override;
 
  private:
-  void Select(int index, bool notify);
+  // A player's pick tells the listeners even when it is the option already selected:
+  // with a prompt in the caption, the first option is a choice too.
+  void Select(int index, bool notify, bool picked);
   float ItemHeight() const;
   GameObject* MakeItem(Transform* content, int index, float width, float height, float fontSize);
 
@@ -66,6 +74,7 @@ class Dropdown : public Cloneable<Dropdown, Selectable>, public PointerClickHand
   Ref<Text> _captionText;
   Style _style;
   Event<int> _onValueChanged;
+  PersistentValueCalls<int> _onValueChangedCalls;
   Ref<GameObject> _list;
   Ref<GameObject> _blocker;
 };

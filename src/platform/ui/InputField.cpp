@@ -20,6 +20,22 @@ namespace {
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
+void InputField::DeclareFields(Fields<InputField>& fields) {
+  fields.Inherit<Selectable>();
+  fields.Add("_text", &InputField::_text);
+  fields.Add("_contentType", &InputField::_contentType);
+  fields.Add("_characterLimit", &InputField::_characterLimit).Min(0);
+  fields.Add("_textComponent", &InputField::_textComponent);
+  fields.Add("_placeholder", &InputField::_placeholder);
+  fields.Add("_onValueChanged", &InputField::_onValueChangedCalls);
+  fields.Add("_onEndEdit", &InputField::_onEndEditCalls);
+}
+
+void InputField::NotifyValueChanged() {
+  _onValueChanged.Invoke(_text);
+  _onValueChangedCalls.Invoke(_text);
+}
+
 bool InputField::Accepts(ContentType type, std::string_view text, char32_t c) {
   // Control characters stay out; broken UTF-8 comes in as U+FFFD (see Utf8), which only
   // a plain text field takes.
@@ -63,7 +79,7 @@ void InputField::Assign(std::string_view text, bool notify) {
   }
   _text = std::move(accepted);
   RefreshDisplay();
-  if (notify) _onValueChanged.Invoke(_text);
+  if (notify) NotifyValueChanged();
 }
 
 void InputField::SetText(std::string_view text) { Assign(text, true); }
@@ -81,7 +97,7 @@ void InputField::AppendTyped(std::string_view utf8) {
   }
   if (!changed) return;
   RefreshDisplay();
-  _onValueChanged.Invoke(_text);
+  NotifyValueChanged();
 }
 
 void InputField::Backspace() {
@@ -90,7 +106,7 @@ void InputField::Backspace() {
   while (end > 0 && (static_cast<unsigned char>(_text[end]) & 0xC0) == 0x80) --end;
   _text.erase(end);
   RefreshDisplay();
-  _onValueChanged.Invoke(_text);
+  NotifyValueChanged();
 }
 
 void InputField::ActivateInputField() {
@@ -117,6 +133,7 @@ void InputField::DeactivateInputField() {
     events->SetSelectedGameObject(nullptr);
   UpdateCaret();
   _onEndEdit.Invoke(_text);
+  _onEndEditCalls.Invoke(_text);
 }
 
 void InputField::Type(std::string_view text) {

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "platform/core/Object.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/PersistentCalls.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/Selectable.h"
 
@@ -24,7 +26,10 @@ class Text;
 // its object's name.
 class InputField : public Cloneable<InputField, Selectable>, public PointerClickHandler, public DeselectHandler {
  public:
+  HF_DESIGNER_FIELDS(InputField);
+
   enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
+  BOOST_DESCRIBE_NESTED_ENUM(ContentType, Standard, IntegerNumber, DecimalNumber, Alphanumeric)
 
   const std::string& GetText() const { return _text; }
   // Sets the text (characters the content type refuses are dropped) and tells the
@@ -67,6 +72,7 @@ class InputField : public Cloneable<InputField, Selectable>, public PointerClick
  private:
   void Assign(std::string_view text, bool notify);
   void RefreshDisplay();
+  void NotifyValueChanged();
   void UpdateCaret();
   int CharacterCount() const;
 
@@ -80,6 +86,8 @@ class InputField : public Cloneable<InputField, Selectable>, public PointerClick
   double _focusTime = 0.0;
   Event<const std::string&> _onValueChanged;
   Event<const std::string&> _onEndEdit;
+  PersistentValueCalls<std::string> _onValueChangedCalls;
+  PersistentValueCalls<std::string> _onEndEditCalls;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@ void Slider::DeclareFields(Fields<Slider>& fields) {
   fields.Add("_direction", &Slider::_direction);
   fields.Add("_fillRect", &Slider::_fillRect);
   fields.Add("_handleRect", &Slider::_handleRect);
+  fields.Add("_onValueChanged", &Slider::_onValueChangedCalls);
 }
 
 float Slider::ClampValue(float value) const {
@@ -29,7 +30,9 @@ void Slider::Set(float value, bool notify) {
   const bool changed = clamped != _value;
   _value = clamped;
   UpdateVisuals();
-  if (changed && notify) _onValueChanged.Invoke(_value);
+  if (!changed || !notify) return;
+  _onValueChanged.Invoke(_value);
+  _onValueChangedCalls.Invoke(_value);
 }
 
 void Slider::SetValue(float value) { Set(value, true); }

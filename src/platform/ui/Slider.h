@@ -2,6 +2,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Vector2.h"
+#include "platform/scene/PersistentCalls.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/Selectable.h"
 
@@ -62,6 +63,7 @@ class Slider : public Cloneable<Slider, Selectable>, public DragHandler, public 
   Ref<RectTransform> _handleRect;
   Vector2 _dragOffset;
   Event<float> _onValueChanged;
+  PersistentValueCalls<float> _onValueChangedCalls;
 };
 
 }  // namespace engine

@@ -4,11 +4,19 @@
 
 namespace engine {
 
+void Toggle::DeclareFields(Fields<Toggle>& fields) {
+  fields.Inherit<Selectable>();
+  fields.Add("_isOn", &Toggle::_isOn);
+  fields.Add("_graphic", &Toggle::_graphic);
+  fields.Add("_onValueChanged", &Toggle::_onValueChangedCalls);
+}
+
 void Toggle::SetIsOn(bool on) {
   if (on == _isOn) return;
   _isOn = on;
   RefreshGraphic();
   _onValueChanged.Invoke(_isOn);
+  _onValueChangedCalls.Invoke(_isOn);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool on) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/core/Object.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/PersistentCalls.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/Selectable.h"
 
@@ -9,8 +11,11 @@ namespace engine {
 class Graphic;
 
 // An on/off switch. A tap flips it; its graphic (the check mark) shows while it is on.
+// A change tells the code listeners and the calls wired in the designer file.
 class Toggle : public Cloneable<Toggle, Selectable>, public PointerClickHandler {
  public:
+  HF_DESIGNER_FIELDS(Toggle);
+
   bool IsOn() const { return _isOn; }
   // Changes the state and tells the listeners (when it changed).
   void SetIsOn(bool on);
@@ -29,6 +34,7 @@ class Toggle : public Cloneable<Toggle, Selectable>, public PointerClickHandler 
   bool _isOn = true;
   Ref<Graphic> _graphic;
   Event<bool> _onValueChanged;
+  PersistentValueCalls<bool> _onValueChangedCalls;
 };
 
 }  // namespace engine
