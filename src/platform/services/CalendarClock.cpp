@@ -8,6 +8,7 @@ namespace {
 class SystemCalendarClock final : public CalendarClock {
  public:
   CalendarDate Today() const override {
+    if (const std::optional<CalendarDate> pinned = PinnedSystemToday()) return *pinned;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr) return {};
