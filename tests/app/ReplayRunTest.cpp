@@ -25,13 +25,17 @@ class ReplayRunTest : public app_test::HoneyflickRunTest {
     return nlohmann::json::parse(in, nullptr, false);
   }
 
-  // A save the game wrote, with its high score changed by hand afterwards.
+  // A save the game wrote, with its high score and the age range changed by hand afterwards.
   std::string EditedSave() {
     EXPECT_EQ(Run("--headless --scene Game --frames 2 --data-dir " + Path("first")).exitCode, 0);
     std::string save = ReadFile(_dir / "first" / "GameData.dat");
     const size_t at = save.find("\"HighScore\": 0");
     EXPECT_NE(at, std::string::npos) << save;
     save.replace(at, 14, "\"HighScore\": 77");
+    // A player past the age gate, whose game starts at the menu.
+    const size_t age = save.find("\"AgeRangeType\": 0");
+    EXPECT_NE(age, std::string::npos) << save;
+    save.replace(age, 17, "\"AgeRangeType\": 3");
     return save;
   }
 
@@ -81,7 +85,7 @@ TEST_F(ReplayRunTest, AReplayStartsFromTheRecordedSaveAndTwoReplaysEndInTheSameS
   EXPECT_EQ(one["hacked"], true) << "the save changed by hand is seen as such, as in the recorded game";
   EXPECT_EQ(one["activeScene"], "Game");
   EXPECT_EQ(one["activeUI"], "Info") << "the player is told, as in the recorded game";
-  EXPECT_EQ(ReadFile(_dir / "first" / "GameData.dat").find("77"), std::string::npos)
+  EXPECT_EQ(ReadFile(_dir / "first" / "GameData.dat").find("\"HighScore\": 77"), std::string::npos)
       << "the replay played in a folder of its own";
 }
 
