@@ -75,10 +75,13 @@ class GameLaunch : public ::testing::Test {
     engine::GameObject::DontDestroyOnLoad(debug);
     debug->AddComponent<game::DebugFile>();
     _engine->Module<engine::AudioSystem>().SetRecordingPlays(true);
+    BeforeLoad();
     _engine->Scenes().Register("Game", {nullptr, builder});
     _engine->Scenes().LoadScene("Game");
     Step(30);
   }
+  // Runs in each launch's new engine before the scene is loaded (a picture to draw into).
+  virtual void BeforeLoad() {}
   // The shipped scene with a change to its designer file (read as JSON) first.
   static SceneBuilder EditedScene(std::function<void(engine::SceneJson&)> edit) {
     return [edit](engine::Scene&) {
