@@ -1,6 +1,9 @@
 #include "ui/UIOptions.h"
 
+#include "audio/AssetController.h"
+#include "audio/AudioAsset.h"
 #include "audio/AudioController.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -13,6 +16,15 @@ namespace {
 void PlayClick() {
   if (AudioController* audio = AudioController::Instance())
     audio->PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
+}
+
+// How long the click of a tap sounds, in seconds (0 without a sound table).
+float ClickLength() {
+  const AssetController* assets = AssetController::Instance();
+  const AudioAsset* table = assets ? assets->GetAudioAsset() : nullptr;
+  const SoundEffectData* click =
+      table ? table->FindSoundEffect(AudioController::SoundEffectType::ButtonClick) : nullptr;
+  return click && click->AudioClip ? click->AudioClip->Length() : 0.0f;
 }
 
 // The record the controls write into; a scene without a save controller has none.
@@ -85,7 +97,21 @@ void UIOptions::SwitchBackgroundMusic() {
 
 void UIOptions::SwitchSoundEffects() {
   PlayClick();
-  if (SaveGameData* record = Record()) record->SoundEffectsEnabled = !record->SoundEffectsEnabled;
+  SaveGameData* record = Record();
+  if (record) record->SoundEffectsEnabled = !record->SoundEffectsEnabled;
+  StopCoroutine(_soundOffRoutine);
+  if (ImageStyle() && record && !record->SoundEffectsEnabled) {
+    // The button shows "off" at once; the effects go quiet when the tap's click is over,
+    // so the player hears it rather than a click cut off after a frame.
+    SetImage(_soundImage, false, _soundOnSprite, _soundOffSprite);
+    _soundOffRoutine = StartCoroutine(SilenceEffectsAfterTheClick(ClickLength()));
+    return;
+  }
+  SetupSoundEffects();
+}
+
+engine::Routine UIOptions::SilenceEffectsAfterTheClick(float seconds) {
+  co_await engine::WaitForSecondsRealtime{seconds};
   SetupSoundEffects();
 }
 

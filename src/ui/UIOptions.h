@@ -3,6 +3,7 @@
 #include <boost/describe/enum.hpp>
 
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Fields.h"
 #include "ui/UIScreen.h"
@@ -41,8 +42,8 @@ class UIOptions : public engine::Cloneable<UIOptions, UIScreen> {
   void SetSoundEffectsVolume(float volume);
   // The buttons' and toggles' handlers.
   void SwitchBackgroundMusic();
-  // The click is played before the switch takes effect: heard when sound goes off, not
-  // when it comes on.
+  // The click is played before the switch takes effect: heard when sound goes off (the
+  // effects go quiet once it has played out), not when it comes on.
   void SwitchSoundEffects();
   void SwitchVibrate();
   void SwitchTutorial();
@@ -58,6 +59,7 @@ class UIOptions : public engine::Cloneable<UIOptions, UIScreen> {
 
  private:
   bool ImageStyle() const { return _uiOptionsType == UIOptionsType::Image; }
+  engine::Routine SilenceEffectsAfterTheClick(float seconds);
   void SetImage(const engine::Ref<engine::Image>& image, bool on, const engine::Sprite& onSprite,
                 const engine::Sprite& offSprite) const;
 
@@ -78,6 +80,7 @@ class UIOptions : public engine::Cloneable<UIOptions, UIScreen> {
   engine::Sprite _vibrateOffSprite;
   engine::Sprite _tutorialOnSprite;
   engine::Sprite _tutorialOffSprite;
+  engine::RoutineHandle _soundOffRoutine;
 };
 
 }  // namespace game

@@ -137,6 +137,11 @@ TEST_F(UIOptionsImageTest, TheClickIsHeardWhenSoundGoesOffAndNotWhenItComesOn) {
   const std::vector<float> off = ClickGains();
   ASSERT_EQ(off.size(), 1u);
   EXPECT_GT(off[0], 0.0f);
+  EXPECT_EQ(Widget<engine::Image>("Sound Button")->GetSprite().Name(), "button_sound_off");
+  Step();
+  EXPECT_EQ(ChannelDecibels("SFXControllerVolume"), 0.0f) << "the click plays out";
+  Step(60);
+  EXPECT_EQ(ChannelDecibels("SFXControllerVolume"), AudioController::VolumeToDecibels(0.0f)) << "then quiet";
 
   Widget<engine::Button>("Sound Button")->Press();
   ASSERT_TRUE(Record().SoundEffectsEnabled);
