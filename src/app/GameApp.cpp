@@ -9,12 +9,14 @@
 #include "app/PlatformBackends.h"
 #include "app/RecordedDataFolder.h"
 #include "app/SceneCatalog.h"
+#include "app/SceneReload.h"
 #include "app/StateSnapshot.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LogStream.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/headless/StopSignals.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/sdl/SdlInput.h"
 #include "platform/render/Renderer.h"
@@ -233,6 +235,8 @@ void GameApp::WaitForTargetFrameRate() {
 void GameApp::RunFrame(double frameTime) {
   PlayScriptEvents();
   _engine->Frame(frameTime);
+  // Between frames, so the reload never pulls objects from under a running frame.
+  if (engine::Input::GetKeyDown(engine::KeyCode::F5)) ReloadActiveScene();
 }
 
 bool GameApp::PumpWindowEvents() {

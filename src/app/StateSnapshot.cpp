@@ -48,6 +48,7 @@ void StateSnapshot::AddEngineState(Json& out) {
   out["realTime"] = engine::Time::RealtimeSinceStartup();
   out["timeScale"] = engine::Time::TimeScale();
   out["activeScene"] = engine::Engine::Current().Scenes().ActiveScene().Name();
+  out["timeSinceSceneLoad"] = engine::Time::TimeSinceLevelLoad();
 }
 
 Json StateSnapshot::Build() {

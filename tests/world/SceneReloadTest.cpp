@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
+
+#include "app/SceneReload.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/services/Application.h"
+#include "platform/services/AssetPaths.h"
 #include "platform/ui/Canvas.h"
 #include "pool/PoolController.h"
 #include "support/GameSceneFixture.h"
@@ -69,6 +78,64 @@ TEST_F(SceneReloadTest, ASurvivingWorldControllerPlaysOnWithTheNewScenesGarden) 
   std::vector<game::Bee*> bees;
   Engine().Scenes().ActiveScene().FindObjectsOfType(bees);
   EXPECT_GT(bees.size(), 0u) << "the pools hand out bees again";
+}
+
+// F5 with the scene's file edited, then broken: an edit is taken, a refused file keeps
+// the running scene. The designer files are a copy of the shipped ones, the rest of the
+// assets are the shipped ones.
+class SceneReloadFromFilesTest : public SceneReloadTest {
+ protected:
+  void SetUp() override {
+    SceneReloadTest::SetUp();
+    _shipped = engine::AssetPaths::Root();
+    _copy = std::filesystem::path(engine::Application::PersistentDataPath()) / "assets";
+    std::filesystem::create_directories(_copy);
+    for (const auto& entry : std::filesystem::directory_iterator(_shipped)) {
+      const std::string name = entry.path().filename().string();
+      if (name == "scenes" || name == "prefabs")
+        std::filesystem::copy(entry.path(), _copy / name, std::filesystem::copy_options::recursive);
+      else
+        std::filesystem::create_directory_symlink(entry.path(), _copy / name);
+    }
+    engine::AssetPaths::SetRoot(_copy);
+  }
+  void TearDown() override {
+    engine::AssetPaths::SetRoot(_shipped);
+    SceneReloadTest::TearDown();
+  }
+
+  void EditGameFile(const std::string& from, const std::string& to) {
+    const std::filesystem::path file = _copy / "scenes/Game.json";
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string content = text.str();
+    const size_t at = content.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    content.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::trunc) << content;
+  }
+
+  std::filesystem::path _shipped;
+  std::filesystem::path _copy;
+};
+
+TEST_F(SceneReloadFromFilesTest, AnEditIsTakenAndARefusedFileKeepsTheRunningScene) {
+  EditGameFile("\"type\": \"WorldController\",", "\"type\": \"WorldController\", \"_totalGameTime\": 40,");
+  ASSERT_TRUE(app::ReloadActiveScene());
+  Step();
+  EXPECT_EQ(WorldController::Instance()->TotalGameTime(), 40.0f) << "the survivor took the edited value";
+  const engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+
+  EditGameFile("\"type\": \"Camera\",", "\"type\": \"Camera\", \"_orthographicSise\": 3,");
+  EXPECT_FALSE(app::ReloadActiveScene());
+  Step(3);
+  EXPECT_EQ(engine::Camera::Main(), camera) << "the running scene stays";
+  EXPECT_TRUE(Engine().Scenes().LastLoadError().empty()) << "nothing was asked to load";
+
+  // The game still plays in the scene that stayed.
+  PlayUntilBeesFly();
 }
 
 }  // namespace

@@ -38,6 +38,11 @@ class SystemServices {
   // system could not.
   virtual bool OpenUrl(const std::string& url, std::string& error) = 0;
 
+  // ---- messages ---------------------------------------------------------------
+  // Shows a problem in a box the player closes (a designer's file refused on reload). A
+  // system without a display shows nothing: the caller logs the message as well.
+  virtual void ShowErrorMessage(const std::string& /*title*/, const std::string& /*text*/) {}
+
   // ---- files ------------------------------------------------------------------
   // The folder for `productName`'s private files, made when missing, without a trailing
   // separator. Empty with `error` set when there is none.

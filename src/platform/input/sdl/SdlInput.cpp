@@ -49,6 +49,8 @@ std::optional<KeyCode> KeyCodeOf(const SDL_Keysym& keysym) {
       return KeyCode::Delete;
     case SDLK_TAB:
       return KeyCode::Tab;
+    case SDLK_F5:
+      return KeyCode::F5;
     case SDLK_SPACE:
       return KeyCode::Space;
     case SDLK_LEFT:

@@ -45,6 +45,11 @@ bool SdlSystemServices::OpenUrl(const std::string& url, std::string& error) {
   return false;
 }
 
+void SdlSystemServices::ShowErrorMessage(const std::string& title, const std::string& text) {
+  // Over the game's window when it has the keyboard, which it has when F5 was pressed.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), SDL_GetKeyboardFocus());
+}
+
 std::string SdlSystemServices::PrivateDataFolder(std::string_view productName, std::string& error) {
   char* path = SDL_GetPrefPath("", std::string(productName).c_str());
   if (path == nullptr) {

@@ -29,6 +29,7 @@ class SdlSystemServices final : public SystemServices {
   bool OpenUrl(const std::string& url, std::string& error) override;
 
   std::string PrivateDataFolder(std::string_view productName, std::string& error) override;
+  void ShowErrorMessage(const std::string& title, const std::string& text) override;
 
  private:
   SdlSystemServices() = default;
