@@ -66,19 +66,34 @@ void PlanEvent(const ScriptEvent& e, engine::ScriptedInput& input) {
 Script Script::Parse(const std::string& text, const std::string& sourceName, std::string& error) {
   Script script;
   error.clear();
-  const Json json = Json::parse(text, nullptr, false);
+  // Each event is taken as soon as the reader has it whole and is then dropped from the
+  // document, so a long script (an hour of touches) costs its events, not a tree of its
+  // whole text on top of them.
+  size_t index = 0;
+  std::string problem;
+  const Json::parser_callback_t takeEvent = [&](int depth, Json::parse_event_t event, Json& parsed) {
+    const bool elementDone = event == Json::parse_event_t::object_end || event == Json::parse_event_t::array_end ||
+                             event == Json::parse_event_t::value;
+    if (depth != 1 || !elementDone) return true;
+    if (problem.empty()) {
+      ScriptEvent taken;
+      problem = ScriptEventJson::Parse(parsed, taken);
+      if (problem.empty())
+        script._events.push_back(std::move(taken));
+      else
+        problem = "event " + std::to_string(index) + " " + problem;
+    }
+    ++index;
+    return false;
+  };
+  const Json json = Json::parse(text, takeEvent, false);
   if (json.is_discarded() || !json.is_array()) {
     error = "Script " + sourceName + " is not a JSON array of events";
-    return script;
+    return Script{};
   }
-  for (size_t i = 0; i < json.size(); ++i) {
-    ScriptEvent event;
-    const std::string problem = ScriptEventJson::Parse(json[i], event);
-    if (!problem.empty()) {
-      error = "Script " + sourceName + ": event " + std::to_string(i) + " " + problem;
-      return Script{};
-    }
-    script._events.push_back(event);
+  if (!problem.empty()) {
+    error = "Script " + sourceName + ": " + problem;
+    return Script{};
   }
   std::stable_sort(script._events.begin(), script._events.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });

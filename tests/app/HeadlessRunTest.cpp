@@ -65,6 +65,11 @@ TEST(ScriptTest, MalformedScriptsNameTheEventAndTheProblem) {
     const char* expected;
   } cases[] = {
       {"{}", "is not a JSON array"},
+      {R"({"events":[{"frame":1,"key":"escape"}]})", "is not a JSON array"},
+      {R"([{"frame":1,"key":"escape"},7])", "event 1 is not an object"},
+      {R"([[{"frame":1,"key":"escape"}]])", "event 0 is not an object"},
+      {R"([{"frame":1,"click":{"name":"Play Button"}}])", "event 0 has none of"},
+      {R"([{"frame":1,"key":"escape"})", "is not a JSON array"},
       {R"([{"touch":"down","x":0,"y":0}])", "event 0 needs a \"frame\""},
       {R"([{"frame":1,"touch":"press","x":0,"y":0}])", "event 0 has \"touch\" \"press\""},
       {R"([{"frame":1,"dump":"a.json"},{"frame":2,"touch":"down","x":1}])", "event 1 is a touch without numbers"},
