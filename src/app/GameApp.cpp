@@ -202,10 +202,7 @@ int GameApp::RunFrames() {
       _stopReason = engine::StopSignals::Received() == SIGINT ? "SIGINT" : "SIGTERM";
       break;
     }
-    if (!_options.headless && !PumpWindowEvents()) {
-      _stopReason = "window closed";
-      break;
-    }
+    if (!_options.headless && !PumpWindowEvents()) break;
     _recorder.BeforeFrame();
     // Measured every frame, fixed or not: the frame-rate cap counts from this frame's start.
     const double measured = _pacer.BeginFrame();
@@ -219,6 +216,7 @@ int GameApp::RunFrames() {
     // The loading scene hands over to a scene that was refused: the game cannot go on.
     if (!_engine->Scenes().LastLoadError().empty()) {
       _sceneRefused = true;
+      _stopReason = "scene refused";
       break;
     }
     WaitForTargetFrameRate();
@@ -242,7 +240,13 @@ void GameApp::RunFrame(double frameTime) {
 bool GameApp::PumpWindowEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_QUIT) return false;
+    if (event.type == SDL_QUIT) {
+      // The system's quit (SIGTERM, a log-out) comes alone; the close button first
+      // closes the window.
+      if (_stopReason != "window closed") _stopReason = "quit event";
+      return false;
+    }
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) _stopReason = "window closed";
     // A replay in a window plays the recorded input only.
     if (!_replay) engine::SdlInput::HandleEvent(event);
   }
