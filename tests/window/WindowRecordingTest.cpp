@@ -11,6 +11,7 @@
 #include "WindowGame.h"
 #include "XvfbDisplay.h"
 #include "platform/services/Application.h"
+#include "privacy/UIPrivacyController.h"
 #include "save/SaveGameData.h"
 #include "save/SaveGameDigest.h"
 #include "save/SaveGameSerializer.h"
@@ -46,11 +47,12 @@ class WindowRecordingTest : public ::testing::Test {
   std::string Path(const std::string& name) const { return (_dir / name).string(); }
 
   // Starts a recorded game in a window and waits until the main menu is up. The player
-  // has played before (the tutorial is done), so the play button starts a game of bees.
+  // has played before (the age gate answered, the tutorial done), so the play button starts a game of bees.
   window_test::WindowGame& StartRecordedGame() {
     game::SaveGameData returning;
     returning.Version = std::string(engine::Application::Version());
     returning.TutorialEnabled = false;
+    returning.AgeRangeType = game::UIPrivacyController::AgeRangeType::EighteenAndOlder;  // past the age gate
     // Sealed as the game seals it, so the save is the game's own.
     returning.HashOfContents = game::SaveGameDigest::Of(game::SaveGameSerializer::Serialize(returning));
     fs::create_directories(_dir / "player");
