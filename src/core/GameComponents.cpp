@@ -32,6 +32,7 @@
 #include "privacy/UIPrivacyController.h"
 #include "save/SaveGameController.h"
 #include "ui/GameObjectDisabledNotOnIOS.h"
+#include "ui/ShopItem.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIConfirm.h"
 #include "ui/UIController.h"
@@ -43,6 +44,7 @@
 #include "ui/UIOptions.h"
 #include "ui/UIPause.h"
 #include "ui/UIScrollRectSnapScroll.h"
+#include "ui/UIShop.h"
 #include "ui/UITutorial.h"
 #include "ui/UITutorialPageAnimator.h"
 #include "ui/UIViewCoin.h"
@@ -82,6 +84,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<PoolWorldUIImageAndTextAnimator>();
   registry.Register<ProgressBarView>();
   registry.Register<SaveGameController>();
+  registry.Register<ShopItem>();
   registry.Register<TransformPunchScaleAnimator>();
   registry.Register<TransformScaleAnimator>();
   registry.Register<TransformWorldPositionAnimator>();
@@ -108,6 +111,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<UIRectTransformScaleAnimator>();
   registry.Register<UIRectTransformSizeDeltaAnimator>();
   registry.Register<UIScrollRectSnapScroll>();
+  registry.Register<UIShop>();
   registry.Register<UITextAlphaAnimator>();
   registry.Register<UITextColorAnimator>();
   registry.Register<UITutorial>();

@@ -12,6 +12,7 @@
 #include "ui/UIGameOver.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIOptions.h"
+#include "ui/UIShop.h"
 #include "world/GameController.h"
 
 namespace game {
@@ -140,6 +141,9 @@ void UIConfirm::YesResetGame() {
     save->GetSaveGameData().ResetGame();
     save->SaveGame();
   }
+  // The beekeepers go back to the basket every player starts with.
+  if (UIController* ui = UIController::Instance())
+    if (UIShop* shop = ui->GetUIShop()) shop->EquipShopItem();
   BackToMainMenuFromOptions();
   // The options screen shows the reset values.
   if (UIController* ui = UIController::Instance())

@@ -27,6 +27,7 @@
 #include "ui/UIOptions.h"
 #include "ui/UIPause.h"
 #include "ui/UIScreen.h"
+#include "ui/UIShop.h"
 #include "ui/UITutorial.h"
 
 namespace game {

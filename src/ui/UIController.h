@@ -26,6 +26,7 @@ class UIOptions;
 class UIPause;
 class UIPrivacyController;
 class UIScreen;
+class UIShop;
 class UITutorial;
 
 // The screen controller: keeps the stack of open screens, knows which one is in front
@@ -72,7 +73,7 @@ class UIController : public engine::Cloneable<UIController, Controller<UIControl
     UIMainMenu* mainMenu = nullptr;
     UIOptions* options = nullptr;
     UICredits* credits = nullptr;
-    UIScreen* shop = nullptr;
+    UIShop* shop = nullptr;
     UIPause* pause = nullptr;
     UIGameOver* gameOver = nullptr;
     UITutorial* tutorial = nullptr;
@@ -145,7 +146,7 @@ class UIController : public engine::Cloneable<UIController, Controller<UIControl
   UIMainMenu* GetUIMainMenu() const { return _uiMainMenu.Get(); }
   UIOptions* GetUIOptions() const { return _uiOptions.Get(); }
   UICredits* GetUICredits() const { return _uiCredits.Get(); }
-  UIScreen* GetUIShop() const { return _uiShop.Get(); }
+  UIShop* GetUIShop() const { return _uiShop.Get(); }
   UIPause* GetUIPause() const { return _uiPause.Get(); }
   UIGameOver* GetUIGameOver() const { return _uiGameOver.Get(); }
   UITutorial* GetUITutorial() const { return _uiTutorial.Get(); }
@@ -187,7 +188,7 @@ class UIController : public engine::Cloneable<UIController, Controller<UIControl
   engine::Ref<UIMainMenu> _uiMainMenu;
   engine::Ref<UIOptions> _uiOptions;
   engine::Ref<UICredits> _uiCredits;
-  engine::Ref<UIScreen> _uiShop;
+  engine::Ref<UIShop> _uiShop;
   engine::Ref<UIPause> _uiPause;
   engine::Ref<UIGameOver> _uiGameOver;
   engine::Ref<UITutorial> _uiTutorial;

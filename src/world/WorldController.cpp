@@ -1,6 +1,7 @@
 #include "world/WorldController.h"
 
 #include "audio/AudioController.h"
+#include "core/LoadedScenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -31,21 +32,6 @@ using PoolType = PoolController::PoolType;
 
 constexpr float TimerWarningFraction = 0.4f;
 constexpr float TimerDrainPerSecond = 1.5f;
-
-template <class T>
-void CollectFromLoadedScenes(std::vector<T*>& out) {
-  out.clear();
-  engine::SceneManager& scenes = engine::Engine::Current().Scenes();
-  scenes.ActiveScene().FindObjectsOfType(out);
-  scenes.PersistentScene().FindObjectsOfType(out);
-}
-
-template <class T>
-void CollectFromLoadedScenes(std::vector<engine::Ref<T>>& out) {
-  std::vector<T*> found;
-  CollectFromLoadedScenes(found);
-  out.assign(found.begin(), found.end());
-}
 }  // namespace
 
 void WorldController::DeclareFields(engine::Fields<WorldController>& fields) {

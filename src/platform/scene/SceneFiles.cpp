@@ -218,6 +218,19 @@ SceneJson SceneFiles::WriteTemplate(const GameObject& root, const std::string& f
   return written;
 }
 
+void SceneFiles::ReadData(std::string_view file, const std::function<void(const SceneJson&, ReadContext&)>& read) {
+  SceneJson json = ReadFile(file);
+  // A note for the designers, as scenes have.
+  if (json.is_object()) json.erase("about");
+  ReadContext::Shared shared;
+  ReadContext context(std::string(file), *_assets, shared);
+  context.SetTemplateSource([this](std::string_view name, ReadContext& asking) { return TemplateFor(name, asking); });
+  context.SetScope(std::make_shared<ObjectPath>(std::vector<GameObject*>{}));
+  read(json, context);
+  ReadContext::ResolveReferences(shared);
+  if (!shared.problems.empty()) Refuse(std::move(shared.problems));
+}
+
 void SceneFiles::ForgetTemplates() { _templates.clear(); }
 
 }  // namespace engine

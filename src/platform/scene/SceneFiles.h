@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -72,8 +73,23 @@ class SceneFiles : public EngineModule {
   // not JSON.
   static SceneJson ReadFile(std::string_view file);
 
+  // A data asset: a designer file under assets/ ("data/shop.json") that holds one
+  // settings struct, written with the members and field kinds of docs/scene-files.md
+  // (sprites, templates by name, tables...), and an "about" note for the designers.
+  // Read onto `value`, or refused whole with every problem (SceneFileError). A data asset
+  // names no scene objects.
+  template <class S>
+  void ReadDataAsset(std::string_view file, S& value) {
+    S read = value;
+    ReadData(file, [&read](const SceneJson& json, ReadContext& context) {
+      FieldCodec<S>::Read(json, read, context, FieldOptions{});
+    });
+    value = std::move(read);
+  }
+
  private:
   GameObject* TemplateFor(std::string_view name, ReadContext& asking);
+  void ReadData(std::string_view file, const std::function<void(const SceneJson&, ReadContext&)>& read);
 
   std::shared_ptr<const AssetResolver> _assets;
   std::map<std::string, GameObject*, std::less<>> _templates;

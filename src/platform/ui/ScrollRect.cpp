@@ -154,6 +154,12 @@ void ScrollRect::OnDisable() {
 
 void ScrollRect::LateUpdate() {
   if (!_content) return;
+  // A view scaled to nothing (on a screen parked away) has no bounds to keep the content
+  // in: it waits where it is.
+  if (RectTransform* viewport = Viewport()) {
+    const Affine2D toWorld = viewport->LocalToWorld();
+    if (std::fabs(toWorld.a * toWorld.d - toWorld.b * toWorld.c) < 1e-12f) return;
+  }
   const float dt = Time::UnscaledDeltaTime();
   UpdateBounds();
   const Vector2 offset = CalculateOffset(Vector2::Zero());
