@@ -23,14 +23,6 @@ void ShopItem::DeclareFields(engine::Fields<ShopItem>& fields) {
   fields.Action("InteractItem", &ShopItem::InteractItem);
 }
 
-void ShopItem::SetViews(engine::Text* titleText, engine::Image* itemImage, engine::Text* priceText,
-                        engine::Text* itemInfoText) {
-  _titleText = titleText;
-  _itemImage = itemImage;
-  _priceText = priceText;
-  _itemInfoText = itemInfoText;
-}
-
 void ShopItem::Awake() { _index = GetTransform()->GetSiblingIndex(); }
 
 // A copied page shows its own labels, also where no designer file made it.

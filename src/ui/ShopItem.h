@@ -22,9 +22,6 @@ class ShopItem : public engine::Cloneable<ShopItem, engine::Behaviour> {
  public:
   HF_DESIGNER_FIELDS(ShopItem);
 
-  // The page's labels and picture, for pages built in code; a scene file sets the fields.
-  void SetViews(engine::Text* titleText, engine::Image* itemImage, engine::Text* priceText, engine::Text* itemInfoText);
-
   void Awake() override;
   void RemapReferences(const engine::ReferenceMap& map) override;
 

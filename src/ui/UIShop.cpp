@@ -41,12 +41,6 @@ void UIShop::DeclareFields(engine::Fields<UIShop>& fields) {
   fields.Action("DisplayCustomShopItem", &UIShop::DisplayCustomShopItem);
 }
 
-void UIShop::Configure(const Settings& settings) {
-  _shopItemContainerTransform = settings.shopItemContainerTransform;
-  _shopItemDisplay = settings.shopItemDisplay;
-  _lastShopItemType = settings.lastShopItemType;
-}
-
 void UIShop::Awake() {
   UIScreen::Awake();
   BuildPages();

@@ -95,14 +95,6 @@ class UIShop : public engine::Cloneable<UIShop, UIScreen> {
   enum class ShopItemDisplayType { Default, Custom };
   BOOST_DESCRIBE_NESTED_ENUM(ShopItemDisplayType, Default, Custom)
 
-  // The designer fields, for shops built in code; set before the shop is created.
-  struct Settings {
-    engine::Transform* shopItemContainerTransform = nullptr;
-    ShopItemDisplayType shopItemDisplay = ShopItemDisplayType::Default;
-    ShopItemType lastShopItemType = ShopItemType::ShopItem2;
-  };
-  void Configure(const Settings& settings);
-
   void Awake() override;
   void Start() override;
   void Update() override;

@@ -8,9 +8,11 @@
 
 #include "ScreenFixture.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/EnumNames.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 #include "save/SaveGameSerializer.h"
+#include "support/DesignerFields.h"
 #include "ui/ShopItem.h"
 #include "ui/ShopItemAsset.h"
 #include "ui/UIScrollRectSnapScroll.h"
@@ -64,6 +66,8 @@ class ShopFixture : public ScreenFixture {
     view->GetGameObject()->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
     view->GetGameObject()->AddComponent<engine::RectMask2D>();
     engine::RectTransform* container = MakeRect("Shop Item Container", view, {}, {200.0f, 260.0f});
+    // The pages' paths start here.
+    _pagesPath = "UI Controller/UI Canvas/" + name + "/" + name + " Content/Shop Scroll View/Shop Item Container/";
     for (int i = 0; i < pages; ++i) MakePage(container, "Shop Item (" + std::to_string(i + 1) + ")");
     auto* scroll = view->GetGameObject()->AddComponent<engine::ScrollRect>();
     scroll->SetContent(container);
@@ -77,24 +81,32 @@ class ShopFixture : public ScreenFixture {
     game::UIController* ui = _ui;
     MakeButton("Shop Back Button", content, {0.0f, -200.0f}, [ui] { ui->UIHide(); });
 
-    shop->Configure({.shopItemContainerTransform = container, .shopItemDisplay = display, .lastShopItemType = last});
+    const std::string path = "UI Controller/UI Canvas/" + name + "/" + name + " Content/Shop Scroll View/";
+    testing_support::SetFields(*shop, engine::SceneJson{{"_shopItemContainerTransform", path + "Shop Item Container"},
+                                                        {"_shopItemDisplay", engine::EnumName(display)},
+                                                        {"_lastShopItemType", engine::EnumName(last)}}
+                                          .dump());
     go->SetActive(true);
     return shop;
   }
 
   void MakePage(engine::Transform* container, const std::string& name) {
     engine::RectTransform* page = MakeRect(name, container, {}, {200.0f, 260.0f});
-    engine::Text* title = MakeLabel("Shop Item Title Text", page, {0.0f, 100.0f});
-    auto* image = MakeRect("Shop Item Image", page, {0.0f, 20.0f}, {150.0f, 108.0f})
-                      ->GetGameObject()
-                      ->AddComponent<engine::Image>();
+    MakeLabel("Shop Item Title Text", page, {0.0f, 100.0f});
+    MakeRect("Shop Item Image", page, {0.0f, 20.0f}, {150.0f, 108.0f})->GetGameObject()->AddComponent<engine::Image>();
     engine::RectTransform* pricePanel = MakeRect("Shop Item Price Panel", page, {0.0f, -50.0f}, {100.0f, 36.0f});
-    engine::Text* price = MakeLabel("Shop Item Price Text", pricePanel);
+    MakeLabel("Shop Item Price Text", pricePanel);
     engine::RectTransform* button = MakeRect("Shop Item Button", page, {0.0f, -100.0f}, {170.0f, 44.0f});
     button->GetGameObject()->AddComponent<engine::Image>();
     button->GetGameObject()->AddComponent<engine::Button>();
-    engine::Text* info = MakeLabel("Shop Item Info Text", button);
-    page->GetGameObject()->AddComponent<game::ShopItem>()->SetViews(title, image, price, info);
+    MakeLabel("Shop Item Info Text", button);
+    const std::string at = _pagesPath + name + "/";
+    testing_support::SetFields(*page->GetGameObject()->AddComponent<game::ShopItem>(),
+                               engine::SceneJson{{"_titleText", at + "Shop Item Title Text"},
+                                                 {"_itemImage", at + "Shop Item Image"},
+                                                 {"_priceText", at + "Shop Item Price Panel/Shop Item Price Text"},
+                                                 {"_itemInfoText", at + "Shop Item Button/Shop Item Info Text"}}
+                                   .dump());
   }
 
   game::Beekeeper* MakeBeekeeper(const std::string& name) {
@@ -166,6 +178,7 @@ class ShopFixture : public ScreenFixture {
   }
   void SetCoins(int coins) { _game->SetCoin(coins, 0.0f); }
 
+  std::string _pagesPath;
   game::UIShop* _shop = nullptr;
   std::vector<game::Beekeeper*> _beekeepers;
 };

@@ -42,6 +42,8 @@ class UiModule final : public EngineModule, public FrameSystem, public RenderLay
   EventSystem& Events() { return _events; }
   FontLibrary& Fonts() { return _fonts; }
   LayoutRebuilder& Layout() { return _layout; }
+  // What the last drawn frame painted (graphics drawn).
+  const UiPainter& Painter() const { return _painter; }
 
   void RunStage(FrameStage stage) override;
   int Order() const override { return 0; }

@@ -8,6 +8,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace engine {
 
@@ -75,8 +76,34 @@ void UiPainter::DrawNode(const Transform& node, const Affine2D& parentToPicture)
       clipped = true;
     }
   }
-  for (const Transform* child : node.Children()) DrawNode(*child, toPicture);
+  // The items of a clipped scroll view that lie outside the view (a pager's other pages)
+  // are passed over whole, however much they hold.
+  const bool skipsHiddenItems = !_clips.empty() && IsScrollContent(node);
+  for (const Transform* child : node.Children())
+    if (!skipsHiddenItems || !OutsideClip(*child, toPicture)) DrawNode(*child, toPicture);
   if (clipped) PopClip();
+}
+
+bool UiPainter::IsScrollContent(const Transform& node) {
+  // The scroll view sits on the content's parent (its viewport) or on the one above it.
+  const Transform* at = node.Parent();
+  for (int level = 0; at && level < 2; ++level, at = at->Parent())
+    if (const auto* scroll = at->GetGameObject()->GetComponent<ScrollRect>(); scroll && scroll->Content() == &node)
+      return true;
+  return false;
+}
+
+bool UiPainter::OutsideClip(const Transform& child, const Affine2D& parentToPicture) const {
+  const auto* rect = dynamic_cast<const RectTransform*>(&child);
+  if (!rect) return false;
+  const Rect local = rect->GetRect();
+  if (local.width <= 0.0f || local.height <= 0.0f) return false;
+  const Affine2D toPicture = parentToPicture * child.LocalMatrix();
+  const std::array<Vector2, 4> corners{Vector2(toPicture.MultiplyPoint({local.XMin(), local.YMin(), 0})),
+                                       Vector2(toPicture.MultiplyPoint({local.XMin(), local.YMax(), 0})),
+                                       Vector2(toPicture.MultiplyPoint({local.XMax(), local.YMax(), 0})),
+                                       Vector2(toPicture.MultiplyPoint({local.XMax(), local.YMin(), 0}))};
+  return !Overlaps(Bounds(corners), _clips.back());
 }
 
 Rect UiPainter::Bounds(const std::array<Vector2, 4>& points) {

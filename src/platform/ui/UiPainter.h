@@ -23,7 +23,8 @@ class Transform;
 // Draws canvases: walks each canvas's hierarchy (parents before children, siblings in
 // order), skips inactive branches and branches scaled to nothing, clips under masks,
 // and hands the graphics the mapping of their local space to picture pixels. Graphics
-// drawn as overlays wait until every canvas is drawn.
+// drawn as overlays wait until every canvas is drawn. The items of a clipped scroll view
+// that lie wholly outside its view are not walked at all.
 class UiPainter {
  public:
   UiPainter();
@@ -57,6 +58,9 @@ class UiPainter {
  private:
   void DrawNode(const Transform& node, const Affine2D& parentToPicture);
   static Rect Bounds(const std::array<Vector2, 4>& points);
+  static bool IsScrollContent(const Transform& node);
+  // Whether a child element lies wholly outside the innermost clip.
+  bool OutsideClip(const Transform& child, const Affine2D& parentToPicture) const;
   void PushClip(const Rect& pixels);
   void PopClip();
 
