@@ -35,7 +35,6 @@ class SceneFileRoundTripTest : public testing_support::EngineFixture {
 // Every shipped scene, loaded and written back, loads and writes back to the same file:
 // the same objects, the same fields, the same placed templates with the same overrides.
 TEST_F(SceneFileRoundTripTest, EveryShippedSceneWritesBackTheSame) {
-  engine::Application::SetPersistentDataPath(::testing::TempDir());
   for (const auto& entry : std::filesystem::directory_iterator(engine::AssetPaths::Resolve("scenes"))) {
     const std::string name = "scenes/" + entry.path().filename().string();
     SCOPED_TRACE(name);

@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "save/SaveGameController.h"
 #include "support/EngineFixture.h"
+#include "support/ScratchFolder.h"
 #include "support/SoundPlays.h"
 #include "ui/UIController.h"
 #include "world/GameController.h"
@@ -38,11 +39,7 @@ class LaunchFixture : public testing_support::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     engine::Random::InitState(11);
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    _dataDir = std::filesystem::path(::testing::TempDir()) / "honeyflick-launch" /
-               (std::string(test->test_suite_name()) + "." + test->name());
-    std::filesystem::remove_all(_dataDir);
-    std::filesystem::create_directories(_dataDir);
+    _dataDir = testing_support::ScratchFolder("honeyflick-launch");
     engine::Application::SetPersistentDataPath(_dataDir.string());
     // The debug object the loading scene leaves behind keeps the log file.
     engine::GameObject* debug = engine::GameObject::Create("Debug");

@@ -32,6 +32,7 @@
 #include "save/SaveGameController.h"
 #include "support/DesignerFields.h"
 #include "support/EngineFixture.h"
+#include "support/ScratchFolder.h"
 #include "ui/UIAnimator.h"
 #include "ui/UIConfirm.h"
 #include "ui/UIController.h"
@@ -59,12 +60,7 @@ class ScreenFixture : public testing_support::EngineFixture {
 
   void SetUp() override {
     EngineFixture::SetUp();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // One folder per process: the same test may run in other builds at the same time.
-    _dataDir = std::filesystem::path(::testing::TempDir()) / "honeyflick-screens" /
-               (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(::getpid()));
-    std::filesystem::remove_all(_dataDir);
-    std::filesystem::create_directories(_dataDir);
+    _dataDir = testing_support::ScratchFolder("honeyflick-screens");
     engine::Application::SetPersistentDataPath(_dataDir.string());
     engine::GameObject* debug = engine::GameObject::Create("Debug");
     engine::GameObject::DontDestroyOnLoad(debug);

@@ -22,6 +22,7 @@
 #include "pool/PoolController.h"
 #include "save/SaveGameController.h"
 #include "support/GameSceneFixture.h"
+#include "support/ScratchFolder.h"
 #include "ui/UIController.h"
 #include "world/Acorn.h"
 #include "world/Bee.h"
@@ -127,7 +128,7 @@ TEST_F(GameSceneTest, AGameRunsFromTheStartCountdownToTheGameOverCountdown) {
 TEST(GameSceneDataTest, AnUnusableValueNamesItsFileAndPlace) {
   using Json = nlohmann::ordered_json;
   const std::filesystem::path source = engine::AssetPaths::Root();
-  const std::filesystem::path assets = std::filesystem::path(::testing::TempDir()) / "honeyflick-bad-data" / "assets";
+  const std::filesystem::path assets = testing_support::ScratchFolder("honeyflick-bad-data") / "assets";
   auto copyAssets = [&] {
     std::filesystem::create_directories(assets);
     for (const char* folder : {"data", "scenes", "prefabs", "fonts"})

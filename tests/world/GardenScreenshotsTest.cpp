@@ -7,6 +7,7 @@
 #include "app/StateSnapshot.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/sdl/SdlRenderDevice.h"
+#include "support/ScratchFolder.h"
 #include "world/GardenSceneFixture.h"
 #include "world/ScriptedPlayer.h"
 
@@ -33,7 +34,8 @@ class GardenScreenshotsTest : public GardenSceneFixture {
 
   void Capture(const std::string& name) {
     const char* keep = std::getenv("HF_GARDEN_SCREENSHOT_DIR");
-    const std::filesystem::path folder = keep ? keep : ::testing::TempDir();
+    const std::filesystem::path folder =
+        keep ? std::filesystem::path(keep) : testing_support::ScratchFolder("garden-shots");
     const std::filesystem::path path = folder / (name + ".png");
     EXPECT_TRUE(Engine().Module<engine::Renderer>().CaptureNow(path.string()));
     EXPECT_GT(std::filesystem::file_size(path), 10'000u) << path;

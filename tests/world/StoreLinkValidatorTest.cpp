@@ -8,6 +8,7 @@
 #include "app/ValidateStoreLinks.h"
 #include "platform/services/AssetPaths.h"
 #include "platform/ui/Clipboard.h"
+#include "support/ScratchFolder.h"
 #include "tools/StoreLinkValidator.h"
 
 using game::StoreLinkValidator;
@@ -48,9 +49,7 @@ class ValidateStoreLinksCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
     _previousRoot = engine::AssetPaths::Root();
-    // A folder per test: tests may run in parallel processes.
-    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    _assets = std::filesystem::path(::testing::TempDir()) / test / "Honey-Flick" / "assets";
+    _assets = testing_support::ScratchFolder("store-links") / "Honey-Flick" / "assets";
     std::filesystem::create_directories(_assets / "data");
     std::filesystem::create_directories(_assets / "scenes");
     WriteGame({{"type", "GameController"}, {"_currencyName", "Coin"}, {"_appleID", -3}});
