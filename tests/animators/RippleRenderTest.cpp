@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
+#include "support/ScratchFolder.h"
 
 using namespace engine;
 using namespace game;
@@ -35,7 +36,7 @@ class RippleRenderTest : public animator_test::AnimatorFixture {
   // The frame as RGB; the PNG is kept when HF_UI_SCREENSHOT_DIR names a folder.
   SDL_Surface* Capture(const std::string& name) {
     const char* keep = std::getenv("HF_UI_SCREENSHOT_DIR");
-    const std::filesystem::path folder = keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
+    const std::filesystem::path folder = keep ? std::filesystem::path(keep) : testing_support::ScratchFolder("ripple");
     const std::string path = (folder / (name + ".png")).string();
     EXPECT_TRUE(_renderer->CaptureNow(path));
     SDL_Surface* loaded = IMG_Load(path.c_str());

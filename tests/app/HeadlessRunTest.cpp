@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Script.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -16,11 +17,7 @@ namespace fs = std::filesystem;
 // Runs the real honeyflick program headless and reads the snapshot it writes.
 class HeadlessRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    _dir = fs::temp_directory_path() / ("hf-run-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(_dir);
-  }
+  void SetUp() override { _dir = testing_support::ScratchFolder("hf-run"); }
   void TearDown() override { fs::remove_all(_dir); }
 
   nlohmann::json RunAndDump(const std::string& arguments) {

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/AssetPaths.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ constexpr const char* kDot =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><circle cx="5" cy="5" r="4"/></svg>)";
 
 TEST(SpritePreloadTest, ReadsTheArtASlicePerFrameAndCountsBrokenFiles) {
-  const fs::path root = fs::temp_directory_path() / "hf-preload-assets";
-  fs::remove_all(root);
+  const fs::path root = testing_support::ScratchFolder("hf-preload-assets");
   fs::create_directories(root / "sprites" / "actors");
   std::ofstream(root / "sprites" / "a.svg") << kDot;
   std::ofstream(root / "sprites" / "actors" / "b.svg") << kDot;

@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/services/Application.h"
 #include "support/EngineFixture.h"
+#include "support/ScratchFolder.h"
 
 namespace debug_test {
 
@@ -19,11 +20,7 @@ namespace debug_test {
 class DebugFixture : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    _dataDir = std::filesystem::temp_directory_path() /
-               ("honeyflick-" + std::string(info->test_suite_name()) + "-" + info->name());
-    std::filesystem::remove_all(_dataDir);
-    std::filesystem::create_directories(_dataDir);
+    _dataDir = testing_support::ScratchFolder("honeyflick-debug");
     engine::Application::SetPersistentDataPath(_dataDir.string());
     EngineFixture::SetUp();
   }

@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "privacy/UIPrivacyController.h"
 #include "support/GameLaunch.h"
+#include "support/ScratchFolder.h"
 #include "ui/UIOptions.h"
 
 namespace {
@@ -47,7 +48,8 @@ class ScreenPicturesTest : public testing_support::GameLaunch {
   void Picture(const std::string& name) {
     Step(40);
     const char* keep = std::getenv("HF_SCREEN_PICTURES_DIR");
-    const std::filesystem::path folder = keep ? keep : ::testing::TempDir();
+    const std::filesystem::path folder =
+        keep ? std::filesystem::path(keep) : testing_support::ScratchFolder("screen-pictures");
     const std::string path = (folder / (name + ".png")).string();
     ASSERT_TRUE(Engine().Module<engine::Renderer>().CaptureNow(path));
     SDL_Surface* picture = IMG_Load(path.c_str());

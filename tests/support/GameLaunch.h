@@ -25,6 +25,7 @@
 #include "platform/services/CalendarClock.h"
 #include "platform/ui/EventSystem.h"
 #include "save/SaveGameController.h"
+#include "support/ScratchFolder.h"
 #include "ui/UIController.h"
 
 namespace testing_support {
@@ -50,11 +51,7 @@ class GameLaunch : public ::testing::Test {
   using SceneBuilder = std::function<void(engine::Scene&)>;
 
   void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    _dataDir = std::filesystem::path(::testing::TempDir()) / "honeyflick-launches" /
-               (std::string(test->test_suite_name()) + "." + test->name() + "." + std::to_string(::getpid()));
-    std::filesystem::remove_all(_dataDir);
-    std::filesystem::create_directories(_dataDir);
+    _dataDir = testing_support::ScratchFolder("honeyflick-launches");
     engine::Application::SetPersistentDataPath(_dataDir.string());
   }
 

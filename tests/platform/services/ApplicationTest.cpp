@@ -10,6 +10,7 @@
 
 #include "platform/core/LogStream.h"
 #include "platform/services/Application.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class ApplicationTest : public ::testing::Test {
 TEST_F(ApplicationTest, TheDataFolderCanBeChosenAndIsMadeWhenMissing) {
   EXPECT_FALSE(Application::PersistentDataPath().empty());
   EXPECT_NE(Application::PersistentDataPath().back(), '/') << "the save file's name is appended with its own slash";
-  const auto folder = std::filesystem::temp_directory_path() / "honeyflick-data-dir-test" / "nested";
+  const auto folder = testing_support::ScratchFolder("honeyflick-data-dir") / "nested";
   std::filesystem::remove_all(folder.parent_path());
   Application::SetPersistentDataPath(folder.string() + "/");
   EXPECT_EQ(Application::PersistentDataPath(), folder.string());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/services/FileSystem.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -13,12 +14,7 @@ using engine::FileSystem;
 
 class FileSystemTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    _folder = std::filesystem::temp_directory_path() / ("honeyflick-files-" + std::string(info->name()));
-    std::filesystem::remove_all(_folder);
-    std::filesystem::create_directories(_folder);
-  }
+  void SetUp() override { _folder = testing_support::ScratchFolder("honeyflick-files"); }
   void TearDown() override {
     FileSystem::SetBeforeReplaceHook({});
     std::filesystem::remove_all(_folder);

@@ -12,6 +12,7 @@
 #include "platform/render/sdl/SdlRenderDevice.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ class RenderedUiTest : public ui_test::UiFixture {
   // and loads it back as RGB.
   SDL_Surface* Capture(const std::string& name) {
     const char* keep = std::getenv("HF_UI_SCREENSHOT_DIR");
-    const std::filesystem::path folder = keep ? std::filesystem::path(keep) : std::filesystem::temp_directory_path();
+    const std::filesystem::path folder =
+        keep ? std::filesystem::path(keep) : testing_support::ScratchFolder("rendered-ui");
     const std::string path = (folder / (name + ".png")).string();
     EXPECT_TRUE(_renderer->CaptureNow(path));
     SDL_Surface* loaded = IMG_Load(path.c_str());
