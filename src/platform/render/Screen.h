@@ -49,13 +49,16 @@ class Screen {
   static constexpr int kDefaultRefreshRate = 60;
 
  private:
-  // Until the program says otherwise, a plain desktop window.
-  static inline int _layoutWidth = 640;
-  static inline int _layoutHeight = 480;
-  static inline int _width = _layoutWidth;
-  static inline int _height = _layoutHeight;
+  // Until the program says otherwise, a plain desktop window. Constants only, so all
+  // of this is set before any code runs and a program may set its layout before main.
+  static constexpr int kUnsetLayoutWidth = 640;
+  static constexpr int kUnsetLayoutHeight = 480;
+  static inline int _layoutWidth = kUnsetLayoutWidth;
+  static inline int _layoutHeight = kUnsetLayoutHeight;
+  static inline int _width = kUnsetLayoutWidth;
+  static inline int _height = kUnsetLayoutHeight;
   static inline float _dpi = kDefaultDpi;
-  static inline Resolution _resolution{_layoutWidth, _layoutHeight, kDefaultRefreshRate};
+  static inline Resolution _resolution{kUnsetLayoutWidth, kUnsetLayoutHeight, kDefaultRefreshRate};
 };
 
 }  // namespace engine

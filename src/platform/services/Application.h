@@ -38,8 +38,8 @@ class Application {
   static std::string_view Version();
   // The game's name (the app's setting), which also names its data folder. Kept across
   // engines; set it before the data folder is first asked for.
-  static std::string_view ProductName() { return _productName; }
-  static void SetProductName(std::string name) { _productName = std::move(name); }
+  static std::string_view ProductName() { return ProductNameStore(); }
+  static void SetProductName(std::string name) { ProductNameStore() = std::move(name); }
   static RuntimePlatform Platform();
   static std::string_view PlatformName(RuntimePlatform platform);
   static bool IsMobilePlatform() {
@@ -100,9 +100,13 @@ class Application {
 
  private:
   static bool IsOpenableScheme(std::string_view url);
+  // A function's own static, so a program may name itself before main.
+  static std::string& ProductNameStore() {
+    static std::string name;
+    return name;
+  }
 
   static inline std::string _persistentDataPath;
-  static inline std::string _productName;
   static inline std::vector<std::string> _openedURLs;
   static inline bool _quitRequested = false;
   static inline int _vibrationCount = 0;
