@@ -60,6 +60,7 @@ int RunCommandLine(int argc, char** argv) {
   double fixedDt = 0;
   int64_t frames = 0;
   auto* headlessFlag = cli.add_flag("--headless", options.headless, "Run without a window or sound device");
+  cli.add_flag("--debug-overlay", options.debugOverlay, "Show the debug overlay (frame rate, memory, log)");
   cli.add_option("--data-dir", options.dataDir, "Private data folder (save file, log file)");
   auto* seedOption = cli.add_option("--seed", seed, "Seed of the global random generator");
   auto* dtOption = cli.add_option("--fixed-dt", fixedDt, "Frame time in seconds (default 1/60 when headless)")

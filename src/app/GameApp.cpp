@@ -71,7 +71,7 @@ bool GameApp::SetUp() {
   _engine = std::make_unique<engine::Engine>();
   if (_options.seed) engine::Random::InitState(*_options.seed);
   if (!OpenScreen()) return false;
-  RegisterScenes(_engine->Scenes(), _options.buildType);
+  RegisterScenes(_engine->Scenes(), _options.buildType, _options.debugOverlay);
   if (!_engine->Scenes().IsRegistered(_options.startScene)) {
     std::fprintf(stderr, "There is no scene named '%s'\n", _options.startScene.c_str());
     return false;

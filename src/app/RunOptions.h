@@ -17,6 +17,7 @@ struct RunOptions {
   static constexpr double kMaxFrameTime = 10.0;
 
   bool headless = false;
+  bool debugOverlay = false;      // show the debug overlay whatever debug.json says
   std::string dataDir;            // private data folder; empty = the platform's own
   std::optional<uint32_t> seed;   // global random seed
   std::optional<double> fixedDt;  // seconds per frame; headless default 1/60

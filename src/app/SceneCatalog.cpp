@@ -9,8 +9,10 @@
 
 namespace app {
 
-void RegisterScenes(engine::SceneManager& scenes, std::optional<game::GameController::BuildType> buildType) {
-  scenes.Register("Loading", {nullptr, BuildLoadingScene});
+void RegisterScenes(engine::SceneManager& scenes, std::optional<game::GameController::BuildType> buildType,
+                    bool debugOverlay) {
+  scenes.Register("Loading",
+                  {nullptr, [debugOverlay](engine::Scene& scene) { BuildLoadingScene(scene, debugOverlay); }});
   // "Game" reads its art in the background while the loading scene shows the logo.
   scenes.Register("Game", {SpritePreload{}, buildType ? GameSceneAs(*buildType) : BuildGameScene});
   // Showcases of the engine's drawing and widgets, reachable with --scene.

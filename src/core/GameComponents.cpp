@@ -20,8 +20,11 @@
 #include "audio/AssetController.h"
 #include "audio/AudioController.h"
 #include "core/LoadSceneController.h"
+#include "debug/DebugController.h"
 #include "debug/DebugException.h"
+#include "debug/DebugFPS.h"
 #include "debug/DebugFile.h"
+#include "debug/DebugScreen.h"
 #include "input/InputController.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "pool/PoolController.h"
@@ -70,8 +73,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<Beekeeper>();
   registry.Register<BubbleHandler>();
   registry.Register<Coin>();
+  registry.Register<DebugController>();
   registry.Register<DebugException>();
   registry.Register<DebugFile>();
+  registry.Register<DebugFPS>();
+  registry.Register<DebugScreen>();
   registry.Register<GameController>();
   registry.Register<GameObjectDisabledNotOnIOS>();
   registry.Register<GameObjectDisabledOnUnderAge>();

@@ -14,6 +14,8 @@ DebugException::~DebugException() { StopListening(); }
 void DebugException::Awake() {
   if (!Enabled() || _subscription != 0) return;
   _debugFile = GetComponent<DebugFile>();
+  // The overlay sits on the debug object or on a child of it.
+  _debugScreen = GetGameObject()->GetComponentInChildren<DebugScreen>(true);
   _subscription =
       engine::LogStream::Subscribe([this](engine::LogType type, std::string_view message, std::string_view stackTrace) {
         OnLogMessage(type, message, stackTrace);
@@ -38,12 +40,16 @@ std::string_view DebugException::FirstFrame(std::string_view stackTrace) {
 
 void DebugException::OnLogMessage(engine::LogType type, std::string_view message, std::string_view stackTrace) {
   if (type != engine::LogType::Exception) return;
-  DebugFile* debugFile = _debugFile.Get();
-  if (debugFile == nullptr) return;
-  debugFile->Log(message, DebugFile::LogType::LogException);
   // Reports without a trace (a routine's exception, say) take one line, not two.
-  if (const std::string_view firstFrame = FirstFrame(stackTrace); !firstFrame.empty())
-    debugFile->Log(firstFrame, DebugFile::LogType::LogException);
+  const std::string_view firstFrame = FirstFrame(stackTrace);
+  if (DebugFile* debugFile = _debugFile.Get()) {
+    debugFile->Log(message, DebugFile::LogType::LogException);
+    if (!firstFrame.empty()) debugFile->Log(firstFrame, DebugFile::LogType::LogException);
+  }
+  if (DebugScreen* screen = _debugScreen.Get()) {
+    screen->LogException(message);
+    if (!firstFrame.empty()) screen->LogException(firstFrame);
+  }
 }
 
 }  // namespace game

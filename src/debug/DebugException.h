@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "debug/DebugFile.h"
+#include "debug/DebugScreen.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/LogStream.h"
 #include "platform/core/Object.h"
@@ -11,7 +12,8 @@
 namespace game {
 
 // Records the engine's reports of exceptions, with the first frame of their stack
-// trace, in the log file of the DebugFile on the same scene object; an exception that
+// trace, in the log file of the DebugFile on the same scene object and on the overlay's
+// log panel (DebugScreen) when the object or a child carries one; an exception that
 // nothing catches is reported too, just before the program ends. Other engine messages
 // are not copied. Only an enabled hook listens, from its creation on.
 class DebugException : public engine::Cloneable<DebugException, engine::Behaviour> {
@@ -35,6 +37,7 @@ class DebugException : public engine::Cloneable<DebugException, engine::Behaviou
   void StopListening();
 
   engine::Ref<DebugFile> _debugFile;
+  engine::Ref<DebugScreen> _debugScreen;
   int _subscription = 0;
 };
 
