@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/sdl/SdlRenderDevice.h"
+#include "pool/ProgressBarView.h"
+#include "world/GardenSceneFixture.h"
+
+namespace world_test {
+namespace {
+
+// The pop-ups of a game drawn over the garden: "+1" over a caught coin, the seconds a
+// caught honey drop adds, and a progress bar over a hive. The picture is kept in the
+// folder HF_GARDEN_SCREENSHOT_DIR names (for looking at it), else in a temporary folder.
+class PopUpScreenshotTest : public GardenSceneFixture {
+ protected:
+  PopUpScreenshotTest() : GardenSceneFixture(3) {}
+
+  void SetUp() override {
+    GardenSceneFixture::SetUp();
+    engine::RenderDevice::Settings settings;
+    settings.mode = engine::RenderDevice::Settings::Mode::Offscreen;
+    auto device = engine::SdlRenderDevice::Open(settings);
+    ASSERT_NE(device, nullptr);
+    Engine().Module<engine::InputModule>().SetScreenSize(device->PixelWidth(), device->PixelHeight());
+    Engine().Module<engine::Renderer>().SetDevice(std::move(device));
+  }
+};
+
+TEST_F(PopUpScreenshotTest, CatchesShowTheirPopUpsOverTheGarden) {
+  StartGame();
+  ClearBees();
+  engine::GameObject* coin = DropIntoBasket(PoolType::Coin, {-0.35f, 0.6f, 0});
+  engine::GameObject* honey = DropIntoBasket(PoolType::Honey, {0.35f, 0.9f, 0});
+  for (int frame = 0; frame < 60 && (coin->ActiveSelf() || honey->ActiveSelf()); ++frame) Step();
+  ASSERT_FALSE(coin->ActiveSelf());
+  ASSERT_FALSE(honey->ActiveSelf());
+
+  engine::Transform* hive = World().Hives().front()->GetTransform();
+  engine::GameObject* bar = game::GameController::Instance()->GetWorldUIProgressBarFromPool(
+      PoolType::WorldUIProgressBar, World().PoolWorldUIContainerRectTransform(), hive, {0.0f, 0.8f, 0.0f});
+  ASSERT_NE(bar, nullptr);
+  bar->GetComponent<game::ProgressBarView>()->SetupProgressBar(2, 3);
+  Step(15);  // a quarter of a second into the pop-ups
+
+  const char* keep = std::getenv("HF_GARDEN_SCREENSHOT_DIR");
+  const std::filesystem::path path = std::filesystem::path(keep ? keep : ::testing::TempDir()) / "garden-pop-ups.png";
+  EXPECT_TRUE(Engine().Module<engine::Renderer>().CaptureNow(path.string()));
+  EXPECT_GT(std::filesystem::file_size(path), 10'000u) << path;
+}
+
+}  // namespace
+}  // namespace world_test
