@@ -6,6 +6,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/render/sdl/SdlRenderDevice.h"
+#include "platform/ui/RectTransform.h"
 #include "pool/ProgressBarView.h"
 #include "world/GardenSceneFixture.h"
 
@@ -33,13 +34,16 @@ class PopUpScreenshotTest : public GardenSceneFixture {
 TEST_F(PopUpScreenshotTest, CatchesShowTheirPopUpsOverTheGarden) {
   StartGame();
   ClearBees();
-  engine::GameObject* coin = DropIntoBasket(PoolType::Coin, {-0.35f, 0.6f, 0});
-  engine::GameObject* honey = DropIntoBasket(PoolType::Honey, {0.35f, 0.9f, 0});
+  // The beekeeper in the middle of the garden, so both pop-ups show whole.
+  engine::Transform* beekeeper = Beekeeper().GetTransform();
+  beekeeper->SetPosition({-0.6f, beekeeper->Position().y, beekeeper->Position().z});
+  engine::GameObject* coin = DropIntoBasket(PoolType::Coin, {-0.3f, 0.5f, 0});
+  engine::GameObject* honey = DropIntoBasket(PoolType::Honey, {0.3f, 1.1f, 0});
   for (int frame = 0; frame < 60 && (coin->ActiveSelf() || honey->ActiveSelf()); ++frame) Step();
   ASSERT_FALSE(coin->ActiveSelf());
   ASSERT_FALSE(honey->ActiveSelf());
 
-  engine::Transform* hive = World().Hives().front()->GetTransform();
+  engine::Transform* hive = World().Hives()[1]->GetTransform();
   engine::GameObject* bar = game::GameController::Instance()->GetWorldUIProgressBarFromPool(
       PoolType::WorldUIProgressBar, World().PoolWorldUIContainerRectTransform(), hive, {0.0f, 0.8f, 0.0f});
   ASSERT_NE(bar, nullptr);
