@@ -14,7 +14,6 @@ namespace app {
 // game controller's build type replaced when one is given), and the showcases. With
 // `debugOverlay` the loading scene's debug object shows the overlay whatever its file says.
 void RegisterScenes(engine::SceneManager& scenes,
-                    std::optional<game::GameController::BuildType> buildType = std::nullopt,
-                    bool debugOverlay = false);
+                    std::optional<game::GameController::BuildType> buildType = std::nullopt, bool debugOverlay = false);
 
 }  // namespace app
