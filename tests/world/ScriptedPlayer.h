@@ -17,7 +17,8 @@ namespace world_test {
 struct GardenView {
   std::vector<engine::Vector3> bees;
   std::vector<engine::Vector3> bombs;
-  std::vector<engine::Vector3> hives;  // whole ones, where they hang
+  std::vector<engine::Vector3> hives;   // whole ones, where they hang
+  std::vector<engine::Vector3> acorns;  // grown ones, where they hang
   engine::Vector3 basket;
 
   static bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
@@ -36,6 +37,9 @@ struct GardenView {
         (sprite.find("bomb") != std::string::npos ? view.bombs : view.bees).push_back(at);
       } else if (StartsWith(path, "World/Hive") && object["scale"][0].get<float>() > 0.95f) {
         view.hives.push_back(at);
+      } else if (StartsWith(path, "World/Acorn") && path.find('/', 6) == std::string::npos &&
+                 object["scale"][0].get<float>() > 0.95f) {
+        view.acorns.push_back(at);
       } else if (path == "World/Beekeeper/Basket") {
         view.basket = at;
       }
@@ -107,6 +111,62 @@ class AimingPlayer {
       if ((bomb - at).Magnitude() < BombClearance) return true;
     return false;
   }
+};
+
+// Someone new to the game following the tutorial: reads the page in front of them and
+// the buttons it offers, presses next (or play) when it appears, and meanwhile does what
+// the page asks: bees into hives on the first two pages, acorns on the third, and on the
+// last two keeps clear of the bombs and waits. Curious about the bombs, they stay on the
+// bomb page until one has flown by (or a few seconds have passed).
+class TutorialPlayer {
+ public:
+  // A button to press, or a flick to make (or neither: wait).
+  struct Action {
+    std::string press;
+    Gesture gesture;
+  };
+
+  static constexpr float NutBelowStem = 0.5f;
+
+  static constexpr int BombPage = 3;
+  static constexpr int LookingAtBombsDecisions = 16;
+
+  Action Decide(const nlohmann::ordered_json& snapshot) {
+    const GardenView view = GardenView::Of(snapshot);
+    const int page = snapshot["tutorial"]["page"].get<int>();
+    if (page == BombPage && (!view.bombs.empty() || ++_bombPageDecisions > LookingAtBombsDecisions)) _seenABomb = true;
+    for (const char* button : {"Play Game Button", "Next Tutorial Page Button"})
+      if (Visible(snapshot, button) && (page != BombPage || _seenABomb)) return {button, {}};
+    switch (page) {
+      case 0:
+      case 1:
+        return {"", _aimer.Decide(view)};
+      case 2:
+        return {"", FlickAnAcorn(view)};
+      default:
+        return {};
+    }
+  }
+
+ private:
+  static bool Visible(const nlohmann::ordered_json& snapshot, const std::string& name) {
+    for (const auto& object : snapshot["scene"]) {
+      const std::string path = object["path"].get<std::string>();
+      if (path.ends_with("/" + name) && object["active"].get<bool>()) return true;
+    }
+    return false;
+  }
+  // Down on the nut, a sweep to the side.
+  Gesture FlickAnAcorn(const GardenView& view) {
+    if (view.acorns.empty()) return {};
+    const engine::Vector3 nut = view.acorns[_acornTurn++ % view.acorns.size()] - engine::Vector3{0, NutBelowStem, 0};
+    return {true, nut, nut + engine::Vector3{nut.x > 0 ? 1.2f : -1.2f, -0.4f, 0}};
+  }
+
+  AimingPlayer _aimer;
+  size_t _acornTurn = 0;
+  int _bombPageDecisions = 0;
+  bool _seenABomb = false;
 };
 
 }  // namespace world_test

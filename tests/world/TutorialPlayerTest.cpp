@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/StateSnapshot.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/sdl/SdlRenderDevice.h"
+#include "world/ScriptedPlayer.h"
+#include "world/TutorialFixture.h"
+
+namespace world_test {
+namespace {
+
+constexpr int FramesPerDecision = 30;
+constexpr float LongestTutorial = 300.0f;
+
+// A new player goes through the whole tutorial by themselves, through the screen only:
+// they see the garden and the tutorial pages, flick and press the page buttons. Each
+// page is drawn on the way, over the garden, into the folder HF_TUTORIAL_SCREENSHOT_DIR
+// names (for looking at them), else a temporary folder.
+class TutorialPlayerTest : public TutorialFixture {
+ protected:
+  TutorialPlayerTest() : TutorialFixture(5) {}
+
+  void SetUp() override {
+    TutorialFixture::SetUp();
+    engine::RenderDevice::Settings settings;
+    settings.mode = engine::RenderDevice::Settings::Mode::Offscreen;
+    auto device = engine::SdlRenderDevice::Open(settings);
+    ASSERT_NE(device, nullptr);
+    Engine().Module<engine::InputModule>().SetScreenSize(device->PixelWidth(), device->PixelHeight());
+    Engine().Module<engine::Renderer>().SetDevice(std::move(device));
+  }
+
+  void Capture(const std::string& name) {
+    const char* keep = std::getenv("HF_TUTORIAL_SCREENSHOT_DIR");
+    const std::filesystem::path folder = keep ? keep : ::testing::TempDir();
+    const std::filesystem::path path = folder / (name + ".png");
+    EXPECT_TRUE(Engine().Module<engine::Renderer>().CaptureNow(path.string()));
+    EXPECT_GT(std::filesystem::file_size(path), 10'000u) << path;
+  }
+
+  // A page is drawn a second after it comes up, while its goal is under way; the bomb
+  // page once a labelled bomb flies in the middle of the garden (or after a while), the
+  // last page when it offers the play button.
+  static bool TimeForThePicture(int page, int framesOnPage, const GardenView& view,
+                                const TutorialPlayer::Action& action) {
+    if (page == 3) {
+      for (const engine::Vector3& bomb : view.bombs)
+        if (std::abs(bomb.x) < 1.8f) return true;
+      return framesOnPage > 8 * 60;
+    }
+    if (page == 4) return action.press == "Play Game Button";
+    return framesOnPage >= 60;
+  }
+
+  void Make(const Gesture& gesture) {
+    Push(engine::RawInputEvent::Kind::PointerDown, gesture.from);
+    Step();
+    Push(engine::RawInputEvent::Kind::PointerMove, gesture.to);
+    Step();
+    Push(engine::RawInputEvent::Kind::PointerUp, gesture.to);
+    Step();
+  }
+};
+
+TEST_F(TutorialPlayerTest, ANewPlayerGoesThroughTheWholeTutorialByThemselvesAndThenPlaysTheGame) {
+  OpenTutorial();
+  TutorialPlayer player;
+  int frames = 0, page = -1, pageSince = 0;
+  bool pictured = false;
+  int secondsOnPage[5] = {};
+  while (Tutorial().TutorialInProgress() && frames < LongestTutorial * 60) {
+    const auto snapshot = app::StateSnapshot::Build();
+    const int shown = snapshot["tutorial"]["page"].get<int>();
+    if (shown != page) {
+      if (page >= 0) secondsOnPage[page] = (frames - pageSince) / 60;
+      page = shown;
+      pageSince = frames;
+      pictured = false;
+    }
+    const TutorialPlayer::Action action = player.Decide(snapshot);
+    if (!pictured && TimeForThePicture(page, frames - pageSince, GardenView::Of(snapshot), action)) {
+      Capture("tutorial-page-" + std::to_string(page + 1));
+      pictured = true;
+    }
+    int used = 0;
+    if (!action.press.empty() && pictured) {
+      EXPECT_TRUE(Click(action.press)) << action.press;
+      used = 1;
+    } else if (action.gesture.flick) {
+      Make(action.gesture);
+      used = 3;
+    }
+    for (; used < FramesPerDecision && Tutorial().TutorialInProgress(); ++used) Step();
+    frames += used;
+  }
+  if (page >= 0) secondsOnPage[page] = (frames - pageSince) / 60;
+  std::printf("tutorial done in %.1f s; seconds on each page: %d %d %d %d %d\n", frames / 60.0f, secondsOnPage[0],
+              secondsOnPage[1], secondsOnPage[2], secondsOnPage[3], secondsOnPage[4]);
+  ASSERT_FALSE(Tutorial().TutorialInProgress()) << "stuck on page " << page;
+  EXPECT_EQ(page, 4);
+  EXPECT_FALSE(Record().TutorialEnabled);
+  Step(3 * 60 + 2);
+  EXPECT_EQ(World().CurrentGameState(), State::GamePlaying) << "the real game follows";
+}
+
+}  // namespace
+}  // namespace world_test
