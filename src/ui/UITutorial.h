@@ -75,6 +75,7 @@ class UITutorial : public engine::Cloneable<UITutorial, UIScreen> {
   // Designer fields, for screens built in code.
   void SetPauseGameplayDuringTutorial(bool pause) { _pauseGameplayDuringTutorial = pause; }
   void SetDisplayUIBackgroundDuringTutorial(bool display) { _displayUIBackgroundDuringTutorial = display; }
+  void SetTutorialButtonDisplayType(TutorialButtonDisplayType type) { _tutorialButtonDisplayType = type; }
 
  private:
   void SetUpPages();
