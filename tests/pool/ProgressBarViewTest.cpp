@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -142,16 +143,22 @@ TEST_F(ProgressBarViewTest, AMaximumOfZeroIsRefusedAndTheBarKeepsItsValue) {
 
 TEST_F(ProgressBarViewTest, EachPresetAnimatesToItsShareOfAHundred) {
   Build();
-  using Preset = void (ProgressBarView::*)();
-  const Preset presets[] = {&ProgressBarView::SetProgressBarTo0Percent,  &ProgressBarView::SetProgressBarTo10Percent,
-                            &ProgressBarView::SetProgressBarTo20Percent, &ProgressBarView::SetProgressBarTo30Percent,
-                            &ProgressBarView::SetProgressBarTo40Percent, &ProgressBarView::SetProgressBarTo50Percent,
-                            &ProgressBarView::SetProgressBarTo60Percent, &ProgressBarView::SetProgressBarTo70Percent,
-                            &ProgressBarView::SetProgressBarTo80Percent, &ProgressBarView::SetProgressBarTo90Percent,
-                            &ProgressBarView::SetProgressBarTo100Percent};
+  // Lambdas rather than pointers to members: a call through a member pointer trips the
+  // undefined-behaviour checker's alignment test on this compiler.
+  const std::function<void(ProgressBarView&)> presets[] = {[](ProgressBarView& v) { v.SetProgressBarTo0Percent(); },
+                                                           [](ProgressBarView& v) { v.SetProgressBarTo10Percent(); },
+                                                           [](ProgressBarView& v) { v.SetProgressBarTo20Percent(); },
+                                                           [](ProgressBarView& v) { v.SetProgressBarTo30Percent(); },
+                                                           [](ProgressBarView& v) { v.SetProgressBarTo40Percent(); },
+                                                           [](ProgressBarView& v) { v.SetProgressBarTo50Percent(); },
+                                                           [](ProgressBarView& v) { v.SetProgressBarTo60Percent(); },
+                                                           [](ProgressBarView& v) { v.SetProgressBarTo70Percent(); },
+                                                           [](ProgressBarView& v) { v.SetProgressBarTo80Percent(); },
+                                                           [](ProgressBarView& v) { v.SetProgressBarTo90Percent(); },
+                                                           [](ProgressBarView& v) { v.SetProgressBarTo100Percent(); }};
   int expected = 0;
-  for (const Preset preset : presets) {
-    (_view->*preset)();
+  for (const auto& preset : presets) {
+    preset(*_view);
     EXPECT_EQ(_view->CurrentBarAmount(), expected);
     EXPECT_EQ(_view->MaxBarAmount(), 100);
     expected += 10;

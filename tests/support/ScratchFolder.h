@@ -11,10 +11,12 @@ namespace testing_support {
 
 // An empty folder for the running test's files, under the test temporary folder. Its name
 // holds the process id as well as the test's, because the same test may be running in
-// another build or another checkout at the same moment and must not share its files.
+// another build or another checkout at the same moment and must not share its files. A
+// death test's child program runs the test again and takes its parent's folder.
 inline std::filesystem::path ScratchFolder(std::string_view purpose) {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(purpose) + "-" + std::to_string(::getpid());
+  const pid_t owner = GTEST_FLAG_GET(internal_run_death_test).empty() ? ::getpid() : ::getppid();
+  std::string name = std::string(purpose) + "-" + std::to_string(owner);
   if (test != nullptr) name += std::string("-") + test->test_suite_name() + "." + test->name();
   for (char& c : name)
     if (c == '/') c = '_';  // parameterised tests: "Ways/Suite.Case/0"
