@@ -19,7 +19,12 @@ class GameSceneFixture : public EngineFixture {
  protected:
   enum class Player { Returning, New };
 
-  explicit GameSceneFixture(uint32_t seed, Player player = Player::Returning) : _seed(seed), _player(player) {}
+  using BuildType = game::GameController::BuildType;
+
+  // A debug build unless a test asks for another: its age gate takes the test age range,
+  // so the game starts at once; a published build shows the gate to a fresh save.
+  explicit GameSceneFixture(uint32_t seed, Player player = Player::Returning, BuildType build = BuildType::DebugBuild)
+      : _seed(seed), _player(player), _build(build) {}
 
   void SetUp() override {
     EngineFixture::SetUp();
@@ -27,8 +32,7 @@ class GameSceneFixture : public EngineFixture {
     // Saves go to the test's own empty data folder (tests/support/TestMain.cpp).
     // What the game plays is recorded, for tests to read back.
     Engine().Module<engine::AudioSystem>().SetRecordingPlays(true);
-    // A debug build: the age gate takes its test age range, so the game starts at once.
-    Engine().Scenes().Register("Game", {nullptr, app::GameSceneAs(game::GameController::BuildType::DebugBuild)});
+    Engine().Scenes().Register("Game", {nullptr, app::GameSceneAs(_build)});
     Engine().Scenes().LoadScene("Game");
     Step();
     if (_player == Player::Returning) game::SaveGameController::Instance()->GetSaveGameData().TutorialEnabled = false;
@@ -46,6 +50,7 @@ class GameSceneFixture : public EngineFixture {
  private:
   uint32_t _seed;
   Player _player;
+  BuildType _build;
 };
 
 }  // namespace testing_support

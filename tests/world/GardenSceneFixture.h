@@ -29,7 +29,9 @@ class GardenSceneFixture : public testing_support::GameSceneFixture {
   using State = game::WorldController::GameStateType;
   using Sound = game::AudioController::SoundEffectType;
 
-  explicit GardenSceneFixture(uint32_t seed = 11, Player player = Player::Returning) : GameSceneFixture(seed, player) {}
+  explicit GardenSceneFixture(uint32_t seed = 11, Player player = Player::Returning,
+                              BuildType build = BuildType::DebugBuild)
+      : GameSceneFixture(seed, player, build) {}
 
   game::WorldController& World() const { return *game::WorldController::Instance(); }
   game::PoolController& Pools() const { return *game::PoolController::Instance(); }

@@ -20,7 +20,8 @@ class TutorialFixture : public GardenSceneFixture {
  protected:
   using Stage = game::WorldController::TutorialStateType;
 
-  explicit TutorialFixture(uint32_t seed = 11) : GardenSceneFixture(seed, Player::New) {}
+  explicit TutorialFixture(uint32_t seed = 11, BuildType build = BuildType::DebugBuild)
+      : GardenSceneFixture(seed, Player::New, build) {}
 
   game::UIController& UI() const { return *game::UIController::Instance(); }
   game::UITutorial& Tutorial() const { return *UI().GetUITutorial(); }
