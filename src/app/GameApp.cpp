@@ -22,8 +22,10 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/sdl/SdlRenderDevice.h"
+#include "platform/scene/EnumNames.h"
 #include "platform/services/Application.h"
 #include "platform/services/AssetPaths.h"
+#include "platform/services/CalendarClock.h"
 #include "platform/services/DesignerData.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
@@ -137,6 +139,13 @@ bool GameApp::LoadReplay() {
   _options.seed = head.seed;
   _options.fixedDt = head.frameTime;
   _options.startScene = head.scene;
+  if (!head.buildType.empty()) {
+    game::GameController::BuildType type{};
+    engine::TryParseEnum(head.buildType, type);  // the head was checked when it was read
+    _options.buildType = type;
+  }
+  // The age gate reckons with the day: the replay plays on the day of its recording.
+  if (head.today) engine::CalendarClock::PinSystemToday(head.today);
   if (!_options.frames) _options.frames = _replay->Frames();
   if (!_replay->ClosedWhole())
     engine::LogStream::Emit(engine::LogType::Warning, "Recording " + _options.replayFile + " " + _replay->CutOffNote() +
@@ -180,6 +189,10 @@ bool GameApp::StartRecording() {
   head.internetReachable =
       engine::Application::InternetReachability() != engine::Application::NetworkReachability::NotReachable;
   engine::Application::SetInternetReachabilityOverride(engine::Application::InternetReachability());
+  if (_options.buildType) head.buildType = std::string(engine::EnumName(*_options.buildType));
+  // One day for the whole recording, even one played across midnight.
+  head.today = engine::CalendarClock::System().Today();
+  engine::CalendarClock::PinSystemToday(head.today);
   head.data = RecordedDataFolder::Read(engine::Application::PersistentDataPath());
   engine::Random::InitState(head.seed);
   std::string error;

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "app/RunOptions.h"
+#include "platform/scene/EnumNames.h"
 #include "platform/services/Base64.h"
+#include "world/GameController.h"
 
 namespace app {
 
@@ -20,6 +22,8 @@ nlohmann::ordered_json RecordingHead::ToJson() const {
   j["scene"] = scene;
   j["screen"] = {{"width", screenWidth}, {"height", screenHeight}};
   j["internet"] = internetReachable;
+  if (!buildType.empty()) j["buildType"] = buildType;
+  if (today) j["today"] = {{"year", today->year}, {"month", today->month}, {"day", today->day}};
   j["data"] = nlohmann::ordered_json::array();
   for (const DataFile& file : data)
     j["data"].push_back({{"file", file.name}, {"base64", engine::Base64::Encode(file.bytes)}});
@@ -33,6 +37,21 @@ bool RecordingHead::IsPlainFileName(const std::string& name) {
 }
 
 namespace {
+
+std::string ParseToday(const Json& j, RecordingHead& head) {
+  const auto part = [&](const char* key, int low, int high, int& out) {
+    if (!j.is_object() || !j.contains(key) || !j[key].is_number_integer()) return false;
+    const int64_t value = j[key].get<int64_t>();
+    if (value < low || value > high) return false;
+    out = static_cast<int>(value);
+    return true;
+  };
+  engine::CalendarDate date;
+  if (!part("year", 1, 9999, date.year) || !part("month", 1, 12, date.month) || !part("day", 1, 31, date.day))
+    return "its \"today\" needs a \"year\" (1 to 9999), a \"month\" (1 to 12) and a \"day\" (1 to 31)";
+  head.today = date;
+  return {};
+}
 
 std::string ParseData(const Json& list, RecordingHead& head) {
   if (!list.is_array()) return "its \"data\" is not a list of files";
@@ -91,6 +110,14 @@ std::string RecordingHead::Parse(const Json& j, RecordingHead& head) {
     if (!j["internet"].is_boolean()) return "its \"internet\" is not true or false";
     head.internetReachable = j["internet"].get<bool>();
   }
+  if (j.contains("buildType")) {
+    game::GameController::BuildType type{};
+    if (!j["buildType"].is_string() || !engine::TryParseEnum(j["buildType"].get<std::string>(), type))
+      return "its \"buildType\" is not one of " + engine::EnumNameList<game::GameController::BuildType>();
+    head.buildType = j["buildType"].get<std::string>();
+  }
+  if (j.contains("today"))
+    if (std::string problem = ParseToday(j["today"], head); !problem.empty()) return problem;
   if (j.contains("data")) return ParseData(j["data"], head);
   return {};
 }

@@ -1,18 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/services/CalendarClock.h"
 
 namespace app {
 
 // The first line of a recording: everything a replay needs besides the input, so the
 // file alone reproduces the game. The run's seed, frame time and first scene; the size
 // of the picture the touches were made on; whether the internet was there (a recording
-// keeps the answer of its start for the whole run); and the files of the data folder
-// (the save) as they were when the game started.
+// keeps the answer of its start for the whole run); the build type the command line
+// chose, if any; the day it was played on (the age gate reckons with it); and the files
+// of the data folder (the save) as they were when the game started.
 struct RecordingHead {
   static constexpr const char* kMagic = "Honey Flick";
   // What a recording may carry of the data folder: the save and the log are a few
@@ -33,6 +37,8 @@ struct RecordingHead {
   int screenWidth = 0;
   int screenHeight = 0;
   bool internetReachable = true;
+  std::string buildType;  // empty: the scene's own
+  std::optional<engine::CalendarDate> today;
   std::vector<DataFile> data;
 
   nlohmann::ordered_json ToJson() const;

@@ -19,7 +19,8 @@ using engine::RawInputEvent;
 
 const std::string kHead =
     R"({"recording":"Honey Flick","version":"0.1.0","seed":7,"frameTime":0.02,"scene":"Loading",)"
-    R"("screen":{"width":450,"height":800},"internet":false,"data":[{"file":"GameData.dat","base64":"c2F2ZQ=="}]})";
+    R"("screen":{"width":450,"height":800},"internet":false,"buildType":"DebugBuild",)"
+    R"("today":{"year":2026,"month":12,"day":24},"data":[{"file":"GameData.dat","base64":"c2F2ZQ=="}]})";
 
 Recording ParseOk(const std::string& text) {
   std::string error;
@@ -36,6 +37,10 @@ TEST(RecordingTest, TheHeadGivesEverythingAReplayNeeds) {
   EXPECT_EQ(r.Head().scene, "Loading");
   EXPECT_EQ(r.Head().screenWidth, 450);
   EXPECT_FALSE(r.Head().internetReachable);
+  EXPECT_EQ(r.Head().buildType, "DebugBuild");
+  ASSERT_TRUE(r.Head().today.has_value());
+  EXPECT_EQ(r.Head().today->year, 2026);
+  EXPECT_EQ(r.Head().today->day, 24);
   ASSERT_EQ(r.Head().data.size(), 1u);
   EXPECT_EQ(r.Head().data[0].name, "GameData.dat");
   EXPECT_EQ(r.Head().data[0].bytes, "save");
@@ -91,6 +96,14 @@ TEST(RecordingTest, AFileThatIsNoRecordingOrHasABadLineIsRefusedWithWhereAndWhy)
       {R"({"recording":"Honey Flick","seed":1,"frameTime":0.02,"scene":"Loading","screen":{"width":0,"height":9}})"
        "\n",
        "\"screen\""},
+      {R"({"recording":"Honey Flick","seed":1,"frameTime":0.02,"scene":"Loading",)"
+       R"("screen":{"width":450,"height":800},"buildType":"Nightly"})"
+       "\n",
+       "\"buildType\" is not one of DebugBuild, QABuild, PublishBuild"},
+      {R"({"recording":"Honey Flick","seed":1,"frameTime":0.02,"scene":"Loading",)"
+       R"("screen":{"width":450,"height":800},"today":{"year":2026,"month":13,"day":1}})"
+       "\n",
+       "\"today\""},
       // Files of the data folder are plain names inside the replay's own folder.
       {head(R"([{"file":"../GameData.dat","base64":""}])"), "never a path"},
       {head(R"([{"file":"/etc/passwd","base64":""}])"), "never a path"},
