@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "audio/AudioController.h"
@@ -9,6 +10,8 @@
 #include "platform/input/InputModule.h"
 #include "platform/input/RawInputEvent.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/sdl/SdlRenderDevice.h"
 #include "pool/PoolController.h"
 #include "support/GameSceneFixture.h"
 #include "support/SoundPlays.h"
@@ -32,6 +35,17 @@ class GardenSceneFixture : public testing_support::GameSceneFixture {
   explicit GardenSceneFixture(uint32_t seed = 11, Player player = Player::Returning,
                               BuildType build = BuildType::DebugBuild)
       : GameSceneFixture(seed, player, build) {}
+
+  // The garden drawn into an off-screen picture the size of the game's screen, with
+  // touches landing on it, for tests that take pictures.
+  void DrawOffscreen() {
+    engine::RenderDevice::Settings settings;
+    settings.mode = engine::RenderDevice::Settings::Mode::Offscreen;
+    auto device = engine::SdlRenderDevice::Open(settings);
+    ASSERT_NE(device, nullptr);
+    Engine().Module<engine::InputModule>().SetScreenSize(device->PixelWidth(), device->PixelHeight());
+    Engine().Module<engine::Renderer>().SetDevice(std::move(device));
+  }
 
   game::WorldController& World() const { return *game::WorldController::Instance(); }
   game::PoolController& Pools() const { return *game::PoolController::Instance(); }

@@ -24,12 +24,7 @@ class GardenScreenshotsTest : public GardenSceneFixture {
 
   void SetUp() override {
     GardenSceneFixture::SetUp();
-    engine::RenderDevice::Settings settings;
-    settings.mode = engine::RenderDevice::Settings::Mode::Offscreen;
-    auto device = engine::SdlRenderDevice::Open(settings);
-    ASSERT_NE(device, nullptr);
-    Engine().Module<engine::InputModule>().SetScreenSize(device->PixelWidth(), device->PixelHeight());
-    Engine().Module<engine::Renderer>().SetDevice(std::move(device));
+    DrawOffscreen();
   }
 
   void Capture(const std::string& name) {

@@ -8,6 +8,7 @@
 #include "platform/render/sdl/SdlRenderDevice.h"
 #include "platform/ui/RectTransform.h"
 #include "pool/ProgressBarView.h"
+#include "support/ScratchFolder.h"
 #include "world/GardenSceneFixture.h"
 
 namespace world_test {
@@ -22,12 +23,7 @@ class PopUpScreenshotTest : public GardenSceneFixture {
 
   void SetUp() override {
     GardenSceneFixture::SetUp();
-    engine::RenderDevice::Settings settings;
-    settings.mode = engine::RenderDevice::Settings::Mode::Offscreen;
-    auto device = engine::SdlRenderDevice::Open(settings);
-    ASSERT_NE(device, nullptr);
-    Engine().Module<engine::InputModule>().SetScreenSize(device->PixelWidth(), device->PixelHeight());
-    Engine().Module<engine::Renderer>().SetDevice(std::move(device));
+    DrawOffscreen();
   }
 };
 
@@ -51,7 +47,8 @@ TEST_F(PopUpScreenshotTest, CatchesShowTheirPopUpsOverTheGarden) {
   Step(15);  // a quarter of a second into the pop-ups
 
   const char* keep = std::getenv("HF_GARDEN_SCREENSHOT_DIR");
-  const std::filesystem::path path = std::filesystem::path(keep ? keep : ::testing::TempDir()) / "garden-pop-ups.png";
+  const std::filesystem::path path =
+      (keep ? std::filesystem::path(keep) : testing_support::ScratchFolder("pop-ups")) / "garden-pop-ups.png";
   EXPECT_TRUE(Engine().Module<engine::Renderer>().CaptureNow(path.string()));
   EXPECT_GT(std::filesystem::file_size(path), 10'000u) << path;
 }

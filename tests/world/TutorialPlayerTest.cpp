@@ -32,12 +32,7 @@ class TutorialPlayerTest : public TutorialFixture {
 
   void SetUp() override {
     TutorialFixture::SetUp();
-    engine::RenderDevice::Settings settings;
-    settings.mode = engine::RenderDevice::Settings::Mode::Offscreen;
-    auto device = engine::SdlRenderDevice::Open(settings);
-    ASSERT_NE(device, nullptr);
-    Engine().Module<engine::InputModule>().SetScreenSize(device->PixelWidth(), device->PixelHeight());
-    Engine().Module<engine::Renderer>().SetDevice(std::move(device));
+    DrawOffscreen();
   }
 
   void Capture(const std::string& name) {
