@@ -26,7 +26,12 @@ GameObject* ObjectReader::Make(const SceneJson& object, Transform* parent) {
       isRect ? GameObject::CreateWith<RectTransform>("GameObject", parent) : GameObject::Create("GameObject", parent);
   // The name first, then the rect (it needs the parent's), then the rest.
   if (object.contains("name")) ObjectMembers::Read("name", object["name"], *made, _context);
-  if (isRect) ObjectMembers::Read("rect", object["rect"], *made, _context);
+  if (isRect) {
+    // A new rectangle stands at anchored position (0, 0) unless the file says otherwise,
+    // as the writer takes for granted, wherever the parent's pivot puts its origin.
+    static_cast<RectTransform*>(made->GetTransform())->SetAnchoredPosition({0, 0});
+    ObjectMembers::Read("rect", object["rect"], *made, _context);
+  }
   for (const auto& [key, value] : object.items()) {
     if (key == "name" || key == "rect") continue;
     if (key == "components") {

@@ -50,6 +50,11 @@ std::string OneLine(const SceneJson& value) {
 }
 
 void Write(const SceneJson& value, size_t indent, size_t used, std::string& out) {
+  // A number or text stays whole, however far past the line's end it reaches.
+  if (IsScalar(value)) {
+    out += Scalar(value);
+    return;
+  }
   const std::string line = OneLine(value);
   if (!line.empty() && used + line.size() <= LineWidth) {
     out += line;

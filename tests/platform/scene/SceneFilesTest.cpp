@@ -13,6 +13,7 @@
 #include "platform/scene/SceneFiles.h"
 #include "platform/services/AssetPaths.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -133,6 +134,26 @@ TEST_F(SceneFilesTest, WritingAndReadingAgainGivesTheSameFile) {
 
   const SceneJson bee = Files().WriteTemplate(*Files().Template("Bee"), "prefabs/Bee.json");
   EXPECT_EQ(bee, engine::SceneFiles::ReadFile("prefabs/Bee.json"));
+}
+
+// A rectangle that gives no anchored position stands at (0, 0) from its anchors, also
+// under a parent whose pivot is not its centre; written back, it still says nothing.
+TEST_F(SceneFilesTest, ARectWithoutAnAnchoredPositionStandsAtItsAnchors) {
+  const SceneJson file = SceneJson::parse(R"({"children": [{
+    "name": "Strip", "rect": {"pivot": [0, 0.5], "sizeDelta": [600, 120]},
+    "children": [{"name": "Middle", "rect": {"sizeDelta": [184, 104]}},
+                 {"name": "Corner", "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1]}}]}]})");
+  engine::Scene scene("Strip");
+  const auto tops = Build(file, scene);
+  for (const char* path : {"Strip/Middle", "Strip/Corner"}) {
+    SCOPED_TRACE(path);
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(Find(tops, path)->GetTransform());
+    ASSERT_NE(nullptr, rect);
+    EXPECT_EQ(engine::Vector2(0, 0), rect->AnchoredPosition());
+  }
+  const SceneJson written = Files().WriteScene(tops, "scenes/Test.json");
+  EXPECT_FALSE(written["children"][0]["children"][0]["rect"].contains("anchoredPosition")) << written.dump();
+  EXPECT_FALSE(written["children"][0]["children"][1]["rect"].contains("anchoredPosition")) << written.dump();
 }
 
 // Each kind of mistake refuses the whole file with one message naming file and place.
