@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -41,6 +42,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<Text>();
   registry.Register<Button>();
   registry.Register<CanvasScaler>();
+  registry.Register<ContentSizeFitter>();
   registry.Register<Dropdown>();
   registry.Register<InputField>();
   registry.Register<Toggle>();

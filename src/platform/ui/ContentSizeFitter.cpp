@@ -7,6 +7,11 @@
 
 namespace engine {
 
+void ContentSizeFitter::DeclareFields(Fields<ContentSizeFitter>& fields) {
+  fields.Add("_horizontalFit", &ContentSizeFitter::_horizontalFit);
+  fields.Add("_verticalFit", &ContentSizeFitter::_verticalFit);
+}
+
 void ContentSizeFitter::OnEnable() { Engine::Current().Module<UiModule>().Layout().Add(this); }
 
 void ContentSizeFitter::OnDisable() {
@@ -15,7 +20,7 @@ void ContentSizeFitter::OnDisable() {
 
 void ContentSizeFitter::SetLayout(int axis) {
   auto* rect = dynamic_cast<RectTransform*>(GetTransform());
-  const FitMode mode = _fit[axis & 1];
+  const FitMode mode = (axis & 1) == 0 ? _horizontalFit : _verticalFit;
   if (!rect || mode == FitMode::Unconstrained) return;
   const float size =
       mode == FitMode::MinSize ? LayoutUtility::MinSize(*rect, axis) : LayoutUtility::PreferredSize(*rect, axis);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/scene/Fields.h"
 
 namespace engine {
 
@@ -9,12 +10,15 @@ namespace engine {
 // before the group places the children.
 class ContentSizeFitter : public Cloneable<ContentSizeFitter, Behaviour> {
  public:
-  enum class FitMode { Unconstrained, MinSize, PreferredSize };
+  HF_DESIGNER_FIELDS(ContentSizeFitter);
 
-  FitMode HorizontalFit() const { return _fit[0]; }
-  void SetHorizontalFit(FitMode mode) { _fit[0] = mode; }
-  FitMode VerticalFit() const { return _fit[1]; }
-  void SetVerticalFit(FitMode mode) { _fit[1] = mode; }
+  enum class FitMode { Unconstrained, MinSize, PreferredSize };
+  BOOST_DESCRIBE_NESTED_ENUM(FitMode, Unconstrained, MinSize, PreferredSize)
+
+  FitMode HorizontalFit() const { return _horizontalFit; }
+  void SetHorizontalFit(FitMode mode) { _horizontalFit = mode; }
+  FitMode VerticalFit() const { return _verticalFit; }
+  void SetVerticalFit(FitMode mode) { _verticalFit = mode; }
 
   void SetLayout(int axis);
 
@@ -22,7 +26,8 @@ class ContentSizeFitter : public Cloneable<ContentSizeFitter, Behaviour> {
   void OnDisable() override;
 
  private:
-  FitMode _fit[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
+  FitMode _horizontalFit = FitMode::Unconstrained;
+  FitMode _verticalFit = FitMode::Unconstrained;
 };
 
 }  // namespace engine
