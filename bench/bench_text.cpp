@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WidgetShowcase.h"
+#include "app/SceneCatalog.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
@@ -105,19 +105,21 @@ void BM_WidgetShowcaseFrame(benchmark::State& state) {
     auto& renderer = engine.Module<Renderer>();
     renderer.SetDevice(SdlRenderDevice::Open(settings));
     renderer.SetDrawEveryFrame(true);
-    app::RegisterWidgetShowcase(engine.Scenes());
-    engine.Scenes().ActivateNow("Widgets");
-    for (int i = 0; i < 10; ++i) engine.Frame(1.0 / 60.0);
-
-    uint64_t allocations = 0;
-    int64_t frames = 0;
-    for (auto _ : state) {
-      bench::AllocationCounter::Start();
-      engine.Frame(1.0 / 60.0);
-      allocations += bench::AllocationCounter::Stop();
-      ++frames;
+    app::RegisterScenes(engine.Scenes());
+    if (engine.Scenes().ActivateNow("Widgets")) {
+      for (int i = 0; i < 10; ++i) engine.Frame(1.0 / 60.0);
+      uint64_t allocations = 0;
+      int64_t frames = 0;
+      for (auto _ : state) {
+        bench::AllocationCounter::Start();
+        engine.Frame(1.0 / 60.0);
+        allocations += bench::AllocationCounter::Stop();
+        ++frames;
+      }
+      state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    } else {
+      state.SkipWithError(engine.Scenes().LastLoadError().c_str());
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
   }
   SDL_Quit();
 }

@@ -34,6 +34,9 @@
 #include "privacy/GameObjectDisabledOnUnderAge.h"
 #include "privacy/UIPrivacyController.h"
 #include "save/SaveGameController.h"
+#include "showcase/DemoHeartbeat.h"
+#include "showcase/DropdownOpenOnStart.h"
+#include "showcase/WidgetShowcaseReadout.h"
 #include "ui/GameObjectDisabledNotOnIOS.h"
 #include "ui/ShopItem.h"
 #include "ui/UIAnimator.h"
@@ -78,6 +81,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<DebugFile>();
   registry.Register<DebugFPS>();
   registry.Register<DebugScreen>();
+  registry.Register<DemoHeartbeat>();
+  registry.Register<DropdownOpenOnStart>();
   registry.Register<GameController>();
   registry.Register<GameObjectDisabledNotOnIOS>();
   registry.Register<GameObjectDisabledOnUnderAge>();
@@ -124,6 +129,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<UITutorialPageAnimator>();
   registry.Register<UIViewCoin>();
   registry.Register<UIViewScore>();
+  registry.Register<WidgetShowcaseReadout>();
   registry.Register<WorldController>();
 }
 

@@ -9,9 +9,8 @@ size = SVG size / pixelsPerUnit. Pivots are 0..1 from the picture's bottom-left
 corner. `border` (left, bottom, right, top, in SVG units) marks pictures that stretch
 as nine slices. `tint` true marks white pictures meant to take a colour in the game.
 
-Every SVG under assets/sprites (except the renderer's demo/ folder) must have an
-entry here, and every entry must have a file; the script stops with a message when
-they disagree.
+Every SVG under assets/sprites must have an entry here, and every entry must have a
+file; the script stops with a message when they disagree.
 
 Usage: python3 tools/artgen/manifest.py [sprites folder, default the one in this repository]
 """
@@ -156,6 +155,20 @@ ANIMATIONS = {
 }
 
 
+# The drawing showcase's pictures (scenes/Demo.json), sized for its 5-unit camera.
+DEMO = {
+    "demo/sun.svg": (100, CENTRE, "The drawing showcase's smiling sun; it turns slowly and shakes when hit."),
+    "demo/hill.svg": (80, BOTTOM, "The drawing showcase's green hill along the bottom of the view."),
+    "demo/flower.svg": (100, BOTTOM, "The drawing showcase's flower on a stem, drawn three times in sorting order (one tinted pink)."),
+    "demo/arrow.svg": (100, CENTRE, "The drawing showcase's arrow, drawn as it is and mirrored by a negative scale."),
+    "demo/ladybird.svg": (110, CENTRE, "The drawing showcase's ladybird, standing (walk frame 0)."),
+    "demo/ladybird-step.svg": (110, CENTRE, "The drawing showcase's ladybird mid-step (walk frame 1)."),
+    "demo/warning.svg": (120, CENTRE, "The drawing showcase's warning sign that pulses."),
+    "demo/star.svg": (64, CENTRE, "The drawing showcase's sparkle particle: a small star."),
+    "demo/bubble.svg": (64, CENTRE, "The drawing showcase's bubble particle."),
+}
+
+
 def svg_size(path):
     root = ET.parse(path).getroot()
     vb = root.get("viewBox")
@@ -198,6 +211,8 @@ def build(sprites):
     for name, colour in buttons.WIDE_BUTTONS.items():
         entries.append(entry(sprites, f"ui/{name}.svg", "ui", 1, CENTRE, f"Blank wide {colour} button; the game writes its label on it.",
                              {"border": [64, 64, 64, 64]}))
+    for rel, (ppu, pivot, desc) in DEMO.items():
+        entries.append(entry(sprites, rel, "world", ppu, pivot, desc))
     return entries
 
 
@@ -206,8 +221,6 @@ def check(sprites, entries):
     on_disk = set()
     for folder, _, files in os.walk(sprites):
         rel_folder = os.path.relpath(folder, sprites)
-        if rel_folder.split(os.sep)[0] == "demo":
-            continue
         for f in files:
             if f.endswith(".svg"):
                 on_disk.add(os.path.normpath(os.path.join(rel_folder, f)).replace(os.sep, "/"))

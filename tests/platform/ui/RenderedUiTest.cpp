@@ -6,7 +6,7 @@
 #include <string>
 
 #include "UiFixture.h"
-#include "app/WidgetShowcase.h"
+#include "app/SceneCatalog.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/sdl/SdlRenderDevice.h"
@@ -190,8 +190,8 @@ TEST_F(RenderedUiTest, ColouredTagsAndImagesReachThePicture) {
 }
 
 TEST_F(RenderedUiTest, TheWidgetShowcaseDrawsWithItsListOpen) {
-  // The showcase's own scene, in place of the fixture's.
-  app::RegisterWidgetShowcase(Engine().Scenes());
+  // The showcase's own scene (scenes/Widgets.json), in place of the fixture's.
+  app::RegisterScenes(Engine().Scenes());
   Engine().Scenes().LoadScene("Widgets");
   Step(3);
   auto* open = engine::GameObject::Find("Open Month Dropdown")->GetComponent<engine::Dropdown>();
