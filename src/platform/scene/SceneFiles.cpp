@@ -109,20 +109,10 @@ GameObject* SceneFiles::TemplateFor(std::string_view name, ReadContext& asking) 
   }
   // The template's own problems are told with its own file and places.
   ReadContext::Shared shared;
-  ReadContext context(file, *_assets, shared);
-  context.SetTemplateSource([this](std::string_view inner, ReadContext& from) { return TemplateFor(inner, from); });
-  auto scope = std::make_shared<ObjectPath>(nullptr, nullptr);
-  context.SetScope(scope);
   _building.emplace_back(name);
-  GameObject* root = Engine::Current().Scenes().BuildTemplate([&] {
-    ObjectReader reader(ComponentRegistry::Global(), context);
-    return reader.Build(json, nullptr);
-  });
+  GameObject* root = BuildTemplateObject(json, file, shared);
   _building.pop_back();
-  if (root) *scope = ObjectPath(root, nullptr);
-  ReadContext::ResolveReferences(shared);
-  if (!shared.problems.empty() || !root) {
-    if (root) Engine::Current().DestroyImmediate(root);
+  if (!root) {
     auto& problems = asking.Common().problems;
     problems.insert(problems.end(), shared.problems.begin(), shared.problems.end());
     if (shared.problems.empty()) asking.Problem("the template \"" + std::string(name) + "\" could not be built");
@@ -131,6 +121,33 @@ GameObject* SceneFiles::TemplateFor(std::string_view name, ReadContext& asking) 
   _templates.emplace(std::string(name), root);
   _templateNames[root] = std::string(name);
   return root;
+}
+
+GameObject* SceneFiles::BuildTemplate(const SceneJson& json, const std::string& fileName) {
+  ReadContext::Shared shared;
+  GameObject* root = BuildTemplateObject(json, fileName, shared);
+  if (!root) {
+    if (shared.problems.empty()) shared.problems.push_back({fileName, "", "the template could not be built"});
+    Refuse(std::move(shared.problems));
+  }
+  return root;
+}
+
+GameObject* SceneFiles::BuildTemplateObject(const SceneJson& json, const std::string& fileName,
+                                            ReadContext::Shared& shared) {
+  ReadContext context(fileName, *_assets, shared);
+  context.SetTemplateSource([this](std::string_view inner, ReadContext& from) { return TemplateFor(inner, from); });
+  auto scope = std::make_shared<ObjectPath>(nullptr, nullptr);
+  context.SetScope(scope);
+  GameObject* root = Engine::Current().Scenes().BuildTemplate([&] {
+    ObjectReader reader(ComponentRegistry::Global(), context);
+    return reader.Build(json, nullptr);
+  });
+  if (root) *scope = ObjectPath(root, nullptr);
+  ReadContext::ResolveReferences(shared);
+  if (shared.problems.empty() && root) return root;
+  if (root) Engine::Current().DestroyImmediate(root);
+  return nullptr;
 }
 
 void SceneFiles::AddTemplate(const std::string& name, GameObject* root) {

@@ -41,6 +41,10 @@ class SceneFiles : public EngineModule {
   // A template by name ("Honey" is prefabs/Honey.json), built into the template scene the
   // first time it is asked for. Throws SceneFileError.
   GameObject* Template(std::string_view name);
+  // A template's file held in memory, built into the template scene without becoming
+  // known by a name (tools, the format's own round trip). Throws SceneFileError with
+  // every problem found, and then nothing of it is left.
+  GameObject* BuildTemplate(const SceneJson& json, const std::string& fileName);
   // Makes an object of the template scene known as the template of that name, as if it
   // had been read from prefabs/<name>.json (templates made in code, tools).
   void AddTemplate(const std::string& name, GameObject* root);
@@ -89,6 +93,9 @@ class SceneFiles : public EngineModule {
 
  private:
   GameObject* TemplateFor(std::string_view name, ReadContext& asking);
+  // Builds a template's object from its file's JSON; null, with the problems in
+  // `shared`, when refused.
+  GameObject* BuildTemplateObject(const SceneJson& json, const std::string& fileName, ReadContext::Shared& shared);
   void ReadData(std::string_view file, const std::function<void(const SceneJson&, ReadContext&)>& read);
 
   std::shared_ptr<const AssetResolver> _assets;
