@@ -87,7 +87,7 @@ void UIPrivacyController::DeclareFields(engine::Fields<UIPrivacyController>& fie
 // ---- creation and start ---------------------------------------------------------
 
 void UIPrivacyController::Awake() {
-  if (!_instance) _instance = this;
+  _instance = this;
   SetLayoutsActive(false, false);
   for (const Layout* layout : {&_portrait, &_landscape})
     if (engine::Text* month = layout->monthText.Get()) month->SetText(MonthPrompt);

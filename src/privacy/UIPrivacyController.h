@@ -59,7 +59,8 @@ class UIPrivacyController : public engine::Cloneable<UIPrivacyController, engine
   // What the month caption reads until a month is picked.
   static constexpr std::string_view MonthPrompt = "Month";
 
-  // The first age gate created; it lives as long as its scene.
+  // The age gate created last: the one of the interface read last (F5 reads it again,
+  // and the one before leaves).
   static UIPrivacyController* Instance() { return _instance.Get(); }
 
   void Awake() override;

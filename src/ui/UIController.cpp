@@ -1,5 +1,6 @@
 #include "ui/UIController.h"
 
+#include <utility>
 #include <vector>
 
 #include "ads/AdController.h"
@@ -129,8 +130,24 @@ void UIController::Start() {
     if (UIInfo* info = _uiInfo.Get()) info->Hacked();
 }
 
+void UIController::TakeOver(const UIController& previous) {
+  // A game under way is over with the garden it was played in: the player goes back
+  // to the main menu then, and to a screen of the main menu's when on one.
+  const UIType was = previous.ActiveUI();
+  if (was == T::Options || was == T::Credits || was == T::Shop) _reopenAfterReload = was;
+}
+
 void UIController::Update() {
+  ReopenScreenAfterReload();
   if (BackKeyPressed()) UIHide();
+}
+
+void UIController::ReopenScreenAfterReload() {
+  const UIType screen = std::exchange(_reopenAfterReload, T::Display);
+  // The age gate or the tampered-save notice, shown in its place, stays in front.
+  if (screen == T::Display || _activeUI != T::MainMenu) return;
+  HideScreen(T::MainMenu, false);
+  DisplayScreen(screen, false);
 }
 
 bool UIController::BackKeyPressed() const {

@@ -35,6 +35,11 @@ class UITutorial;
 // sits behind dialog-like screens, answers the back key, and at launch parks every
 // screen but the first. The world, the flick detector, ads and audio read ActiveUI
 // every frame.
+//
+// The interface is read again with its scene (F5): the controller of the new copy
+// takes over with its own screens, the one before leaves with its objects, and the
+// player lands on the main menu, or on the options, credits or shop screen when that
+// is where they were.
 class UIController : public engine::Cloneable<UIController, Controller<UIController>> {
  public:
   HF_DESIGNER_FIELDS(UIController);
@@ -156,8 +161,13 @@ class UIController : public engine::Cloneable<UIController, Controller<UIControl
 
  protected:
   void OnControllerAwake() override;
+  bool GivesWayToLaterCopy() const override { return true; }
+  void TakeOver(const UIController& previous) override;
 
  private:
+  // Once the new interface has shown its first screen, opens the one the player was
+  // on before the reload.
+  void ReopenScreenAfterReload();
   void MakeUIBackground();
   bool BackKeyPressed() const;
   void PlayClick() const;
@@ -184,6 +194,7 @@ class UIController : public engine::Cloneable<UIController, Controller<UIControl
   bool _uiHideEnabled = true;
   bool _hideAllExceptFirstUIOnLaunch = true;
   FirstUIType _firstUI = FirstUIType::MainMenu;
+  UIType _reopenAfterReload = UIType::Display;  // Display: nothing to reopen
   engine::Ref<UIGame> _uiGame;
   engine::Ref<UIMainMenu> _uiMainMenu;
   engine::Ref<UIOptions> _uiOptions;

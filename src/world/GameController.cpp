@@ -61,6 +61,13 @@ void GameController::Start() {
   engine::Input::SetMultiTouchEnabled(_multiTouchEnabled);
 }
 
+void GameController::RebindScene(const GameController& sceneCopy) {
+  engine::CopyDesignerFields(*this, sceneCopy);
+  ResumeGame();
+  ApplyTargetFrameRate();
+  engine::Input::SetMultiTouchEnabled(_multiTouchEnabled);
+}
+
 void GameController::ApplyTargetFrameRate() const {
   switch (_targetFrameRate) {
     case TargetFrameRateType::Uncapped:

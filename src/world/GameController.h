@@ -115,6 +115,12 @@ class GameController : public engine::Cloneable<GameController, Controller<GameC
   const std::string& IOSURL() const { return _iOSURL; }
   void SetIOSURL(std::string url) { _iOSURL = std::move(url); }
 
+ protected:
+  // The scene loaded again: its settings, and its coin and score displays (the
+  // interface is read again with it). A game paused in the old garden is over with
+  // it, so time runs again.
+  void RebindScene(const GameController& sceneCopy) override;
+
  private:
   void ApplyTargetFrameRate() const;
   void SaveGame() const;

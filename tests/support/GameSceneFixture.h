@@ -43,6 +43,7 @@ class GameSceneFixture : public EngineFixture {
   void Restart(uint32_t seed) {
     TearDown();
     std::filesystem::remove_all(engine::Application::PersistentDataPath());
+    std::filesystem::create_directories(engine::Application::PersistentDataPath());
     _seed = seed;
     SetUp();
   }

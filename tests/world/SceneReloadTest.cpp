@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,14 +12,18 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/services/Application.h"
 #include "platform/services/AssetPaths.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "pool/PoolController.h"
 #include "support/GameSceneFixture.h"
 #include "ui/UIController.h"
+#include "ui/UIViewCoin.h"
 #include "world/Bee.h"
+#include "world/GameController.h"
 #include "world/Hive.h"
 #include "world/WorldController.h"
 
@@ -78,6 +83,66 @@ TEST_F(SceneReloadTest, ASurvivingWorldControllerPlaysOnWithTheNewScenesGarden) 
   std::vector<game::Bee*> bees;
   Engine().Scenes().ActiveScene().FindObjectsOfType(bees);
   EXPECT_GT(bees.size(), 0u) << "the pools hand out bees again";
+}
+
+// The interface is read again with the scene: the screen controller of the new copy
+// takes over, the one before leaves with its screens, and the player is back on the
+// screen they were on when it is one of the main menu's, else on the main menu. The
+// controllers that stay work with the new interface's objects.
+TEST_F(SceneReloadTest, TheNewInterfaceTakesOverWhereThePlayerWas) {
+  using UIType = game::UIController::UIType;
+  struct Case {
+    const char* where;
+    std::function<void()> goThere;
+    UIType landsOn;
+  };
+  const auto open = [](void (game::UIController::*display)()) {
+    return [display] { (game::UIController::Instance()->*display)(); };
+  };
+  const Case cases[] = {
+      {"the main menu", [] {}, UIType::MainMenu},
+      {"the options", open(&game::UIController::DisplayUIOptions), UIType::Options},
+      {"the credits", open(&game::UIController::DisplayUICredits), UIType::Credits},
+      {"the shop", open(&game::UIController::DisplayUIShop), UIType::Shop},
+      {"a game", [this] { PlayUntilBeesFly(); }, UIType::MainMenu},
+      {"a paused game",
+       [this] {
+         PlayUntilBeesFly();
+         game::UIController::Instance()->DisplayUIPause();
+       },
+       UIType::MainMenu},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    Restart(11);
+    game::GameController::Instance()->AddCoin(7, 0.0f);
+    c.goThere();
+    Step(30);
+    const engine::Ref<game::UIController> before(game::UIController::Instance());
+    const int coins = game::GameController::Instance()->Coin();
+    Reload();
+    Step(30);
+
+    game::UIController* ui = game::UIController::Instance();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_NE(ui, before.Get());
+    EXPECT_FALSE(before) << "the interface before left with its screens";
+    EXPECT_EQ(engine::GameObject::Find("UI Controller"), ui->GetGameObject()) << "and only the new one is there";
+    EXPECT_EQ(ui->ActiveUI(), c.landsOn);
+    EXPECT_EQ(ui->UIStack(), (std::vector<UIType>{UIType::Display, c.landsOn}));
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f) << "a pause is over with its game";
+
+    // The coin display the game controller tells is the new interface's, showing the bank.
+    game::GameController* game = game::GameController::Instance();
+    EXPECT_EQ(game->Coin(), coins) << "the save is untouched";
+    ASSERT_NE(game->GetUIViewCoin(), nullptr);
+    EXPECT_EQ(game->GetUIViewCoin()->GetGameObject()->GetTransform()->Root(), ui->GetGameObject()->GetTransform());
+    game->AddCoin(5, 0.0f);
+    Step();
+    const engine::Text* coinText = game->GetUIViewCoin()->GetComponent<engine::Text>();
+    ASSERT_NE(coinText, nullptr);
+    EXPECT_EQ(coinText->GetText(), std::to_string(coins + 5));
+  }
 }
 
 // F5 with the scene's file edited, then broken: an edit is taken, a refused file keeps
