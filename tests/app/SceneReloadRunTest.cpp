@@ -190,4 +190,30 @@ TEST_F(SceneReloadRunTest, F5ReadsAScreensFileAgainOrKeepsTheRunningInterface) {
   }
 }
 
+// The loading scene read again keeps the one debug object of the run, with its overlay,
+// and still hands over to "Game".
+TEST_F(SceneReloadRunTest, F5InTheLoadingSceneKeepsOneDebugObject) {
+  const fs::path script = _dir / "script.json";
+  std::ofstream(script) << R"([{"frame": 10, "key": "f5"},
+    {"frame": 40, "dump": ")"
+                        << Path("loading.json") << R"("},
+    {"frame": 400, "dump": ")"
+                        << Path("game.json") << R"("}])";
+  const app_test::RunResult run = Run("--headless --scene Loading --debug-overlay --seed 3 --frames 410 --data-dir " +
+                                      Path("data") + " --script " + script.string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const Json loading = ReadJson("loading.json");
+  const Json game = ReadJson("game.json");
+  ASSERT_FALSE(loading.is_discarded() || game.is_discarded()) << run.output;
+  EXPECT_EQ(loading["activeScene"], "Loading");
+  EXPECT_LT(loading["timeSinceSceneLoad"].get<double>(), 0.6) << "loaded again at frame 10";
+  EXPECT_EQ(game["activeScene"], "Game");
+  for (const Json* snapshot : {&loading, &game}) {
+    EXPECT_EQ(CountObjects(*snapshot, "Debug"), 1);
+    EXPECT_EQ(CountObjects(*snapshot, "Debug/Debug Overlay"), 1);
+    ASSERT_NE(FindObject(*snapshot, "Debug/Debug Overlay"), nullptr);
+    EXPECT_TRUE((*FindObject(*snapshot, "Debug/Debug Overlay"))["active"].get<bool>()) << "shown as asked";
+  }
+}
+
 }  // namespace

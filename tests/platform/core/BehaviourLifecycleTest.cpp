@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/PersistentObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -107,6 +111,29 @@ TEST_F(LifecycleTest, ObjectKeptByItsSceneBuilderWakesAndOutlivesTheScene) {
   Step();
   EXPECT_EQ(g_calls, (std::vector<std::string>{"kept.Awake", "kept.OnEnable", "kept.Start", "kept.Update",
                                                "kept.LateUpdate", "kept.Update", "kept.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, APersistentObjectPlacedAgainByItsSceneGivesWayToTheOneKept) {
+  Engine().Scenes().Register("Places",
+                             {nullptr, [](Scene&) {
+                                auto* kept = GameObject::Create("Kept");
+                                kept->AddComponent<PersistentObject>();
+                                GameObject::Create("Child", kept->GetTransform())->AddComponent<Recorder>("child");
+                              }});
+  Engine().Scenes().LoadScene("Places");
+  Step();
+  const Ref<GameObject> first(GameObject::Find("Kept"));
+  Engine().Scenes().LoadScene("Places");
+  Step();
+  Engine().Scenes().LoadScene("Test");
+  Step();
+  int kept = 0;
+  for (Scene* scene : {&Engine().Scenes().PersistentScene(), &Engine().Scenes().ActiveScene()})
+    for (const auto& object : scene->Objects()) kept += object->Name() == "Kept" ? 1 : 0;
+  EXPECT_EQ(kept, 1);
+  EXPECT_EQ(GameObject::Find("Kept"), first.Get()) << "the object kept first is the one carried";
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "child.Awake"), 1) << "the second one's child never woke";
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "child.Update"), 3);
 }
 
 TEST_F(LifecycleTest, BehavioursAddedDuringUpdateStartNextFrame) {
