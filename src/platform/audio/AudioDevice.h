@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -46,6 +47,9 @@ class AudioDevice {
 
   // Decodes a WAV or OGG file's bytes into the output's format; null with `error` set.
   virtual std::shared_ptr<AudioSamples> Decode(std::span<const uint8_t> bytes, std::string& error) = 0;
+  // A WAV or OGG file in the output's format, read as this output needs it: whole and
+  // decoded (the default), or no further than its header where nothing is mixed.
+  virtual std::shared_ptr<AudioSamples> Load(const std::filesystem::path& file, std::string& error);
 
   // Starts the samples at a gain of 0..1; an invalid voice when nothing could start.
   virtual AudioVoice Play(std::shared_ptr<const AudioSamples> samples, bool loop, float gain) = 0;

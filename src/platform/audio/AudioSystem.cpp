@@ -34,6 +34,10 @@ class UnavailableAudioDevice final : public AudioDevice {
     error = "there is no sound output";
     return nullptr;
   }
+  std::shared_ptr<AudioSamples> Load(const std::filesystem::path&, std::string& error) override {
+    error = "there is no sound output";
+    return nullptr;
+  }
   AudioVoice Play(std::shared_ptr<const AudioSamples>, bool, float) override { return {}; }
   void SetGain(AudioVoice, float) override {}
   void Stop(AudioVoice) override {}
@@ -115,13 +119,18 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string_view name) {
   const std::filesystem::path file = FindClipFile(name);
   const std::string key = file.string();
   if (auto found = _clips.find(key); found != _clips.end()) return found->second;
-  const std::optional<std::vector<uint8_t>> bytes = FileSystem::ReadAllBytes(file);
-  if (!bytes) {
+  if (!FileSystem::Exists(file)) {
     LogStream::Emit(LogType::Error, "Audio clip \"" + std::string(name) + "\" not found (looked for \"" + key + "\")");
     return nullptr;
   }
-  std::shared_ptr<AudioClip> clip = DecodeClip(file.stem().string(), *bytes);
-  if (clip) _clips.emplace(key, clip);
+  std::string error;
+  std::shared_ptr<AudioSamples> samples = Device().Load(file, error);
+  if (!samples) {
+    LogStream::Emit(LogType::Error, "Audio clip \"" + std::string(name) + "\" cannot be decoded: " + error);
+    return nullptr;
+  }
+  auto clip = std::make_shared<AudioClip>(file.stem().string(), std::move(samples));
+  _clips.emplace(key, clip);
   return clip;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/audio/null/SoundFileHeader.h"
 #include "platform/core/Time.h"
 
 namespace engine {
@@ -71,8 +72,16 @@ std::shared_ptr<AudioSamples> NullAudioDevice::Decode(std::span<const uint8_t> b
     error = "the file gives no length";
     return nullptr;
   }
-  // The length at the output's rate, as the real output would have converted it.
-  const double seconds = static_cast<double>(info.frames) / info.samplerate;
+  return LengthAtOutputRate(static_cast<double>(info.frames) / info.samplerate);
+}
+
+std::shared_ptr<AudioSamples> NullAudioDevice::Load(const std::filesystem::path& file, std::string& error) {
+  const std::optional<SoundFileHeader> header = SoundFileHeader::Read(file, error);
+  if (!header) return nullptr;
+  return LengthAtOutputRate(header->Seconds());
+}
+
+std::shared_ptr<AudioSamples> NullAudioDevice::LengthAtOutputRate(double seconds) const {
   const auto frames = static_cast<size_t>(seconds * _configuration.sampleRate + 0.5);
   return AudioSamples::LengthOnly(frames, _configuration.speakerChannels, _configuration.sampleRate);
 }
