@@ -1,8 +1,6 @@
 #include "platform/scene/SceneFiles.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
@@ -16,6 +14,7 @@
 #include "platform/scene/ObjectReader.h"
 #include "platform/scene/ObjectWriter.h"
 #include "platform/services/AssetPaths.h"
+#include "platform/services/FileSystem.h"
 
 namespace engine {
 
@@ -39,12 +38,11 @@ void SceneFiles::SetAssets(std::shared_ptr<const AssetResolver> assets) {
 }
 
 SceneJson SceneFiles::ReadFile(std::string_view file) {
-  std::ifstream in(AssetPaths::Resolve(file), std::ios::binary);
-  if (!in) Refuse({{std::string(file), "", "the file is missing (looked under " + AssetPaths::Root().string() + ")"}});
-  std::stringstream text;
-  text << in.rdbuf();
+  const std::optional<std::string> text = FileSystem::ReadAllText(AssetPaths::Resolve(file));
+  if (!text)
+    Refuse({{std::string(file), "", "the file is missing (looked under " + AssetPaths::Root().string() + ")"}});
   try {
-    return SceneJson::parse(text.str());
+    return SceneJson::parse(*text);
   } catch (const SceneJson::parse_error& error) {
     Refuse({{std::string(file), "", std::string("not valid JSON: ") + error.what()}});
   }

@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
 #include "platform/services/AssetPaths.h"
+#include "platform/services/FileSystem.h"
 
 namespace engine {
 
@@ -63,9 +63,9 @@ void DesignerData::RefuseUnreadKeys() const {
 
 DesignerData DesignerData::Load(std::string_view relativePath) {
   const std::filesystem::path file = AssetPaths::Resolve(relativePath);
-  std::ifstream in(file);
-  if (!in) throw DesignerDataError("Designer data file " + file.string() + " is missing");
-  JsonValue json = JsonValue::parse(in, nullptr, false);
+  const std::optional<std::string> text = FileSystem::ReadAllText(file);
+  if (!text) throw DesignerDataError("Designer data file " + file.string() + " is missing");
+  JsonValue json = JsonValue::parse(*text, nullptr, false);
   if (json.is_discarded()) throw DesignerDataError("Designer data file " + file.string() + " is not valid JSON");
   return DesignerData(std::move(json), std::string(relativePath), "", std::make_shared<ReadLog>());
 }

@@ -1,6 +1,7 @@
 #include "platform/services/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,8 +50,15 @@ std::optional<Container> ReadWhole(const std::filesystem::path& path) {
     if (errno != ENOENT) Complain("Cannot read", path);
     return std::nullopt;
   }
+  // Read in one piece into room for the file's size; what a growing file or a pipe (it
+  // has no size) holds beyond that is added in chunks.
   Container content;
-  char buffer[16384];
+  struct stat status {};
+  if (::fstat(::fileno(file), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
+    content.resize(static_cast<size_t>(status.st_size));
+  content.resize(std::fread(content.data(), 1, content.size(), file));
+  using Byte = typename Container::value_type;
+  Byte buffer[16384];
   size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.insert(content.end(), buffer, buffer + got);
   const bool failed = std::ferror(file) != 0;

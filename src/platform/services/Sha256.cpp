@@ -1,13 +1,20 @@
 #include "platform/services/Sha256.h"
 
-#include <openssl/evp.h>
+// The digest functions of libcrypto itself, not its EVP interface: EVP's first digest
+// sets up the library (its configuration file, its providers), a couple of milliseconds
+// of every start, since the save file is checked as the game starts. These compute the
+// same SHA-256 with nothing to set up. OpenSSL 3 marks them deprecated in favour of EVP.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/sha.h>
 
 namespace engine {
 
 Sha256::Digest Sha256::Of(std::span<const uint8_t> bytes) {
   Digest digest{};
-  unsigned int length = 0;
-  EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_sha256(), nullptr);
+  SHA256_CTX context;
+  SHA256_Init(&context);
+  SHA256_Update(&context, bytes.data(), bytes.size());
+  SHA256_Final(digest.data(), &context);
   return digest;
 }
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// SHA-256 digests (OpenSSL's libcrypto inside).
+// SHA-256 digests (OpenSSL's libcrypto inside, without its set-up).
 class Sha256 {
  public:
   using Digest = std::array<uint8_t, 32>;
