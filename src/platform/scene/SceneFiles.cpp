@@ -15,6 +15,7 @@
 #include "platform/scene/ObjectWriter.h"
 #include "platform/services/AssetPaths.h"
 #include "platform/services/FileSystem.h"
+#include "platform/services/JsonText.h"
 
 namespace engine {
 
@@ -42,8 +43,9 @@ SceneJson SceneFiles::ReadFile(std::string_view file) {
   if (!text)
     Refuse({{std::string(file), "", "the file is missing (looked under " + AssetPaths::Root().string() + ")"}});
   try {
-    return SceneJson::parse(*text);
-  } catch (const SceneJson::parse_error& error) {
+    return JsonText::Parse(*text);
+  } catch (const SceneJson::exception& error) {
+    // A parse error, or a number too large to hold (1e400).
     Refuse({{std::string(file), "", std::string("not valid JSON: ") + error.what()}});
   }
 }

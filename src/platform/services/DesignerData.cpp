@@ -7,6 +7,7 @@
 
 #include "platform/services/AssetPaths.h"
 #include "platform/services/FileSystem.h"
+#include "platform/services/JsonText.h"
 
 namespace engine {
 
@@ -65,7 +66,7 @@ DesignerData DesignerData::Load(std::string_view relativePath) {
   const std::filesystem::path file = AssetPaths::Resolve(relativePath);
   const std::optional<std::string> text = FileSystem::ReadAllText(file);
   if (!text) throw DesignerDataError("Designer data file " + file.string() + " is missing");
-  JsonValue json = JsonValue::parse(*text, nullptr, false);
+  JsonValue json = JsonText::ParseOrDiscard(*text);
   if (json.is_discarded()) throw DesignerDataError("Designer data file " + file.string() + " is not valid JSON");
   return DesignerData(std::move(json), std::string(relativePath), "", std::make_shared<ReadLog>());
 }

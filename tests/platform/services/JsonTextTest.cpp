@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/services/AssetPaths.h"
+#include "platform/services/FileSystem.h"
+#include "platform/services/JsonText.h"
+
+namespace {
+
+using engine::JsonText;
+using Json = nlohmann::ordered_json;
+
+// Equal as trees and in every detail nlohmann keeps: member order and the kind of each
+// number (signed, unsigned or floating), which == passes over.
+void ExpectSameTree(const Json& fast, const Json& reference, const std::string& place = "") {
+  ASSERT_EQ(fast.type(), reference.type()) << "at " << place;
+  if (fast.is_object()) {
+    ASSERT_EQ(fast.size(), reference.size()) << "at " << place;
+    auto mine = fast.items().begin();
+    for (const auto& [key, value] : reference.items()) {
+      ASSERT_EQ(mine.key(), key) << "at " << place;
+      ExpectSameTree(mine.value(), value, place + "/" + key);
+      ++mine;
+    }
+  } else if (fast.is_array()) {
+    ASSERT_EQ(fast.size(), reference.size()) << "at " << place;
+    for (size_t i = 0; i < fast.size(); ++i) ExpectSameTree(fast[i], reference[i], place + "/" + std::to_string(i));
+  } else {
+    EXPECT_EQ(fast.dump(), reference.dump()) << "at " << place;
+  }
+}
+
+TEST(JsonTextTest, ReadsEveryTextAsNlohmannDoes) {
+  const std::string deep = std::string(3000, '[') + std::string(3000, ']');
+  const std::vector<std::string> texts = {
+      R"({"name": "Hive", "children": [{"a": 1}, {"b": [1, 2, 3]}], "about": null, "on": true, "off": false})",
+      R"({"z": 1, "a": 2, "m": 3})",
+      R"({"key": 1, "other": 2, "key": 3})",
+      R"([-0])",
+      R"({"a": "-0", "b": -0.5, "c": -0e1, "d": -01})",
+      R"([0, -0, 7, -7, 9223372036854775807, 9223372036854775808, 18446744073709551615, -9223372036854775808])",
+      R"([18446744073709551616, -9223372036854775809, 1e400, -1e400])",
+      R"([0.5, -0.0, 1.0, 1e2, 1E-7, 3.4028234663852886e38, 0.1, 2.2250738585072014e-308, 5e-324])",
+      R"(["plain", "tab\tnew\nline", "quote \" slash \/ back \\", "é ü ß 蜂", ""])",
+      R"(["\u00e9", "\ud83d\udc1d", "\\u not an escape"])",
+      "\xEF\xBB\xBF{\"bom\": 1}",
+      "  \n\t {\"spaced\" :\n [ 1 , 2 ] }  \n",
+      deep,
+      "",
+      "   ",
+      "{",
+      R"({"a": 1,})",
+      R"([1, 2] [3])",
+      R"({"a": 01})",
+      R"({"a": .5})",
+      R"({"a": NaN})",
+      R"({'a': 1})",
+      "{\"a\": \"line\nbreak\"}",
+      "{\"a\": \"\xC3\x28\"}",
+      "{\"a\": \"\xC0\xAF\"}",
+      "{\"a\": \"\xED\xA0\x80\"}",
+      R"(["\ud800"])",
+      R"(["\udc00"])",
+      R"({"a": 1} // a comment)",
+      std::string("{\"a\": 1}\0", 9),
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 80));
+    Json reference;
+    std::string referenceError;
+    try {
+      reference = Json::parse(text);
+    } catch (const Json::exception& error) {
+      referenceError = error.what();
+    }
+    if (referenceError.empty()) {
+      ExpectSameTree(JsonText::Parse(text), reference);
+      ExpectSameTree(JsonText::ParseOrDiscard(text), reference);
+    } else {
+      EXPECT_TRUE(JsonText::ParseOrDiscard(text).is_discarded());
+      try {
+        JsonText::Parse(text);
+        ADD_FAILURE() << "read a text nlohmann refuses: " << referenceError;
+      } catch (const Json::exception& error) {
+        EXPECT_EQ(std::string(error.what()), referenceError) << "nlohmann's own message";
+      }
+    }
+  }
+}
+
+// Every designer file the game ships reads as nlohmann reads it.
+TEST(JsonTextTest, ReadsEveryShippedDesignerFileAsNlohmannDoes) {
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::AssetPaths::Root())) {
+    if (entry.path().extension() != ".json") continue;
+    SCOPED_TRACE(entry.path().string());
+    const std::optional<std::string> text = engine::FileSystem::ReadAllText(entry.path());
+    ASSERT_TRUE(text);
+    ExpectSameTree(JsonText::Parse(*text), Json::parse(*text));
+    ++files;
+  }
+  EXPECT_GT(files, 10u);
+}
+
+}  // namespace
