@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Application.h"
 #include "platform/services/SystemInfo.h"
@@ -44,7 +45,15 @@ DebugFPS::DeviceFacts ReadDeviceFacts() {
   facts.processorCount = engine::SystemInfo::ProcessorCount();
   facts.systemMemorySize = engine::SystemInfo::SystemMemorySize();
   facts.deviceModel = engine::SystemInfo::DeviceModel();
-  // The renderer tells nothing of the graphics device: its lines read empty and "N/A".
+  const engine::Renderer* renderer = engine::Renderer::Find();
+  if (renderer != nullptr && renderer->Device() != nullptr) {
+    const engine::RenderDevice::GraphicsFacts graphics = renderer->Device()->Graphics();
+    facts.graphicsDeviceName = graphics.deviceName;
+    facts.graphicsDeviceVersion = graphics.deviceVersion;
+    facts.graphicsDeviceType = graphics.apiName;
+    facts.graphicsShaderLevel = graphics.shaderLevel;
+    facts.graphicsMemorySize = graphics.memoryMegabytes;
+  }
   return facts;
 }
 

@@ -15,6 +15,8 @@
 #include "platform/core/LogStream.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/sdl/SdlRenderDevice.h"
 #include "platform/scene/SceneFiles.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -89,6 +91,21 @@ TEST_F(DebugOverlayTest, ASteadySixtyReadsSixtyAndItsFrameTimeInTheGoodColourTwe
 
   StepUntilRefresh(1.0 / 20.0);
   EXPECT_EQ(text.rfind("<b><#ECE058FF>FPS: 20 [50 MS]\n<#5BF96FFF>AVG: 40 [25 MS]\n", 0), 0u) << text;
+}
+
+// The graphics lines read what the picture's device tells: the offscreen picture is
+// drawn by SDL's software renderer, which knows no shader level or video memory.
+TEST_F(DebugOverlayTest, TheGraphicsLinesReadTheDeviceTheGameDrawsWith) {
+  engine::RenderDevice::Settings settings;
+  settings.mode = engine::RenderDevice::Settings::Mode::Offscreen;
+  auto device = engine::SdlRenderDevice::Open(settings);
+  ASSERT_NE(device, nullptr);
+  Engine().Module<engine::Renderer>().SetDevice(std::move(device));
+  Build(R"({"DebugFPS": {"_gpuModel": true, "_gpuApi": true, "_gpuSpec": true}})");
+  StepUntilRefresh(1.0 / 60.0);
+  const std::string& text = _fps->Label()->GetText();
+  EXPECT_NE(text.find("GPU: SDL Software renderer\nGPU: SDL 2."), std::string::npos) << text;
+  EXPECT_NE(text.find(" [Software]\nGPU: SM: N/A, VRAM: N/A\n"), std::string::npos) << text;
 }
 
 TEST_F(DebugOverlayTest, BetweenRefreshesTheTextStandsStill) {

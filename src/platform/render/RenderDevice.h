@@ -102,6 +102,18 @@ class RenderDevice {
   // Writes the picture drawn so far (before Present) to a PNG file. Returns false with
   // a log line when it cannot.
   virtual bool SaveScreenshot(const std::string& path) = 0;
+
+  // ---- what the graphics device tells about itself (for the debug overlay) -------
+  // Empty texts and zeros where it tells nothing.
+  struct GraphicsFacts {
+    std::string deviceName;     // "llvmpipe (LLVM 15.0.6, 256 bits)"
+    std::string deviceVersion;  // "OpenGL 4.5 (Core Profile) Mesa 22.3.6"
+    std::string apiName;        // "OpenGL", "OpenGL ES", "Software"
+    // The shading language version as tens and units: 45 for GLSL 4.50.
+    int shaderLevel = 0;
+    int memoryMegabytes = 0;
+  };
+  virtual GraphicsFacts Graphics() const { return {}; }
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "platform/core/LogStream.h"
 #include "platform/render/Screen.h"
+#include "platform/render/sdl/SdlGraphicsFacts.h"
 #include "platform/render/sdl/SdlTexture.h"
 #include "platform/services/FileSystem.h"
 
@@ -66,6 +67,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Open(const Settings& settings)
       sized.mode == Settings::Mode::Offscreen ? device->OpenOffscreen(sized) : device->OpenWindow(sized);
   if (!opened) return nullptr;
   SDL_SetRenderDrawBlendMode(device->Renderer(), SDL_BLENDMODE_BLEND);
+  device->_graphics = ReadSdlGraphicsFacts(device->Renderer());
   device->_vertexScratch.reserve(1024);
   return device;
 }

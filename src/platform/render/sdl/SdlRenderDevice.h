@@ -46,6 +46,7 @@ class SdlRenderDevice final : public RenderDevice {
   void SetClipRect(const std::optional<Rect>& pixels) override;
   void Present() override;
   bool SaveScreenshot(const std::string& path) override;
+  GraphicsFacts Graphics() const override { return _graphics; }
 
   SDL_Window* Window() const { return _window; }
   SDL_Renderer* Renderer() const { return _renderer.get(); }
@@ -70,6 +71,8 @@ class SdlRenderDevice final : public RenderDevice {
   // Every triangle is cut to the target before SDL sees it (see TargetClipper).
   TargetClipper _clipper;
   std::optional<Rect> _clip;
+  // Read once when the renderer is made, while its graphics context is current.
+  GraphicsFacts _graphics;
 };
 
 }  // namespace engine
