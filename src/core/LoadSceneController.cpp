@@ -14,6 +14,13 @@ void LoadSceneController::OnControllerAwake() {
   if (_corvellLogoImage) _corvellLogoImage->SetAlpha(0.0f);
 }
 
+void LoadSceneController::RebindScene(const LoadSceneController& sceneCopy) {
+  engine::CopyDesignerFields(*this, sceneCopy);
+  if (!_corvellLogoImage) return;
+  _corvellLogoImage->SetAlpha(0.0f);
+  engine::Tweens::Fade(_corvellLogoImage.Get(), 1.0f, LogoFadeTime);
+}
+
 void LoadSceneController::Start() {
   StartCoroutine(SetupScene());
   StartCoroutine(TimeScene());

@@ -30,6 +30,9 @@ class LoadSceneController : public engine::Cloneable<LoadSceneController, Contro
 
  protected:
   void OnControllerAwake() override;
+  // The loading scene read again (F5): its logo fades in anew, while the load of "Game"
+  // under way and the logo's minimum time go on as they were.
+  void RebindScene(const LoadSceneController& sceneCopy) override;
 
  private:
   engine::Routine SetupScene();

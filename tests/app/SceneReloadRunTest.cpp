@@ -207,7 +207,13 @@ TEST_F(SceneReloadRunTest, F5InTheLoadingSceneKeepsOneDebugObject) {
   ASSERT_FALSE(loading.is_discarded() || game.is_discarded()) << run.output;
   EXPECT_EQ(loading["activeScene"], "Loading");
   EXPECT_LT(loading["timeSinceSceneLoad"].get<double>(), 0.6) << "loaded again at frame 10";
+  const Json* logo = FindObject(loading, "Canvas/Logo");
+  ASSERT_NE(logo, nullptr);
+  const double alpha = (*logo)["color"][3].get<double>();
+  EXPECT_TRUE(alpha > 0.0 && alpha < 1.0) << "the new logo fades in, half a second into its 1.1 s: " << alpha;
   EXPECT_EQ(game["activeScene"], "Game");
+  EXPECT_NEAR(game["timeSinceSceneLoad"].get<double>(), (400 - 249) / 60.0, 0.05)
+      << "the load under way went on: \"Game\" came in frame 249, as without the reload";
   for (const Json* snapshot : {&loading, &game}) {
     EXPECT_EQ(CountObjects(*snapshot, "Debug"), 1);
     EXPECT_EQ(CountObjects(*snapshot, "Debug/Debug Overlay"), 1);
