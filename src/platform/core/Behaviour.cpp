@@ -15,6 +15,7 @@ Behaviour::~Behaviour() {
 void Behaviour::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
+  MarkChanged();
   if (Engine::Exists()) Engine::Current().Reconcile(*this);
 }
 

@@ -38,6 +38,11 @@ class Component : public Object {
   // refuses the file.
   virtual void OnFieldsRead(std::string& /*problem*/) {}
 
+ protected:
+  // Reports a change of something others may have worked out from this component (a
+  // label's text, which sizes a layout): stamps its object's Transform as changed.
+  void MarkChanged() const;
+
  private:
   friend class GameObject;
   GameObject* _gameObject = nullptr;

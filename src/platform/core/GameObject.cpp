@@ -12,6 +12,10 @@ namespace engine {
 
 Transform* Component::GetTransform() const { return _gameObject ? _gameObject->GetTransform() : nullptr; }
 
+void Component::MarkChanged() const {
+  if (Transform* transform = GetTransform()) transform->MarkStructureChanged();
+}
+
 GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) : _name(std::move(name)) {
   transform->_gameObject = this;
   _transform = transform.get();
@@ -41,6 +45,7 @@ GameObject* GameObject::CreateWithTransform(std::string name, std::unique_ptr<Tr
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
   component->_gameObject = this;
   _components.push_back(std::move(component));
+  _transform->MarkStructureChanged();
   Component* added = _components.back().get();
   if (auto* b = dynamic_cast<Behaviour*>(added); b && Engine::Exists()) Engine::Current().Reconcile(*b);
   return added;
@@ -59,11 +64,13 @@ void GameObject::RemoveComponent(Component* component) {
     }
   }
   std::erase_if(_components, [&](const auto& c) { return c.get() == component; });
+  _transform->MarkStructureChanged();
 }
 
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   _activeSelf = active;
+  _transform->MarkStructureChanged();
   RefreshActiveInHierarchy();
   if (Engine::Exists()) Engine::Current().ReconcileHierarchy(*this);
 }

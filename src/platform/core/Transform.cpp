@@ -33,6 +33,8 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(siblings, this);
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, this);
+  MarkStructureChanged();
+  if (_parent) _parent->MarkStructureChanged();
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -65,8 +67,10 @@ Transform* Transform::Root() {
 }
 
 void Transform::DetachFromParent() {
+  MarkStructureChanged();
   if (_parent) {
     std::erase(_parent->_children, this);
+    _parent->MarkStructureChanged();
     _parent = nullptr;
   } else if (Scene* scene = GetGameObject()->GetScene()) {
     scene->RemoveRoot(this);
@@ -74,6 +78,8 @@ void Transform::DetachFromParent() {
 }
 
 void Transform::AttachToParent(Transform* parent, int index) {
+  MarkStructureChanged();
+  parent->MarkStructureChanged();
   _parent = parent;
   auto& siblings = parent->_children;
   if (index < 0 || index > static_cast<int>(siblings.size()))
@@ -124,8 +130,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetEulerAngles(worldAngles);
     const Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
     auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
-    _localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                   divide(worldScale.z, parentScale.z)};
+    SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                   divide(worldScale.z, parentScale.z)});
   }
   go->RefreshActiveInHierarchy();
   if (Engine::Exists()) Engine::Current().ReconcileHierarchy(*go);
@@ -141,7 +147,7 @@ Affine2D Transform::LocalToWorld() const {
 Vector3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
 void Transform::SetPosition(const Vector3& worldPosition) {
-  _localPosition = _parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
+  SetLocalPosition(_parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 Vector3 Transform::EulerAngles() const {
@@ -151,7 +157,7 @@ Vector3 Transform::EulerAngles() const {
 }
 
 void Transform::SetEulerAngles(const Vector3& worldAngles) {
-  _localEulerAngles = _parent ? worldAngles - _parent->EulerAngles() : worldAngles;
+  SetLocalEulerAngles(_parent ? worldAngles - _parent->EulerAngles() : worldAngles);
 }
 
 Vector3 Transform::LossyScale() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,17 @@ class Scene;
 
 // Place of a scene object: parent, children in sibling order, and local position,
 // rotation (degrees; z turns the picture) and scale. Every scene object has one.
+//
+// Two change stamps let what is worked out from the hierarchy (the interface's layout,
+// the canvas a label is drawn on) be worked out again only when something it reads has
+// changed. Each is the reading of one engine-wide clock at the last change of
+//   PlacementStamp  the local position, rotation or scale
+//   StructureStamp  the parent, the children or their order, the object's activation,
+//                   its components (added, removed, enabled, disabled), or whatever a
+//                   component reports through Component::MarkChanged (a rectangle's
+//                   size, a label's text)
+// Something worked out at clock reading R is still current while every stamp it
+// depends on is at most R.
 class Transform : public Cloneable<Transform, Component> {
  public:
   Transform() = default;
@@ -38,11 +50,11 @@ class Transform : public Cloneable<Transform, Component> {
 
   // Local space
   const Vector3& LocalPosition() const { return _localPosition; }
-  void SetLocalPosition(const Vector3& p) { _localPosition = p; }
+  void SetLocalPosition(const Vector3& p) { Place(_localPosition, p); }
   const Vector3& LocalEulerAngles() const { return _localEulerAngles; }
-  void SetLocalEulerAngles(const Vector3& e) { _localEulerAngles = e; }
+  void SetLocalEulerAngles(const Vector3& e) { Place(_localEulerAngles, e); }
   const Vector3& LocalScale() const { return _localScale; }
-  void SetLocalScale(const Vector3& s) { _localScale = s; }
+  void SetLocalScale(const Vector3& s) { Place(_localScale, s); }
 
   // World space
   Vector3 Position() const;
@@ -61,6 +73,19 @@ class Transform : public Cloneable<Transform, Component> {
 
   void RemapReferences(const ReferenceMap&) override {}
 
+  // Change stamps (see above).
+  std::uint64_t PlacementStamp() const { return _placementStamp; }
+  std::uint64_t StructureStamp() const { return _structureStamp; }
+  void MarkStructureChanged() { _structureStamp = NextStamp(); }
+  // Whether the structure of this transform or of any of its parents changed after `stamp`.
+  bool BranchChangedSince(std::uint64_t stamp) const {
+    for (const Transform* t = this; t; t = t->_parent)
+      if (t->_structureStamp > stamp) return true;
+    return false;
+  }
+  // The clock's reading now: every stamp made so far is at most this.
+  static std::uint64_t CurrentStamp() { return _stampClock; }
+
  protected:
   // Lets subclasses such as the UI rectangle react when they move under a new parent
   // (the UI rectangle keeps its anchored position unless the world position stays).
@@ -72,7 +97,16 @@ class Transform : public Cloneable<Transform, Component> {
   void DetachFromParent();
   void AttachToParent(Transform* parent, int index);
   void MoveBranchToScene(Scene& target);
+  static std::uint64_t NextStamp() { return ++_stampClock; }
+  // Writes a local placement value, stamping it when it differs.
+  void Place(Vector3& field, const Vector3& value) {
+    if (!(field == value)) _placementStamp = NextStamp();
+    field = value;
+  }
 
+  static inline std::uint64_t _stampClock = 0;
+  std::uint64_t _placementStamp = NextStamp();
+  std::uint64_t _structureStamp = _placementStamp;
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
   Vector3 _localPosition;

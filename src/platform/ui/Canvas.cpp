@@ -39,7 +39,14 @@ void Canvas::OnEnable() {
   if (IsRootCanvas()) FitToScreen();
 }
 
+void Canvas::SetScaleFactor(float factor) {
+  const float kept = factor > 0.0001f ? factor : 0.0001f;
+  if (kept != _scaleFactor) MarkChanged();
+  _scaleFactor = kept;
+}
+
 void Canvas::SetRenderMode(RenderMode mode) {
+  if (mode != _renderMode) MarkChanged();
   _renderMode = mode;
   if (mode != RenderMode::WorldSpace || !_fittedToScreen) return;
   _fittedToScreen = false;
@@ -54,12 +61,31 @@ void Canvas::OnDisable() {
 }
 
 bool Canvas::IsRootCanvas() const {
-  for (const Transform* t = GetTransform()->Parent(); t; t = t->Parent())
-    if (const auto* canvas = t->GetGameObject()->GetComponent<Canvas>(); canvas && canvas->Enabled()) return false;
-  return true;
+  const Transform* own = GetTransform();
+  if (!own->BranchChangedSince(_rootCheckedAt)) return _isRoot;
+  _isRoot = true;
+  for (const Transform* t = own->Parent(); t && _isRoot; t = t->Parent())
+    if (const auto* canvas = t->GetGameObject()->GetComponent<Canvas>(); canvas && canvas->Enabled()) _isRoot = false;
+  _rootCheckedAt = Transform::CurrentStamp();
+  return _isRoot;
 }
 
-RectTransform* Canvas::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* Canvas::GetRectTransform() const {
+  // An object keeps its Transform for life.
+  if (!_rectLooked && GetTransform()) {
+    _rect = Ref<RectTransform>(dynamic_cast<RectTransform*>(GetTransform()));
+    _rectLooked = true;
+  }
+  return _rect.Get();
+}
+
+const CanvasScaler* Canvas::Scaler() const {
+  if (GetTransform()->StructureStamp() > _scalerFoundAt) {
+    _scaler = Ref<CanvasScaler>(GetComponent<CanvasScaler>());
+    _scalerFoundAt = Transform::CurrentStamp();
+  }
+  return _scaler.Get();
+}
 
 Camera* Canvas::CameraForScreen() const {
   return _renderMode == RenderMode::ScreenSpaceCamera ? _worldCamera.Get() : nullptr;
@@ -75,8 +101,7 @@ void Canvas::FitToScreen() {
   RectTransform* rect = GetRectTransform();
   if (!rect) return;
   const Rect area = ScreenArea();
-  if (const auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
-    scaler->UpdateCanvas(*this, area.Size());
+  if (const CanvasScaler* scaler = Scaler(); scaler && scaler->Enabled()) scaler->UpdateCanvas(*this, area.Size());
   rect->SetLocalEulerAngles({0, 0, 0});
   rect->SetLocalScale({_scaleFactor, _scaleFactor, 1.0f});
   if (rect->Parent() == nullptr) {

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class CanvasScaler;
 class RectTransform;
 
 // The root of an interface: its object's rectangle and everything under it are drawn
@@ -43,7 +44,8 @@ class Canvas : public Cloneable<Canvas, Behaviour> {
   Camera* WorldCamera() const { return _worldCamera.Get(); }
   void SetWorldCamera(Camera* camera) { _worldCamera = Ref<Camera>(camera); }
   float ScaleFactor() const { return _scaleFactor; }
-  void SetScaleFactor(float factor) { _scaleFactor = factor > 0.0001f ? factor : 0.0001f; }
+  // Labels are measured at the canvas's scale: a new factor changes their layouts.
+  void SetScaleFactor(float factor);
   int SortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) { _sortingOrder = order; }
   // Whether the canvas answers pointer raycasts (its graphics can be pressed).
@@ -76,6 +78,7 @@ class Canvas : public Cloneable<Canvas, Behaviour> {
 
  private:
   Camera* CameraForScreen() const;
+  const CanvasScaler* Scaler() const;
 
   RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
   Ref<Camera> _worldCamera;
@@ -85,6 +88,14 @@ class Canvas : public Cloneable<Canvas, Behaviour> {
   bool _fittedToScreen = false;
   std::uint64_t _creationIndex;
   static inline std::uint64_t _nextCreationIndex = 0;
+  // Looked up once and then only after the hierarchy changed (Transform's stamps): the
+  // engine asks for them several times a frame.
+  mutable Ref<RectTransform> _rect;
+  mutable bool _rectLooked = false;
+  mutable bool _isRoot = true;
+  mutable std::uint64_t _rootCheckedAt = 0;
+  mutable Ref<CanvasScaler> _scaler;
+  mutable std::uint64_t _scalerFoundAt = 0;
 };
 
 }  // namespace engine

@@ -18,6 +18,11 @@ void ContentSizeFitter::OnDisable() {
   if (UiModule* ui = UiModule::Find()) ui->Layout().Remove(this);
 }
 
+void ContentSizeFitter::SetFit(FitMode& field, FitMode mode) {
+  if (mode != field) MarkChanged();  // the object is fitted anew
+  field = mode;
+}
+
 void ContentSizeFitter::SetLayout(int axis) {
   auto* rect = dynamic_cast<RectTransform*>(GetTransform());
   const FitMode mode = (axis & 1) == 0 ? _horizontalFit : _verticalFit;

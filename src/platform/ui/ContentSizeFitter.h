@@ -16,9 +16,9 @@ class ContentSizeFitter : public Cloneable<ContentSizeFitter, Behaviour> {
   BOOST_DESCRIBE_NESTED_ENUM(FitMode, Unconstrained, MinSize, PreferredSize)
 
   FitMode HorizontalFit() const { return _horizontalFit; }
-  void SetHorizontalFit(FitMode mode) { _horizontalFit = mode; }
+  void SetHorizontalFit(FitMode mode) { SetFit(_horizontalFit, mode); }
   FitMode VerticalFit() const { return _verticalFit; }
-  void SetVerticalFit(FitMode mode) { _verticalFit = mode; }
+  void SetVerticalFit(FitMode mode) { SetFit(_verticalFit, mode); }
 
   void SetLayout(int axis);
 
@@ -26,6 +26,8 @@ class ContentSizeFitter : public Cloneable<ContentSizeFitter, Behaviour> {
   void OnDisable() override;
 
  private:
+  void SetFit(FitMode& field, FitMode mode);
+
   FitMode _horizontalFit = FitMode::Unconstrained;
   FitMode _verticalFit = FitMode::Unconstrained;
 };

@@ -12,6 +12,12 @@ void Graphic::DeclareFields(Fields<Graphic>& fields) {
 Graphic::Graphic(const Graphic& other)
     : Behaviour(other), _color(other._color), _stateTint(other._stateTint), _raycastTarget(other._raycastTarget) {}
 
-RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* Graphic::GetRectTransform() const {
+  if (!_rectLooked && GetTransform()) {
+    _rect = Ref<RectTransform>(dynamic_cast<RectTransform*>(GetTransform()));
+    _rectLooked = true;
+  }
+  return _rect.Get();
+}
 
 }  // namespace engine

@@ -33,6 +33,7 @@ class Graphic : public Behaviour {
   void SetStateTint(const Color& tint) { _stateTint = tint; }
   Color DrawColor() const { return _color * _stateTint; }
 
+  // Looked up once: an object keeps its Transform for life.
   RectTransform* GetRectTransform() const;
 
   // Draws the graphic; `localToPicture` maps the object's local space to picture pixels.
@@ -42,6 +43,8 @@ class Graphic : public Behaviour {
   Color _color = Color::White();
   Color _stateTint = Color::White();
   bool _raycastTarget = true;
+  mutable Ref<RectTransform> _rect;
+  mutable bool _rectLooked = false;
 };
 
 }  // namespace engine

@@ -25,6 +25,24 @@ void HorizontalOrVerticalLayoutGroup::DeclareFields(Fields<HorizontalOrVerticalL
   fields.Add("_childForceExpandHeight", &G::_childForceExpandHeight);
 }
 
+// Each setting change redoes the layout (see Transform::StructureStamp).
+void HorizontalOrVerticalLayoutGroup::SetSpacing(float spacing) {
+  if (spacing != _spacing) MarkChanged();
+  _spacing = spacing;
+}
+
+void HorizontalOrVerticalLayoutGroup::SetChildControlSize(bool width, bool height) {
+  if (width != _childControlWidth || height != _childControlHeight) MarkChanged();
+  _childControlWidth = width;
+  _childControlHeight = height;
+}
+
+void HorizontalOrVerticalLayoutGroup::SetChildForceExpand(bool width, bool height) {
+  if (width != _childForceExpandWidth || height != _childForceExpandHeight) MarkChanged();
+  _childForceExpandWidth = width;
+  _childForceExpandHeight = height;
+}
+
 HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(const RectTransform& child,
                                                                                      int axis) const {
   ChildSizes sizes{};
@@ -32,9 +50,8 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Siz
     sizes.min = sizes.preferred = SizeDeltaAlong(child, axis);
     sizes.flexible = 0;
   } else {
-    sizes.min = LayoutUtility::MinSize(child, axis);
-    sizes.preferred = LayoutUtility::PreferredSize(child, axis);
-    sizes.flexible = LayoutUtility::FlexibleSize(child, axis);
+    const LayoutUtility::Sizes asked = LayoutUtility::SizesOf(child, axis);
+    sizes = {asked.min, asked.preferred, asked.flexible};
   }
   if (ChildForceExpand(axis)) sizes.flexible = std::max(sizes.flexible, 1.0f);
   return sizes;

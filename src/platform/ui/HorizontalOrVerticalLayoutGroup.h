@@ -14,15 +14,13 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   static void DeclareFields(Fields<HorizontalOrVerticalLayoutGroup>& fields);
 
   float Spacing() const { return _spacing; }
-  void SetSpacing(float spacing) { _spacing = spacing; }
+  void SetSpacing(float spacing);
   bool ChildControlWidth() const { return _childControlWidth; }
   bool ChildControlHeight() const { return _childControlHeight; }
-  void SetChildControlSize(bool width, bool height) { _childControlWidth = width, _childControlHeight = height; }
+  void SetChildControlSize(bool width, bool height);
   bool ChildForceExpandWidth() const { return _childForceExpandWidth; }
   bool ChildForceExpandHeight() const { return _childForceExpandHeight; }
-  void SetChildForceExpand(bool width, bool height) {
-    _childForceExpandWidth = width, _childForceExpandHeight = height;
-  }
+  void SetChildForceExpand(bool width, bool height);
 
   // The axis the children line up along: 0 across (horizontal), 1 down (vertical).
   explicit HorizontalOrVerticalLayoutGroup(int stackAxis) : _stackAxis(stackAxis) {}

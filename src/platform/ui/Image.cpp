@@ -46,6 +46,7 @@ Image::Image(const Image& other)
 
 void Image::SetSprite(const Sprite& sprite) {
   if (sprite.file != _sprite.file) _texture.reset();
+  if (!(sprite == _sprite)) MarkChanged();  // its preferred size may differ
   _sprite = sprite;
 }
 

@@ -11,10 +11,10 @@ namespace engine {
 class LayoutElement : public Cloneable<LayoutElement, Behaviour>, public LayoutSource {
  public:
   bool IgnoreLayout() const { return _ignoreLayout; }
-  void SetIgnoreLayout(bool ignore) { _ignoreLayout = ignore; }
-  void SetMinSize(int axis, float size) { _min[axis & 1] = size; }
-  void SetPreferredSize(int axis, float size) { _preferred[axis & 1] = size; }
-  void SetFlexibleSize(int axis, float size) { _flexible[axis & 1] = size; }
+  void SetIgnoreLayout(bool ignore) { Change(_ignoreLayout, ignore); }
+  void SetMinSize(int axis, float size) { Change(_min[axis & 1], size); }
+  void SetPreferredSize(int axis, float size) { Change(_preferred[axis & 1], size); }
+  void SetFlexibleSize(int axis, float size) { Change(_flexible[axis & 1], size); }
 
   float MinSize(int axis) const override { return _min[axis & 1]; }
   float PreferredSize(int axis) const override { return _preferred[axis & 1]; }
@@ -22,6 +22,12 @@ class LayoutElement : public Cloneable<LayoutElement, Behaviour>, public LayoutS
   int LayoutPriority() const override { return 1; }
 
  private:
+  template <class T>
+  void Change(T& field, T value) {
+    if (field != value) MarkChanged();  // the layout around it is redone
+    field = value;
+  }
+
   bool _ignoreLayout = false;
   float _min[2] = {-1, -1};
   float _preferred[2] = {-1, -1};

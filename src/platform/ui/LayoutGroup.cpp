@@ -22,7 +22,25 @@ void LayoutGroup::OnDisable() {
   if (UiModule* ui = UiModule::Find()) ui->Layout().Remove(this);
 }
 
-RectTransform* LayoutGroup::Rect() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+void LayoutGroup::SetPadding(const Padding& padding) {
+  const bool same = padding.left == _padding.left && padding.right == _padding.right && padding.top == _padding.top &&
+                    padding.bottom == _padding.bottom;
+  if (!same) MarkChanged();  // the layout is redone (see Transform::StructureStamp)
+  _padding = padding;
+}
+
+void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
+  if (alignment != _childAlignment) MarkChanged();
+  _childAlignment = alignment;
+}
+
+RectTransform* LayoutGroup::Rect() const {
+  if (!_rectLooked && GetTransform()) {
+    _rect = Ref<RectTransform>(dynamic_cast<RectTransform*>(GetTransform()));
+    _rectLooked = true;
+  }
+  return _rect.Get();
+}
 
 const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() {
   _children.clear();

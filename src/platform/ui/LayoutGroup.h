@@ -29,10 +29,10 @@ class LayoutGroup : public Behaviour, public LayoutSource {
   LayoutGroup(const LayoutGroup& other);
 
   const Padding& GetPadding() const { return _padding; }
-  void SetPadding(const Padding& padding) { _padding = padding; }
-  void SetPadding(float all) { _padding = {all, all, all, all}; }
+  void SetPadding(const Padding& padding);
+  void SetPadding(float all) { SetPadding(Padding{all, all, all, all}); }
   TextAnchor ChildAlignment() const { return _childAlignment; }
-  void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; }
+  void SetChildAlignment(TextAnchor alignment);
 
   virtual void CalculateLayoutInput(int axis) = 0;
   virtual void SetLayout(int axis) = 0;
@@ -67,6 +67,8 @@ class LayoutGroup : public Behaviour, public LayoutSource {
   float _totalPreferred[2] = {0, 0};
   float _totalFlexible[2] = {0, 0};
   std::vector<RectTransform*> _children;
+  mutable Ref<RectTransform> _rect;  // looked up once: an object keeps its Transform for life
+  mutable bool _rectLooked = false;
 };
 
 }  // namespace engine

@@ -9,6 +9,11 @@ class RectTransform;
 // winning. Axis 0 is the width, 1 the height.
 class LayoutUtility {
  public:
+  struct Sizes {
+    float min = 0, preferred = 0, flexible = 0;
+  };
+  // All three at once, read in one pass over the object's components.
+  static Sizes SizesOf(const RectTransform& rect, int axis);
   static float MinSize(const RectTransform& rect, int axis);
   static float PreferredSize(const RectTransform& rect, int axis);
   static float FlexibleSize(const RectTransform& rect, int axis);

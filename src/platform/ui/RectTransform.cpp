@@ -43,6 +43,7 @@ void RectTransform::KeepingAnchoredPositions(Change&& change) {
   kept.push_back({this, AnchoredPosition3D()});
   CollectDependents(*this, kept);
   change();
+  MarkStructureChanged();
   for (const KeptPosition& k : kept) k.rect->SetAnchoredPosition3D(k.anchored);
 }
 
@@ -161,9 +162,12 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 Canvas* RectTransform::RootCanvas() const {
+  if (!BranchChangedSince(_rootCanvasFoundAt)) return _rootCanvas.Get();
   Canvas* found = nullptr;
   for (const Transform* t = this; t; t = t->Parent())
     if (auto* canvas = t->GetGameObject()->GetComponent<Canvas>()) found = canvas;
+  _rootCanvas = Ref<Canvas>(found);
+  _rootCanvasFoundAt = CurrentStamp();
   return found;
 }
 

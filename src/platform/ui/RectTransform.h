@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
+#include "platform/core/Object.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Transform.h"
 #include "platform/core/Vector2.h"
@@ -65,6 +67,7 @@ class RectTransform : public Cloneable<RectTransform, Transform> {
   std::array<Vector3, 4> GetLocalCorners() const;
 
   // The canvas this rectangle is drawn on (the top-most one among its parents), or null.
+  // Remembered until this rectangle or one of its parents changes structure.
   Canvas* RootCanvas() const;
   // Screen pixels (bottom-left origin) of the rectangle's centre: where a finger taps
   // to press it.
@@ -91,6 +94,8 @@ class RectTransform : public Cloneable<RectTransform, Transform> {
   Vector2 _anchorMax{0.5f, 0.5f};
   Vector2 _pivot{0.5f, 0.5f};
   Vector2 _sizeDelta{100.0f, 100.0f};
+  mutable Ref<Canvas> _rootCanvas;
+  mutable std::uint64_t _rootCanvasFoundAt = 0;
 };
 
 }  // namespace engine

@@ -83,7 +83,11 @@ class Text : public Cloneable<Text, Graphic>, public LayoutSource {
     Color bakedColor;
     bool operator==(const RasterKey&) const = default;
   };
-  void Changed() { ++_version; }
+  // A new shape of the text: drawn and measured anew, and the layouts around it redone.
+  void Changed() {
+    ++_version;
+    MarkChanged();
+  }
   // Sets a field that shapes the drawn text; a new value means a new rasterisation.
   template <class T>
   void Change(T& field, T value) {

@@ -154,6 +154,35 @@ TEST_F(RectTransformTest, ScreenPointsMapIntoTheRectangle) {
   EXPECT_FALSE(child->ScreenPointToLocalPoint({225, 400}, local));
 }
 
+// The canvas of a rectangle and whether a canvas is a root are remembered between
+// changes of the hierarchy; each change below must be seen at once.
+TEST_F(RectTransformTest, TheCanvasOfARectangleFollowsTheHierarchy) {
+  RectTransform* child = MakeRect("Child", {0, 0}, {10, 10}, _parent);
+  EXPECT_EQ(_canvas, child->RootCanvas());
+  EXPECT_TRUE(_canvas->IsRootCanvas());
+
+  RectTransform* overlay =
+      static_cast<RectTransform*>(engine::GameObject::CreateWith<RectTransform>("Overlay Canvas")->GetTransform());
+  auto* overlayCanvas = overlay->GetGameObject()->AddComponent<engine::Canvas>();
+  child->SetParent(overlay, false);
+  EXPECT_EQ(overlayCanvas, child->RootCanvas());
+  child->SetParent(_parent, false);
+  EXPECT_EQ(_canvas, child->RootCanvas());
+
+  // The first canvas moves under the overlay's: the overlay's is now the root.
+  _canvasRect->SetParent(overlay, false);
+  EXPECT_EQ(overlayCanvas, child->RootCanvas());
+  EXPECT_FALSE(_canvas->IsRootCanvas());
+  overlayCanvas->SetEnabled(false);
+  EXPECT_TRUE(_canvas->IsRootCanvas());
+  overlayCanvas->SetEnabled(true);
+  EXPECT_FALSE(_canvas->IsRootCanvas());
+  engine::GameObject::Destroy(overlayCanvas);
+  Step();
+  EXPECT_EQ(_canvas, child->RootCanvas());
+  EXPECT_TRUE(_canvas->IsRootCanvas());
+}
+
 // ---- canvas scaling ----------------------------------------------------------------
 
 TEST_F(RectTransformTest, TheScalerMatchesWidthAndHeightInLogSpace) {

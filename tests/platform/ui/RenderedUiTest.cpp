@@ -10,8 +10,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/sdl/SdlRenderDevice.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -72,6 +74,17 @@ class RenderedUiTest : public ui_test::UiFixture {
   }
 
   engine::Renderer* _renderer = nullptr;
+};
+
+// Sets its label's text in one frame's Update, after the frame has handled input.
+class LateLabelChange : public engine::Cloneable<LateLabelChange, engine::Behaviour> {
+ public:
+  engine::Ref<engine::Text> label;
+  std::string text;
+  void Update() override {
+    if (engine::Text* target = label.Get(); target && !text.empty()) target->SetText(text);
+    text.clear();
+  }
 };
 
 TEST_F(RenderedUiTest, ALabelIsRasterisedOnceAndAgainOnlyWhenItChanges) {
@@ -217,6 +230,47 @@ TEST_F(RenderedUiTest, TheWidgetShowcaseDrawsWithItsListOpen) {
   EXPECT_TRUE(Events().ClickObject("Play Button"));
   auto* taps = engine::GameObject::Find("Taps Label")->GetComponent<engine::Text>();
   EXPECT_EQ("Taps: <color=#FFC700><b>1</b></color>", taps->GetText());
+}
+
+// A fitted panel (the debug overlay's kind) whose text grows in an Update is drawn at its
+// new size in that very frame.
+TEST_F(RenderedUiTest, AFittedPanelIsDrawnAtTheSizeOfTheTextSetInTheSameFrame) {
+  RectTransform* panel = MakePanel("Panel", {0, 0}, {0, 0});
+  panel->SetAnchors({0, 1}, {0, 1});
+  panel->SetPivot({0, 1});
+  panel->SetAnchoredPosition({0, 0});
+  panel->GetGameObject()->GetComponent<engine::Image>()->SetColor(Color::Red());
+  panel->GetGameObject()->AddComponent<engine::VerticalLayoutGroup>()->SetPadding(10);
+  auto* fitter = panel->GetGameObject()->AddComponent<engine::ContentSizeFitter>();
+  fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  fitter->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  RectTransform* line = MakeRect("Line", {0, 0}, {0, 0}, panel);
+  auto* label = line->GetGameObject()->AddComponent<engine::Text>();
+  label->SetWordWrapping(false);
+  label->SetFontSize(16);
+  label->SetColor(Color::Black());
+  label->SetText("FPS: 60");
+  auto* changer = panel->GetGameObject()->AddComponent<LateLabelChange>();
+  changer->label = engine::Ref<engine::Text>(label);
+  Step(2);
+  const float narrow = panel->Size().x;
+
+  changer->text = "FPS: 60 [16.67 MS] AVG: 60 [16.67 MS]";
+  const std::filesystem::path folder = testing_support::ScratchFolder("rendered-ui-layout");
+  const std::string path = (folder / "grown.png").string();
+  _renderer->RequestScreenshot(path);
+  Step();
+  const float wide = panel->Size().x;
+  ASSERT_GT(wide, narrow + 100);
+  SDL_Surface* picture = IMG_Load(path.c_str());
+  ASSERT_NE(nullptr, picture) << IMG_GetError();
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGB24, 0);
+  SDL_FreeSurface(picture);
+  // The row through the padding just under the panel's top edge is red as far as the
+  // grown panel reaches.
+  const int red = CountNear(rgb, 0, 795, 450, 796, Color::Red());
+  EXPECT_NEAR(wide, static_cast<float>(red), 2.0f);
+  SDL_FreeSurface(rgb);
 }
 
 }  // namespace
