@@ -28,6 +28,9 @@ class Behaviour : public Component {
   // Enabled, and its object active in the hierarchy of a live scene.
   bool IsActiveAndEnabled() const { return _onEnableCalled; }
 
+  Behaviour* AsBehaviour() final { return this; }
+  const Behaviour* AsBehaviour() const final { return this; }
+
   // Runs the routine until its first wait, then once per frame as its waits allow.
   // Refused (with a log line) while the object is inactive.
   RoutineHandle StartCoroutine(Routine routine);

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -37,6 +38,11 @@ class Component : public Object {
   // the fields imply, and check what they must agree on. A message left in `problem`
   // refuses the file.
   virtual void OnFieldsRead(std::string& /*problem*/) {}
+  // The component as a behaviour (one with hooks and an enabled switch), or null. The
+  // engine asks it of every component of a scene as it loads and unloads, where a failing
+  // dynamic_cast would walk the class tree each time.
+  virtual Behaviour* AsBehaviour() { return nullptr; }
+  virtual const Behaviour* AsBehaviour() const { return nullptr; }
 
  protected:
   // Reports a change of something others may have worked out from this component (a

@@ -152,7 +152,7 @@ void Engine::Reconcile(Behaviour& b) {
 void Engine::ReconcileHierarchy(GameObject& root) {
   // Indexes, not iterators: a hook may add components or children as it runs.
   for (size_t i = 0; i < root._components.size(); ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(root._components[i].get())) Reconcile(*b);
+    if (auto* b = root._components[i]->AsBehaviour()) Reconcile(*b);
   Transform* t = root._transform;
   for (size_t i = 0; i < t->Children().size(); ++i) ReconcileHierarchy(*t->Children()[i]->GetGameObject());
 }
@@ -217,13 +217,13 @@ void Engine::DestroyImmediate(GameObject* object) {
   }
   for (GameObject* go : subtree)
     for (auto& c : go->_components)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->_onEnableCalled) {
+      if (auto* b = c->AsBehaviour(); b && b->_onEnableCalled) {
         b->_onEnableCalled = false;
         b->OnDisable();
       }
   for (GameObject* go : subtree)
     for (auto& c : go->_components)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->_destroyed) {
+      if (auto* b = c->AsBehaviour(); b && !b->_destroyed) {
         b->_destroyed = true;
         if (b->_awoken) b->OnDestroy();
         ForgetBehaviour(*b);

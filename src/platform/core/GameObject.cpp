@@ -47,12 +47,13 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
   _components.push_back(std::move(component));
   _transform->MarkStructureChanged();
   Component* added = _components.back().get();
-  if (auto* b = dynamic_cast<Behaviour*>(added); b && Engine::Exists()) Engine::Current().Reconcile(*b);
+  if (auto* b = added->AsBehaviour(); b && Engine::Exists()) Engine::Current().Reconcile(*b);
   return added;
 }
 
 void GameObject::RemoveComponent(Component* component) {
-  if (auto* b = dynamic_cast<Behaviour*>(component)) {
+  if (component == nullptr) return;
+  if (auto* b = component->AsBehaviour()) {
     if (b->_onEnableCalled) {
       b->_onEnableCalled = false;
       b->OnDisable();

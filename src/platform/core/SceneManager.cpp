@@ -90,7 +90,7 @@ bool SceneManager::Activate(const std::string& name) {
   for (const auto& object : _active->_objects) built.push_back(object.get());
   for (GameObject* go : built) {
     for (size_t c = 0; c < go->Components().size(); ++c)
-      if (auto* b = dynamic_cast<Behaviour*>(go->Components()[c].get())) engine.Reconcile(*b);
+      if (auto* b = go->Components()[c]->AsBehaviour()) engine.Reconcile(*b);
   }
   return true;
 }

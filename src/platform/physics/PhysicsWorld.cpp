@@ -149,7 +149,7 @@ void PhysicsWorld::Deliver(const TriggerContact& contact, Collider2D& receiver, 
   // Re-checked before every behaviour: an earlier one may have ended the overlap, and
   // then neither object hears of it any more.
   for (size_t i = 0; i < object->Components().size() && StillTouching(contact); ++i) {
-    auto* behaviour = dynamic_cast<Behaviour*>(object->Components()[i].get());
+    auto* behaviour = object->Components()[i]->AsBehaviour();
     if (behaviour != nullptr && behaviour != &receiver && behaviour->IsActiveAndEnabled())
       behaviour->OnTriggerEnter2D(&other);
   }

@@ -117,7 +117,7 @@ void ObjectReader::AddComponents(const SceneJson& components, GameObject& object
 void ObjectReader::ReadEnabled(SceneJson& fields, Component& component) {
   if (!fields.is_object() || !fields.contains("enabled")) return;
   PlaceGuard at(_context, "enabled");
-  auto* behaviour = dynamic_cast<Behaviour*>(&component);
+  auto* behaviour = component.AsBehaviour();
   if (!behaviour) {
     _context.Problem("only a behaviour can be switched off");
   } else if (!fields["enabled"].is_boolean()) {

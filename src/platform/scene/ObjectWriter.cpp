@@ -54,8 +54,7 @@ const Component& ObjectWriter::DefaultOf(const ComponentType& type) {
 SceneJson ObjectWriter::WriteComponent(const Component& component, const ComponentType& type) {
   SceneJson written = SceneJson::object();
   written["type"] = type.name;
-  if (const auto* behaviour = dynamic_cast<const Behaviour*>(&component); behaviour && !behaviour->Enabled())
-    written["enabled"] = false;
+  if (const auto* behaviour = component.AsBehaviour(); behaviour && !behaviour->Enabled()) written["enabled"] = false;
   const std::optional<SceneJson> fields =
       type.fields.Delta(type.constOwner(&component), type.constOwner(&DefaultOf(type)), _context, _context);
   if (fields)
@@ -126,8 +125,8 @@ std::optional<SceneJson> ObjectWriter::WritePlaced(const GameObject& placed, con
         addedComponents.push_back(WriteComponent(*nowComponents[i], *type));
         continue;
       }
-      const auto* nowBehaviour = dynamic_cast<const Behaviour*>(nowComponents[i]);
-      const auto* wasBehaviour = dynamic_cast<const Behaviour*>(wasComponents[i]);
+      const auto* nowBehaviour = nowComponents[i]->AsBehaviour();
+      const auto* wasBehaviour = wasComponents[i]->AsBehaviour();
       if (nowBehaviour && wasBehaviour && nowBehaviour->Enabled() != wasBehaviour->Enabled())
         change[type->name]["enabled"] = nowBehaviour->Enabled();
       if (std::optional<SceneJson> fields = type->fields.Delta(

@@ -47,7 +47,7 @@ class EventDispatch {
 
  private:
   static bool IsLive(Component* component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(component);
+    auto* behaviour = component->AsBehaviour();
     return !behaviour || behaviour->IsActiveAndEnabled();
   }
 };

@@ -32,8 +32,7 @@ void ForEachSource(const RectTransform& rect, Read read) {
   for (const auto& component : rect.GetGameObject()->Components()) {
     const auto* source = dynamic_cast<const LayoutSource*>(component.get());
     if (!source) continue;
-    if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get()); behaviour && !behaviour->Enabled())
-      continue;
+    if (const auto* behaviour = component->AsBehaviour(); behaviour && !behaviour->Enabled()) continue;
     read(*source);
   }
 }
