@@ -14,10 +14,16 @@ TEST(SdlGraphicsFactsTest, ShaderLevelIsTheFirstMajorMinorOfTheShadingLanguage) 
     std::string_view version;
     int level;
   };
+  // A two-digit major is no shader level the overlay can show: it reads as not known.
   const Case cases[] = {
-      {"4.50", 45}, {"4.60 NVIDIA", 46},    {"1.30", 13}, {"OpenGL ES GLSL ES 3.20", 32}, {"3.3 - Build 31.0.101", 33},
-      {"", 0},      {"no version here", 0}, {"12.5", 0},  // two-digit majors are no shader level of ours: shown as not
-                                                          // known
+      {"4.50", 45},
+      {"4.60 NVIDIA", 46},
+      {"1.30", 13},
+      {"OpenGL ES GLSL ES 3.20", 32},
+      {"3.3 - Build 31.0.101", 33},
+      {"", 0},
+      {"no version here", 0},
+      {"12.5", 0},
       {"4.", 0},
   };
   for (const Case& c : cases)
