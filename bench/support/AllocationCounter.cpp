@@ -13,11 +13,18 @@ void* CountedAllocate(std::size_t size) {
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
+
+// Not counted, as before: the standard library's temporary buffers (stable sorts) come
+// this way, and the count stays about the game's own allocations.
+void* UncountedAllocateOrNull(std::size_t size) noexcept { return std::malloc(size ? size : 1); }
 }  // namespace
 
 void* operator new(std::size_t size) { return CountedAllocate(size); }
 void* operator new[](std::size_t size) { return CountedAllocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size ? size : 1); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return UncountedAllocateOrNull(size); }
+// Libraries that ask for arrays without exceptions (the JSON parser) must get them from
+// the same heap the replaced delete[] gives back to.
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return UncountedAllocateOrNull(size); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }

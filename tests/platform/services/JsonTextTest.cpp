@@ -14,22 +14,38 @@ using engine::JsonText;
 using Json = nlohmann::ordered_json;
 
 // Equal as trees and in every detail nlohmann keeps: member order and the kind of each
-// number (signed, unsigned or floating), which == passes over.
-void ExpectSameTree(const Json& fast, const Json& reference, const std::string& place = "") {
-  ASSERT_EQ(fast.type(), reference.type()) << "at " << place;
-  if (fast.is_object()) {
-    ASSERT_EQ(fast.size(), reference.size()) << "at " << place;
-    auto mine = fast.items().begin();
-    for (const auto& [key, value] : reference.items()) {
-      ASSERT_EQ(mine.key(), key) << "at " << place;
-      ExpectSameTree(mine.value(), value, place + "/" + key);
-      ++mine;
+// number (signed, unsigned or floating), which == passes over. Walked with a list of its
+// own rather than by recursion, so the deeply nested texts fit the stack of a sanitizer
+// build too.
+void ExpectSameTree(const Json& fastRoot, const Json& referenceRoot) {
+  struct Pair {
+    const Json* fast;
+    const Json* reference;
+    std::string place;
+  };
+  std::vector<Pair> pending{{&fastRoot, &referenceRoot, ""}};
+  while (!pending.empty()) {
+    const Pair pair = std::move(pending.back());
+    pending.pop_back();
+    const Json& fast = *pair.fast;
+    const Json& reference = *pair.reference;
+    const std::string& place = pair.place;
+    ASSERT_EQ(fast.type(), reference.type()) << "at " << place;
+    if (fast.is_object()) {
+      ASSERT_EQ(fast.size(), reference.size()) << "at " << place;
+      auto mine = fast.items().begin();
+      for (const auto& [key, value] : reference.items()) {
+        ASSERT_EQ(mine.key(), key) << "at " << place;
+        pending.push_back({&mine.value(), &value, place + "/" + key});
+        ++mine;
+      }
+    } else if (fast.is_array()) {
+      ASSERT_EQ(fast.size(), reference.size()) << "at " << place;
+      for (size_t i = 0; i < fast.size(); ++i)
+        pending.push_back({&fast[i], &reference[i], place + "/" + std::to_string(i)});
+    } else {
+      EXPECT_EQ(fast.dump(), reference.dump()) << "at " << place;
     }
-  } else if (fast.is_array()) {
-    ASSERT_EQ(fast.size(), reference.size()) << "at " << place;
-    for (size_t i = 0; i < fast.size(); ++i) ExpectSameTree(fast[i], reference[i], place + "/" + std::to_string(i));
-  } else {
-    EXPECT_EQ(fast.dump(), reference.dump()) << "at " << place;
   }
 }
 
