@@ -230,8 +230,10 @@ void Engine::DestroyImmediate(GameObject* object) {
       }
   // Pending destroys of the subtree and of its components read null once it is gone.
   object->_transform->DetachFromParent();
-  Scene* scene = object->_scene;
-  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) scene->Release(*it).reset();
+  std::vector<std::unique_ptr<GameObject>> owned;
+  object->_scene->Release(subtree, owned);
+  // Children go before their parents.
+  for (auto it = owned.rbegin(); it != owned.rend(); ++it) it->reset();
 }
 
 }  // namespace engine

@@ -156,7 +156,10 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
   std::vector<GameObject*> subtree{root->GetGameObject()};
   for (size_t i = 0; i < subtree.size(); ++i)
     for (Transform* child : subtree[i]->GetTransform()->Children()) subtree.push_back(child->GetGameObject());
-  for (GameObject* go : subtree) to.Adopt(from->Release(go));
+  std::vector<std::unique_ptr<GameObject>> owned;
+  from->Release(subtree, owned);
+  for (auto& go : owned)
+    if (go) to.Adopt(std::move(go));
   to.AddRoot(root);
   // An object kept from a scene that is still being built wakes now, in the live
   // persistent scene, rather than with the scene it has left.

@@ -85,6 +85,8 @@ class GameObject : public Object {
   bool _activeSelf = true;
   bool _activeInHierarchy = true;
   bool _destroyPending = false;
+  // While its scene hands a batch of objects over: the object's place in that batch.
+  int _releaseSlot = -1;
   Scene* _scene = nullptr;
   Transform* _transform = nullptr;
   std::vector<std::unique_ptr<Component>> _components;

@@ -18,14 +18,25 @@ GameObject* Scene::Adopt(std::unique_ptr<GameObject> object) {
   return _objects.back().get();
 }
 
-std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
-  auto it = std::find_if(_objects.begin(), _objects.end(), [&](const auto& p) { return p.get() == object; });
-  if (it == _objects.end()) return nullptr;
-  std::unique_ptr<GameObject> owned = std::move(*it);
-  _objects.erase(it);
-  RemoveRoot(object->GetTransform());
-  owned->_scene = nullptr;
-  return owned;
+// Searching the list once per object made taking a large branch (or a whole scene at
+// shut-down) out of it quadratic; marking the batch first keeps it one pass.
+void Scene::Release(std::span<GameObject* const> members, std::vector<std::unique_ptr<GameObject>>& owned) {
+  owned.clear();
+  owned.resize(members.size());
+  for (size_t i = 0; i < members.size(); ++i)
+    if (members[i]->_scene == this) members[i]->_releaseSlot = static_cast<int>(i);
+  for (auto& object : _objects)
+    if (object->_releaseSlot >= 0) {
+      const auto slot = static_cast<size_t>(object->_releaseSlot);
+      object->_releaseSlot = -1;
+      owned[slot] = std::move(object);
+    }
+  std::erase_if(_objects, [](const auto& object) { return !object; });
+  for (auto& object : owned)
+    if (object) {
+      RemoveRoot(object->GetTransform());
+      object->_scene = nullptr;
+    }
 }
 
 void Scene::AddRoot(Transform* root, int index) {

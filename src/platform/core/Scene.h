@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,9 @@ class Scene {
   friend class Transform;
 
   GameObject* Adopt(std::unique_ptr<GameObject> object);
-  std::unique_ptr<GameObject> Release(GameObject* object);
+  // Hands over every listed object of this scene in one pass over the scene's list, the
+  // order of the others kept. `owned[i]` receives `members[i]`, or null where it is not here.
+  void Release(std::span<GameObject* const> members, std::vector<std::unique_ptr<GameObject>>& owned);
   void AddRoot(Transform* root, int index = -1);
   void RemoveRoot(Transform* root);
   void DestroyAllObjects();

@@ -93,16 +93,17 @@ void Transform::AttachToParent(Transform* parent, int index) {
 // of the branch is kept from one move to the next.
 void Transform::MoveBranchToScene(Scene& target) {
   static std::vector<GameObject*> branch;
+  static std::vector<std::unique_ptr<GameObject>> owned;
   branch.clear();
   branch.push_back(GetGameObject());
   for (size_t i = 0; i < branch.size(); ++i)
     for (Transform* child : branch[i]->GetTransform()->Children()) branch.push_back(child->GetGameObject());
   Scene* from = GetGameObject()->GetScene();
-  for (GameObject* member : branch) {
-    auto owned = from->Release(member);
-    if (owned) target.Adopt(std::move(owned));
-  }
+  from->Release(branch, owned);
+  for (auto& member : owned)
+    if (member) target.Adopt(std::move(member));
   branch.clear();
+  owned.clear();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

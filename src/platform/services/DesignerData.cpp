@@ -1,5 +1,6 @@
 #include "platform/services/DesignerData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,42 +14,66 @@ namespace engine {
 
 using JsonValue = nlohmann::ordered_json;
 
-DesignerData::DesignerData(JsonValue json, std::string fileName, std::string path, std::shared_ptr<ReadLog> read)
-    : _json(std::move(json)), _fileName(std::move(fileName)), _path(std::move(path)), _read(std::move(read)) {}
+DesignerData::DesignerData(std::shared_ptr<const Document> document, const JsonValue& json, std::string fileName,
+                           std::string path)
+    : _document(std::move(document)), _json(&json), _fileName(std::move(fileName)), _path(std::move(path)) {}
 
-void DesignerData::MarkRead(std::string_view key) const { _read->emplace(_path + std::string(key)); }
+void DesignerData::MarkRead(std::string_view key) const {
+  if (!_json->is_object()) return;
+  if (auto it = _json->find(key); it != _json->end()) _document->read.Add(*it);
+}
 
 const JsonValue& DesignerData::Json() const {
-  _read->emplace(_path + "*");
-  return _json;
+  _document->readWhole.Add(*_json);
+  return *_json;
+}
+
+// A key read again and again (each frame, say) must not grow the log for ever: once it has
+// doubled since it was last tidied, it is tidied again.
+void DesignerData::ValueLog::Add(const JsonValue& value) {
+  _values.push_back(&value);
+  if (_values.size() >= 64 && _values.size() >= 2 * _sortedSize) Sorted();
+}
+
+const std::vector<const JsonValue*>& DesignerData::ValueLog::Sorted() {
+  std::sort(_values.begin(), _values.end());
+  _values.erase(std::unique(_values.begin(), _values.end()), _values.end());
+  _sortedSize = _values.size();
+  return _values;
 }
 
 namespace {
-void CollectUnread(const JsonValue& json, const std::string& prefix, const std::set<std::string, std::less<>>& read,
+using ValueSet = std::vector<const JsonValue*>;
+
+bool Holds(const ValueSet& sorted, const JsonValue& value) {
+  return std::binary_search(sorted.begin(), sorted.end(), &value);
+}
+
+void CollectUnread(const JsonValue& json, const std::string& prefix, const ValueSet& read, const ValueSet& whole,
                    std::vector<std::string>& unread) {
-  if (read.count(prefix + "*")) return;
+  if (Holds(whole, json)) return;
   if (json.is_object()) {
     for (const auto& [key, value] : json.items()) {
       const std::string path = prefix + key;
-      if (!read.count(path) && !read.count(path + ".*")) {
+      if (!Holds(read, value) && !Holds(whole, value)) {
         unread.push_back(path);
         continue;
       }
-      CollectUnread(value, path + ".", read, unread);
+      CollectUnread(value, path + ".", read, whole, unread);
     }
   } else if (json.is_array()) {
     // An array's elements are read through List as sections "key[i]."; its plain values
     // with the array itself.
     const std::string array = prefix.substr(0, prefix.size() - 1);
     for (size_t i = 0; i < json.size(); ++i)
-      if (json[i].is_object()) CollectUnread(json[i], array + "[" + std::to_string(i) + "].", read, unread);
+      if (json[i].is_object()) CollectUnread(json[i], array + "[" + std::to_string(i) + "].", read, whole, unread);
   }
 }
 }  // namespace
 
 std::vector<std::string> DesignerData::UnreadKeys() const {
   std::vector<std::string> unread;
-  CollectUnread(_json, _path, *_read, unread);
+  CollectUnread(*_json, _path, _document->read.Sorted(), _document->readWhole.Sorted(), unread);
   return unread;
 }
 
@@ -68,11 +93,14 @@ DesignerData DesignerData::Load(std::string_view relativePath) {
   if (!text) throw DesignerDataError("Designer data file " + file.string() + " is missing");
   JsonValue json = JsonText::ParseOrDiscard(*text);
   if (json.is_discarded()) throw DesignerDataError("Designer data file " + file.string() + " is not valid JSON");
-  return DesignerData(std::move(json), std::string(relativePath), "", std::make_shared<ReadLog>());
+  return FromJson(std::move(json), std::string(relativePath));
 }
 
 DesignerData DesignerData::FromJson(JsonValue json, std::string fileName) {
-  return DesignerData(std::move(json), std::move(fileName), "", std::make_shared<ReadLog>());
+  auto document = std::make_shared<Document>();
+  document->root = std::move(json);
+  const JsonValue& root = document->root;
+  return DesignerData(std::move(document), root, std::move(fileName), "");
 }
 
 void DesignerData::Fail(std::string_view key, std::string_view problem) const {
@@ -82,13 +110,13 @@ void DesignerData::Fail(std::string_view key, std::string_view problem) const {
 
 bool DesignerData::Has(std::string_view key) const {
   MarkRead(key);
-  return _json.is_object() && _json.contains(key);
+  return _json->is_object() && _json->contains(key);
 }
 
 const JsonValue& DesignerData::Require(std::string_view key, const char* expected,
                                        bool (*check)(const JsonValue&)) const {
   if (!Has(key)) Fail(key, "is missing");
-  const JsonValue& value = _json.at(std::string(key));
+  const JsonValue& value = _json->at(std::string(key));
   if (!check(value)) Fail(key, std::string("should be ") + expected + " but is " + value.dump());
   return value;
 }
@@ -125,7 +153,7 @@ std::string Number(double value) {
 }  // namespace
 
 void DesignerData::FailRange(std::string_view key, double min, double max) const {
-  Fail(key, "is " + _json.at(std::string(key)).dump() + ", outside the range " + Number(min) + " to " + Number(max));
+  Fail(key, "is " + _json->at(std::string(key)).dump() + ", outside the range " + Number(min) + " to " + Number(max));
 }
 
 float DesignerData::FloatIn(std::string_view key, float min, float max) const {
@@ -139,7 +167,7 @@ float DesignerData::FloatIn(std::string_view key, float min, float max, float fa
 
 float DesignerData::FloatAbove(std::string_view key, float floor) const {
   const float value = Float(key);
-  if (!(value > floor)) Fail(key, "is " + _json.at(std::string(key)).dump() + " but must be above " + Number(floor));
+  if (!(value > floor)) Fail(key, "is " + _json->at(std::string(key)).dump() + " but must be above " + Number(floor));
   return value;
 }
 
@@ -224,21 +252,22 @@ Color DesignerData::ParseColour(const JsonValue& value, bool& ok) {
 Color DesignerData::Colour(std::string_view key) const {
   if (!Has(key)) Fail(key, "is missing");
   bool ok = false;
-  const Color c = ParseColour(_json.at(std::string(key)), ok);
+  const Color c = ParseColour(_json->at(std::string(key)), ok);
   if (!ok) Fail(key, "should be a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] of 0 to 1");
   return c;
 }
 
 DesignerData DesignerData::Section(std::string_view key) const {
   const JsonValue& v = Require(key, "an object", [](const JsonValue& j) { return j.is_object(); });
-  return DesignerData(v, _fileName, _path + std::string(key) + ".", _read);
+  return DesignerData(_document, v, _fileName, _path + std::string(key) + ".");
 }
 
 std::vector<DesignerData> DesignerData::List(std::string_view key) const {
   const JsonValue& v = Require(key, "an array", [](const JsonValue& j) { return j.is_array(); });
   std::vector<DesignerData> out;
+  out.reserve(v.size());
   for (size_t i = 0; i < v.size(); ++i)
-    out.push_back(DesignerData(v[i], _fileName, _path + std::string(key) + "[" + std::to_string(i) + "].", _read));
+    out.push_back(DesignerData(_document, v[i], _fileName, _path + std::string(key) + "[" + std::to_string(i) + "]."));
   return out;
 }
 

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -72,20 +71,37 @@ class DesignerData {
   void RefuseUnreadKeys() const;
 
  private:
-  // Which keys of the file were asked for, shared by every section of one file: full
-  // paths ("timer.color", "hives[0].minHP"); a path ending in "*" covers all below it.
-  using ReadLog = std::set<std::string, std::less<>>;
-  DesignerData(nlohmann::ordered_json json, std::string fileName, std::string path, std::shared_ptr<ReadLog> read);
+  // One file's tree, shared by every section taken from it, with the log of which of its
+  // values were asked for: each value read (or asked about with Has), and each value whose
+  // whole subtree was handed out raw. A value is logged by its place in the tree, which
+  // never moves, so a read costs no key text.
+  class ValueLog {
+   public:
+    void Add(const nlohmann::ordered_json& value);
+    // Each value once, in address order.
+    const std::vector<const nlohmann::ordered_json*>& Sorted();
+
+   private:
+    std::vector<const nlohmann::ordered_json*> _values;
+    size_t _sortedSize = 0;
+  };
+  struct Document {
+    nlohmann::ordered_json root;
+    mutable ValueLog read;
+    mutable ValueLog readWhole;
+  };
+  DesignerData(std::shared_ptr<const Document> document, const nlohmann::ordered_json& json, std::string fileName,
+               std::string path);
   void MarkRead(std::string_view key) const;
   const nlohmann::ordered_json& Require(std::string_view key, const char* expected,
                                         bool (*check)(const nlohmann::ordered_json&)) const;
   [[noreturn]] void Fail(std::string_view key, std::string_view problem) const;
   [[noreturn]] void FailRange(std::string_view key, double min, double max) const;
 
-  nlohmann::ordered_json _json;
+  std::shared_ptr<const Document> _document;
+  const nlohmann::ordered_json* _json;
   std::string _fileName;
   std::string _path;  // where this section sits in the file, such as "timer." or "pools[2]."
-  std::shared_ptr<ReadLog> _read;
 };
 
 }  // namespace engine

@@ -16,16 +16,21 @@ using simdjson::dom::element_type;
 Json Build(element value) {
   switch (value.type()) {
     case element_type::OBJECT: {
+      const simdjson::dom::object members(value);
       Json object = Json::object();
+      // Room for every member at once: growing the list one member at a time would copy
+      // every member built so far, whole subtrees included, as its keys cannot be moved.
+      object.get_ref<Json::object_t&>().reserve(members.size());
       // operator[], as nlohmann's own parser: a repeated key keeps its first place and its
       // last value.
-      for (const simdjson::dom::key_value_pair member : simdjson::dom::object(value))
-        object[std::string(member.key)] = Build(member.value);
+      for (const simdjson::dom::key_value_pair member : members) object[std::string(member.key)] = Build(member.value);
       return object;
     }
     case element_type::ARRAY: {
+      const simdjson::dom::array items(value);
       Json array = Json::array();
-      for (const element item : simdjson::dom::array(value)) array.push_back(Build(item));
+      array.get_ref<Json::array_t&>().reserve(items.size());
+      for (const element item : items) array.push_back(Build(item));
       return array;
     }
     case element_type::INT64: {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Behaviour.h"
@@ -80,6 +82,46 @@ TEST_F(LifetimeTest, ARefReadsNullOnceItsObjectOrComponentIsDestroyed) {
   Step();
   EXPECT_FALSE(object);
   EXPECT_EQ(object.Get(), nullptr);
+}
+
+// Names the object it sat on into a shared list when it is freed.
+class FreedLog : public Cloneable<FreedLog, Behaviour> {
+ public:
+  std::vector<std::string>* log = nullptr;
+  std::string name;
+  ~FreedLog() override {
+    if (log) log->push_back(name);
+  }
+};
+
+TEST_F(LifetimeTest, DestroyingABranchFreesChildrenBeforeParentsAndKeepsTheOthersInCreationOrder) {
+  std::vector<std::string> freed;
+  auto make = [&](const char* name, GameObject* parent) {
+    GameObject* go = GameObject::Create(name);
+    if (parent) go->GetTransform()->SetParent(parent->GetTransform(), false);
+    auto* log = go->AddComponent<FreedLog>();
+    log->log = &freed;
+    log->name = name;
+    return go;
+  };
+  make("Before", nullptr);
+  GameObject* branch = make("Branch", nullptr);
+  make("Between", nullptr);
+  GameObject* child = make("Child", branch);
+  make("Grandchild", child);
+  make("After", nullptr);
+  Step();
+
+  GameObject::Destroy(branch);
+  Step();
+
+  EXPECT_EQ(freed, (std::vector<std::string>{"Grandchild", "Child", "Branch"}));
+  std::vector<std::string> left;
+  for (const auto& object : Engine().Scenes().ActiveScene().Objects()) left.push_back(object->Name());
+  EXPECT_EQ(left, (std::vector<std::string>{"Before", "Between", "After"}));
+  EXPECT_EQ(Engine().Scenes().ActiveScene().Roots().size(), 3u);
+  // The survivors go with the engine, after this list.
+  for (const auto& object : Engine().Scenes().ActiveScene().Objects()) object->GetComponent<FreedLog>()->log = nullptr;
 }
 
 }  // namespace
