@@ -18,7 +18,7 @@ class UIShop;
 // One page of the shop: the item's title, picture, price and the line that says what a
 // tap does. Its item is its place among the pages, taken when it is created. The price
 // label's parent is the price panel, shown only while the item is not owned.
-class ShopItem : public engine::Cloneable<ShopItem, engine::Behaviour> {
+class ShopItem final : public engine::Cloneable<ShopItem, engine::Behaviour> {
  public:
   HF_DESIGNER_FIELDS(ShopItem);
 

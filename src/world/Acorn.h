@@ -17,7 +17,7 @@ namespace game {
 // flicked bee knocks it down. In the basket it costs game time; out of the play area it
 // simply vanishes. Either way it grows back on its branch after a short pause. The world
 // controller resets every acorn at the start of a game.
-class Acorn : public engine::Cloneable<Acorn, engine::Behaviour> {
+class Acorn final : public engine::Cloneable<Acorn, engine::Behaviour> {
  public:
   HF_DESIGNER_FIELDS(Acorn);
 

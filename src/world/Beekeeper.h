@@ -20,7 +20,7 @@ namespace game {
 // The beekeeper walking along the bottom of the garden with the basket that catches
 // honey, coins and acorns. It walks in every state and behind every screen, and when it
 // passes the right edge it comes back in from the left. The shop dresses its basket.
-class Beekeeper : public engine::Cloneable<Beekeeper, engine::Behaviour> {
+class Beekeeper final : public engine::Cloneable<Beekeeper, engine::Behaviour> {
  public:
   HF_DESIGNER_FIELDS(Beekeeper);
 

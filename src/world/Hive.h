@@ -20,7 +20,7 @@ namespace game {
 // time in three, a coin or two) fall from where it hung, it vanishes and grows back after
 // a short pause with fresh hit points. The world controller resets every hive at the
 // start of a game.
-class Hive : public engine::Cloneable<Hive, engine::Behaviour> {
+class Hive final : public engine::Cloneable<Hive, engine::Behaviour> {
  public:
   HF_DESIGNER_FIELDS(Hive);
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -64,5 +66,16 @@ class Cloneable : public Base {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
 };
+
+// The component as a T, or null: dynamic_cast, with a shortcut for a class nothing derives
+// from, where the exact type answers. Scene-wide searches for one kind of component ask
+// this of every component there is, and a failing dynamic_cast walks the class tree.
+template <class T, class C>
+T* ComponentAs(C* component) {
+  if constexpr (std::is_final_v<T>)
+    return component && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+  else
+    return dynamic_cast<T*>(component);
+}
 
 }  // namespace engine

@@ -97,6 +97,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
     shell->_tag = source._tag;
     shell->_layer = source._layer;
     shell->_activeSelf = source._activeSelf;
+    shell->_components.reserve(source._components.size());
     map.Add(&source, shell.get());
     map.Add(source.GetTransform(), shell->GetTransform());
     for (size_t i = 1; i < source._components.size(); ++i) {
@@ -113,6 +114,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, Transform* paren
   };
 
   GameObject* root = copyObject(original, nullptr);
+  map.Seal();
   // Fields declared for designer files are re-pointed from their declarations; a
   // component may re-point what it keeps besides in its own RemapReferences.
   const ComponentRegistry& registry = ComponentRegistry::Global();

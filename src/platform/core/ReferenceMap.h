@@ -1,6 +1,10 @@
 #pragma once
 
-#include <unordered_map>
+#include <algorithm>
+#include <cassert>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Object.h"
 
@@ -10,13 +14,21 @@ namespace engine {
 // re-point the references that led inside the original to the matching part of the copy.
 class ReferenceMap {
  public:
-  void Add(const Object* original, Object* copy) { _map[original] = copy; }
+  // Every pair is added before the first Remap; each original once.
+  void Add(const Object* original, Object* copy) {
+    _pairs.emplace_back(original, copy);
+    _sorted = false;
+  }
+  // Ready for lookups: call once all pairs are in.
+  void Seal() {
+    std::sort(_pairs.begin(), _pairs.end(), [](const auto& a, const auto& b) { return Before(a.first, b.first); });
+    _sorted = true;
+  }
 
   template <class T>
   void Remap(T*& reference) const {
     if (!reference) return;
-    auto it = _map.find(static_cast<const Object*>(reference));
-    if (it != _map.end()) reference = static_cast<T*>(it->second);
+    if (Object* copy = CopyOf(static_cast<const Object*>(reference))) reference = static_cast<T*>(copy);
   }
 
   template <class T>
@@ -32,7 +44,18 @@ class ReferenceMap {
   }
 
  private:
-  std::unordered_map<const Object*, Object*> _map;
+  static bool Before(const Object* a, const Object* b) { return std::less<const Object*>()(a, b); }
+  Object* CopyOf(const Object* original) const {
+    assert(_sorted && "ReferenceMap::Seal comes before the lookups");
+    auto it = std::lower_bound(_pairs.begin(), _pairs.end(), original,
+                               [](const auto& pair, const Object* key) { return Before(pair.first, key); });
+    return it != _pairs.end() && it->first == original ? it->second : nullptr;
+  }
+
+  // A sorted list rather than a hash map: a copy adds a few pairs per object, and a list
+  // makes them without an allocation each.
+  std::vector<std::pair<const Object*, Object*>> _pairs;
+  bool _sorted = true;
 };
 
 }  // namespace engine

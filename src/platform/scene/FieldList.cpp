@@ -1,5 +1,7 @@
 #include "platform/scene/FieldList.h"
 
+#include <algorithm>
+
 namespace engine {
 
 const FieldInfo* FieldList::Find(std::string_view name) const {
@@ -14,9 +16,11 @@ std::string FieldList::NameList() const {
   return list.empty() ? "(none)" : list;
 }
 
-void FieldList::ReadObject(const SceneJson& object, void* owner, ReadContext& context, bool requireAll) const {
+void FieldList::ReadObject(const SceneJson& object, void* owner, ReadContext& context, bool requireAll,
+                           std::initializer_list<std::string_view> others) const {
   if (!object.is_object()) return scene_detail::Expected(context, "an object {...}", object);
   for (const auto& [name, value] : object.items()) {
+    if (std::find(others.begin(), others.end(), name) != others.end()) continue;
     PlaceGuard at(context, name);
     if (const FieldInfo* field = Find(name))
       field->Read(value, owner, context);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,8 +21,10 @@ class FieldList {
   std::string NameList() const;
 
   // Reads the members of a JSON object onto `owner`. An unknown member, a value of the
-  // wrong kind or (with `requireAll`) a missing required field is a problem.
-  void ReadObject(const SceneJson& object, void* owner, ReadContext& context, bool requireAll) const;
+  // wrong kind or (with `requireAll`) a missing required field is a problem. Members named
+  // in `others` belong to the reader, not to a field, and are passed over.
+  void ReadObject(const SceneJson& object, void* owner, ReadContext& context, bool requireAll,
+                  std::initializer_list<std::string_view> others = {}) const;
   // Every field.
   SceneJson WriteObject(const void* owner, WriteContext& context) const;
   // The fields whose values differ from `base`'s; nothing when none does.

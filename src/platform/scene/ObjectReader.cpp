@@ -105,16 +105,14 @@ void ObjectReader::AddComponents(const SceneJson& components, GameObject& object
       continue;
     }
     Component* added = type->add(object);
-    SceneJson fields = component;
-    fields.erase("type");
-    ReadEnabled(fields, *added);
+    ReadEnabled(component, *added);
     // The place of a field is inside the component, as written.
-    type->fields.ReadObject(fields, type->owner(added), _context, true);
+    type->fields.ReadObject(component, type->owner(added), _context, true, {"type", "enabled"});
     AfterFieldsRead(*added);
   }
 }
 
-void ObjectReader::ReadEnabled(SceneJson& fields, Component& component) {
+void ObjectReader::ReadEnabled(const SceneJson& fields, Component& component) {
   if (!fields.is_object() || !fields.contains("enabled")) return;
   PlaceGuard at(_context, "enabled");
   auto* behaviour = component.AsBehaviour();
@@ -125,7 +123,6 @@ void ObjectReader::ReadEnabled(SceneJson& fields, Component& component) {
   } else {
     behaviour->SetEnabled(fields["enabled"].get<bool>());
   }
-  fields.erase("enabled");
 }
 
 void ObjectReader::AfterFieldsRead(Component& component) {

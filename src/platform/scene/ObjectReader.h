@@ -29,7 +29,7 @@ class ObjectReader {
   void ApplyChange(const SceneJson& change, GameObject& target);
   void AfterFieldsRead(Component& component);
   // A behaviour's "enabled" (true when left out), taken out of its fields.
-  void ReadEnabled(SceneJson& fields, Component& component);
+  void ReadEnabled(const SceneJson& fields, Component& component);
 
   const ComponentRegistry& _registry;
   ReadContext& _context;

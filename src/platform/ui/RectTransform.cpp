@@ -21,7 +21,7 @@ bool Stretches(const RectTransform& rect) {
 // anchor point moves), and the children of stretching children (their rectangle changes).
 void CollectDependents(const RectTransform& rect, std::vector<KeptPosition>& out) {
   for (Transform* child : rect.Children()) {
-    auto* childRect = dynamic_cast<RectTransform*>(child);
+    auto* childRect = ComponentAs<RectTransform>(child);
     if (!childRect) continue;
     out.push_back({childRect, childRect->AnchoredPosition3D()});
     if (Stretches(*childRect)) CollectDependents(*childRect, out);
@@ -48,7 +48,7 @@ void RectTransform::KeepingAnchoredPositions(Change&& change) {
 }
 
 Rect RectTransform::ParentRectOf(const Transform* parent) {
-  const auto* parentRect = dynamic_cast<const RectTransform*>(parent);
+  const auto* parentRect = ComponentAs<const RectTransform>(parent);
   return parentRect ? parentRect->GetRect() : Rect{};
 }
 

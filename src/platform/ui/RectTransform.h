@@ -27,7 +27,7 @@ class Canvas;
 // The anchored position is another view of the Transform's local position, so tweens
 // and code may move either and world corners, world positions and raycasts agree.
 // When a rectangle changes size, its children keep their anchored positions.
-class RectTransform : public Cloneable<RectTransform, Transform> {
+class RectTransform final : public Cloneable<RectTransform, Transform> {
  public:
   enum class Axis { Horizontal, Vertical };
 

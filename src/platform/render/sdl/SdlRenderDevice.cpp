@@ -99,8 +99,11 @@ bool SdlRenderDevice::OpenWindow(const Settings& settings) {
 }
 
 bool SdlRenderDevice::OpenOffscreen(const Settings& settings) {
-  _offscreenSurface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, settings.width), std::max(1, settings.height), 32,
-                                                     SDL_PIXELFORMAT_ARGB8888);
+  const int width = std::max(1, settings.width), height = std::max(1, settings.height);
+  const int pitch = width * 4;
+  _offscreenPixels.reset(new std::uint8_t[static_cast<size_t>(pitch) * static_cast<size_t>(height)]);
+  _offscreenSurface =
+      SDL_CreateRGBSurfaceWithFormatFrom(_offscreenPixels.get(), width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
   if (_offscreenSurface == nullptr) {
     LogSdlError("cannot make the offscreen picture");
     return false;

@@ -63,6 +63,9 @@ class SdlRenderDevice final : public RenderDevice {
 
   SDL_Window* _window = nullptr;
   SDL_Surface* _offscreenSurface = nullptr;
+  // The offscreen picture's pixels. Left uncleared here: a headless run draws only the
+  // frames it takes a picture of, and a picture never drawn then costs no memory.
+  std::unique_ptr<std::uint8_t[]> _offscreenPixels;
   bool _videoInitialised = false;
   // Shared so that textures can tell when their renderer is gone (see SdlTexture).
   std::shared_ptr<SDL_Renderer> _renderer;
