@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -67,15 +69,46 @@ class Cloneable : public Base {
   }
 };
 
-// The component as a T, or null: dynamic_cast, with a shortcut for a class nothing derives
-// from, where the exact type answers. Scene-wide searches for one kind of component ask
-// this of every component there is, and a failing dynamic_cast walks the class tree.
+namespace component_detail {
+// The classes found not to be a T, for a few classes at a time: a scene holds only a
+// handful of component classes, so a search soon answers each without a cast.
+template <class T>
+class NotA {
+ public:
+  static bool Holds(const std::type_info* type) {
+    for (const std::type_info* known : _known)
+      if (known == type) return true;
+    return false;
+  }
+  static void Add(const std::type_info* type) {
+    _known[_next] = type;
+    _next = (_next + 1) % kSize;
+  }
+
+ private:
+  static constexpr size_t kSize = 16;
+  static thread_local inline std::array<const std::type_info*, kSize> _known{};
+  static thread_local inline size_t _next = 0;
+};
+}  // namespace component_detail
+
+// The component as a T, or null, as dynamic_cast answers. For a class nothing derives
+// from, the exact type answers; for others a failed cast is remembered by class.
+// Scene-wide searches for one kind of component ask this of every component there is,
+// and a failing dynamic_cast walks the whole class tree each time.
 template <class T, class C>
 T* ComponentAs(C* component) {
-  if constexpr (std::is_final_v<T>)
-    return component && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
-  else
-    return dynamic_cast<T*>(component);
+  if (component == nullptr) return nullptr;
+  const std::type_info* type = &typeid(*component);
+  if constexpr (std::is_final_v<T>) {
+    return *type == typeid(T) ? static_cast<T*>(component) : nullptr;
+  } else {
+    using Known = component_detail::NotA<std::remove_cv_t<T>>;
+    if (Known::Holds(type)) return nullptr;
+    T* cast = dynamic_cast<T*>(component);
+    if (cast == nullptr) Known::Add(type);
+    return cast;
+  }
 }
 
 }  // namespace engine

@@ -8,30 +8,32 @@ ReadContext::ReadContext(std::string file, const AssetResolver& assets, Shared& 
     : _file(std::move(file)), _assets(assets), _shared(shared) {}
 
 void ReadContext::Enter(std::string_view member) {
+  _placeLevels.push_back(_place.size());
+  _place += '/';
   // JSON pointer escapes: "~" is "~0" and "/" is "~1".
-  std::string token;
   for (char c : member) {
     if (c == '~')
-      token += "~0";
+      _place += "~0";
     else if (c == '/')
-      token += "~1";
+      _place += "~1";
     else
-      token += c;
+      _place += c;
   }
-  _place.push_back(std::move(token));
 }
 
-void ReadContext::Enter(size_t index) { _place.push_back(std::to_string(index)); }
+void ReadContext::Enter(size_t index) {
+  _placeLevels.push_back(_place.size());
+  _place += '/';
+  _place += std::to_string(index);
+}
 
 void ReadContext::Leave() {
-  if (!_place.empty()) _place.pop_back();
+  if (_placeLevels.empty()) return;
+  _place.resize(_placeLevels.back());
+  _placeLevels.pop_back();
 }
 
-std::string ReadContext::Place() const {
-  std::string place;
-  for (const std::string& token : _place) place += "/" + token;
-  return place;
-}
+std::string ReadContext::Place() const { return _place; }
 
 void ReadContext::Problem(std::string message) { _shared.problems.push_back({_file, Place(), std::move(message)}); }
 

@@ -67,7 +67,10 @@ class ReadContext {
   std::string _file;
   const AssetResolver& _assets;
   Shared& _shared;
-  std::vector<std::string> _place;
+  // Where reading is, as a JSON pointer ("/children/2/components/0"), and where each
+  // level entered starts in it: entering and leaving a member costs no allocation.
+  std::string _place;
+  std::vector<size_t> _placeLevels;
   std::shared_ptr<const ObjectPath> _scope;
   TemplateSource _templates;
 };

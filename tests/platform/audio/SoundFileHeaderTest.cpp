@@ -57,6 +57,7 @@ TEST(SoundFileHeader, RefusesWhatIsNoSoundAndCutsOnlyShortenOne) {
   std::string error;
   const double oggSeconds =
       SoundFileHeader::Read(engine::AssetPaths::Resolve("audio/BackgroundMusic1.ogg"), error)->Seconds();
+  const double wavSeconds = SoundFileHeader::Read(engine::AssetPaths::Resolve("audio/Coin.wav"), error)->Seconds();
 
   struct Case {
     const char* name;
@@ -71,6 +72,8 @@ TEST(SoundFileHeader, RefusesWhatIsNoSoundAndCutsOnlyShortenOne) {
       {"WAV header only", wav.substr(0, 12), false, 0},
       {"Ogg cut in half", ogg.substr(0, ogg.size() / 2), true, oggSeconds * 0.6},
       {"whole Ogg", ogg, true, oggSeconds},
+      {"WAV cut in half", wav.substr(0, wav.size() / 2), true, wavSeconds * 0.6},
+      {"whole WAV", wav, true, wavSeconds},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include <ogg/ogg.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -111,6 +112,44 @@ OggResult ReadOggVorbis(std::FILE* file, SoundFileHeader& header, std::string& e
   }
 }
 
+uint16_t LittleEndian16(const unsigned char* bytes) { return static_cast<uint16_t>(bytes[0] | bytes[1] << 8); }
+
+// A plain RIFF/WAVE file (integer or float samples) read from its "fmt " and "data"
+// chunks; false for anything else (compressed samples, a broken header), which libsndfile
+// then reads or refuses. The game's effects are such files, and reading them here spares
+// a start-up libsndfile's many small reads of each.
+bool ReadPlainWave(std::FILE* file, SoundFileHeader& header) {
+  unsigned char riff[12];
+  if (std::fseek(file, 0, SEEK_SET) != 0 || std::fread(riff, 1, sizeof riff, file) != sizeof riff) return false;
+  if (std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return false;
+  if (std::fseek(file, 0, SEEK_END) != 0) return false;
+  const long size = std::ftell(file);
+  long at = 12;
+  int blockAlign = 0;
+  for (;;) {
+    unsigned char chunk[8];
+    if (at + 8 > size || std::fseek(file, at, SEEK_SET) != 0 || std::fread(chunk, 1, 8, file) != 8) return false;
+    const uint32_t length = LittleEndian32(chunk + 4);
+    if (std::memcmp(chunk, "fmt ", 4) == 0) {
+      unsigned char format[16];
+      if (length < sizeof format || std::fread(format, 1, sizeof format, file) != sizeof format) return false;
+      const uint16_t tag = LittleEndian16(format);
+      constexpr uint16_t kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
+      if (tag != kPcm && tag != kFloat && tag != kExtensible) return false;
+      header.channels = LittleEndian16(format + 2);
+      header.sampleRate = static_cast<int>(LittleEndian32(format + 4));
+      blockAlign = LittleEndian16(format + 12);
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
+      if (blockAlign <= 0 || header.channels <= 0 || header.sampleRate <= 0) return false;
+      // A cut file holds fewer samples than its header tells.
+      const long available = std::min<long>(static_cast<long>(length), size - (at + 8));
+      header.frames = available / blockAlign;
+      return true;
+    }
+    at += 8 + static_cast<long>(length) + static_cast<long>(length & 1u);  // chunks are padded to even sizes
+  }
+}
+
 bool ReadWithSndfile(const std::filesystem::path& path, SoundFileHeader& header, std::string& error) {
   SF_INFO info{};
   SNDFILE* sound = sf_open(path.c_str(), SFM_READ, &info);
@@ -151,6 +190,8 @@ std::optional<SoundFileHeader> SoundFileHeader::Read(const std::filesystem::path
         break;  // another codec: libsndfile knows Opus and FLAC in Ogg
     }
   }
+  if (!isOgg && ReadPlainWave(file.get(), header)) return header;
+  header = SoundFileHeader{};
   file.reset();
   if (!ReadWithSndfile(path, header, error)) return std::nullopt;
   return header;

@@ -10,7 +10,8 @@ namespace engine {
 // What an output that mixes nothing needs of a sound file: its format and its length,
 // read without decoding a sample. An Ogg Vorbis file is read as far as its first page
 // (the identification header: rate and channels) and its last page (whose granule
-// position is the length); any other file through libsndfile, which reads its header.
+// position is the length); a plain WAVE file from its format and data chunks; any other
+// file through libsndfile, which reads its header.
 //
 //   std::string error;
 //   if (auto header = SoundFileHeader::Read("assets/audio/Coin.wav", error)) seconds = header->Seconds();
