@@ -10,6 +10,7 @@
 #include "app/RecordedDataFolder.h"
 #include "app/SceneCatalog.h"
 #include "app/SceneReload.h"
+#include "app/StartFiles.h"
 #include "app/StateSnapshot.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LogStream.h"
@@ -27,6 +28,7 @@
 #include "platform/services/AssetPaths.h"
 #include "platform/services/CalendarClock.h"
 #include "platform/services/DesignerData.h"
+#include "platform/services/JsonPrefetch.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 
@@ -60,6 +62,7 @@ bool GameApp::SetUp() {
   if (!_options.replayFile.empty() && !LoadReplay()) return false;
   if (!_options.dataDir.empty()) engine::Application::SetPersistentDataPath(_options.dataDir);
   if (!_options.assetsDir.empty()) engine::AssetPaths::SetRoot(_options.assetsDir);
+  _prefetch = std::make_unique<engine::JsonPrefetch>(StartFiles(_options.startScene));
   if (!_options.scriptFile.empty()) {
     std::string error;
     _script = Script::Load(_options.scriptFile, error);

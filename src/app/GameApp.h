@@ -13,7 +13,8 @@
 
 namespace engine {
 class Engine;
-}
+class JsonPrefetch;
+}  // namespace engine
 
 namespace app {
 
@@ -55,6 +56,8 @@ class GameApp {
   RecordingWriter _recorder;
   std::string _stopReason = "quit";  // why the run loop ended, for the recording's end line
   std::unique_ptr<engine::Engine> _engine;
+  // The first files of the start, parsed on a worker thread while the game sets up.
+  std::unique_ptr<engine::JsonPrefetch> _prefetch;
   FramePacer _pacer;
   bool _finalScreenshotRequested = false;
   bool _sceneRefused = false;

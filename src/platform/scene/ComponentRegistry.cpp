@@ -21,7 +21,10 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) const {
 }
 
 const ComponentType* ComponentRegistry::TypeOf(const Component& component) const {
-  auto it = _byType.find(typeid(component));
+  const std::type_info& type = typeid(component);
+  if (auto known = _byTypeInfo.find(&type); known != _byTypeInfo.end()) return known->second;
+  // A class can have more than one type_info (one per shared library); the name decides.
+  auto it = _byType.find(type);
   return it == _byType.end() ? nullptr : it->second;
 }
 

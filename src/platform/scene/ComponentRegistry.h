@@ -39,6 +39,9 @@ class ComponentRegistry {
  private:
   std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> _byName;
   std::unordered_map<std::type_index, const ComponentType*> _byType;
+  // The same by the address of each registered class's type_info: a copy asks for every
+  // component's type, and hashing a type_index hashes the class's whole name.
+  std::unordered_map<const std::type_info*, const ComponentType*> _byTypeInfo;
 };
 
 template <class T>
@@ -57,6 +60,7 @@ void ComponentRegistry::Register() {
   type->owner = [](Component* component) -> void* { return static_cast<T*>(component); };
   type->constOwner = [](const Component* component) -> const void* { return static_cast<const T*>(component); };
   _byType[typeid(T)] = type.get();
+  _byTypeInfo[&typeid(T)] = type.get();
   _byName[type->name] = std::move(type);
 }
 

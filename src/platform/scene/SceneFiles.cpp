@@ -15,6 +15,7 @@
 #include "platform/scene/ObjectWriter.h"
 #include "platform/services/AssetPaths.h"
 #include "platform/services/FileSystem.h"
+#include "platform/services/JsonPrefetch.h"
 #include "platform/services/JsonText.h"
 
 namespace engine {
@@ -39,7 +40,9 @@ void SceneFiles::SetAssets(std::shared_ptr<const AssetResolver> assets) {
 }
 
 SceneJson SceneFiles::ReadFile(std::string_view file) {
-  const std::optional<std::string> text = FileSystem::ReadAllText(AssetPaths::Resolve(file));
+  const std::filesystem::path path = AssetPaths::Resolve(file);
+  if (std::optional<SceneJson> prefetched = JsonPrefetch::Take(path)) return std::move(*prefetched);
+  const std::optional<std::string> text = FileSystem::ReadAllText(path);
   if (!text)
     Refuse({{std::string(file), "", "the file is missing (looked under " + AssetPaths::Root().string() + ")"}});
   try {
