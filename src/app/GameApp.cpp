@@ -85,7 +85,11 @@ bool GameApp::SetUp() {
   if (!_options.recordFile.empty() && !StartRecording()) return false;
   // A scene its designer data cannot build is refused (the message names the file and
   // the key): with nothing to play, the game stops.
-  if (!_engine->Scenes().ActivateNow(_options.startScene)) return false;
+  const bool started = _engine->Scenes().ActivateNow(_options.startScene);
+  // What the start left unread is dropped, so a later read (a reload after an edit)
+  // reads the file as it is then.
+  _prefetch.reset();
+  if (!started) return false;
   _pacer.BeginFrame();
   return true;
 }

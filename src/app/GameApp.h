@@ -56,7 +56,7 @@ class GameApp {
   RecordingWriter _recorder;
   std::string _stopReason = "quit";  // why the run loop ended, for the recording's end line
   std::unique_ptr<engine::Engine> _engine;
-  // The first files of the start, parsed on a worker thread while the game sets up.
+  // The files the start scene's build reads, parsed on a worker thread meanwhile.
   std::unique_ptr<engine::JsonPrefetch> _prefetch;
   FramePacer _pacer;
   bool _finalScreenshotRequested = false;

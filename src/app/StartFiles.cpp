@@ -26,7 +26,6 @@ std::vector<std::filesystem::path> StartFiles(std::string_view scene) {
   std::vector<std::filesystem::path> files{engine::AssetPaths::Resolve("data/physics.json"),
                                            engine::AssetPaths::Resolve("sprites/manifest.json"),
                                            engine::AssetPaths::Resolve("scenes/" + std::string(scene) + ".json")};
-  if (scene == "Loading") files.push_back(engine::AssetPaths::Resolve("scenes/Game.json"));
   for (const auto& file : JsonFilesIn("prefabs")) files.push_back(file);
   for (const auto& file : JsonFilesIn("data"))
     if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
