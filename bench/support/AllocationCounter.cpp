@@ -14,17 +14,19 @@ void* CountedAllocate(std::size_t size) {
   throw std::bad_alloc();
 }
 
-// Not counted, as before: the standard library's temporary buffers (stable sorts) come
-// this way, and the count stays about the game's own allocations.
-void* UncountedAllocateOrNull(std::size_t size) noexcept { return std::malloc(size ? size : 1); }
+// Asked for without exceptions: the standard library's scratch lists (stable sorts and
+// partitions) and the JSON parser's buffers come this way. Counted too, and served from
+// the heap the replaced delete and delete[] give back to.
+void* CountedAllocateOrNull(std::size_t size) noexcept {
+  if (g_counting.load(std::memory_order_relaxed)) g_count.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size ? size : 1);
+}
 }  // namespace
 
 void* operator new(std::size_t size) { return CountedAllocate(size); }
 void* operator new[](std::size_t size) { return CountedAllocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return UncountedAllocateOrNull(size); }
-// Libraries that ask for arrays without exceptions (the JSON parser) must get them from
-// the same heap the replaced delete[] gives back to.
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return UncountedAllocateOrNull(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocateOrNull(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocateOrNull(size); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }

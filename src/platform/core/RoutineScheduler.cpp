@@ -1,6 +1,7 @@
 #include "platform/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Time.h"
 
@@ -90,9 +91,12 @@ size_t RoutineScheduler::Count() const {
 }
 
 void RoutineScheduler::Compact() {
-  auto dead = std::stable_partition(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.stopped; });
-  for (auto it = dead; it != _entries.end(); ++it) it->handle.destroy();
-  _entries.erase(dead, _entries.end());
+  // Each handle is let go before its frame is destroyed, so a routine stopped from a
+  // destructor in that frame cannot destroy it twice. erase_if keeps the order of the
+  // routines left and, unlike a stable partition, asks the heap for no scratch list.
+  for (Entry& entry : _entries)
+    if (entry.stopped && entry.handle) std::exchange(entry.handle, nullptr).destroy();
+  std::erase_if(_entries, [](const Entry& entry) { return entry.stopped; });
 }
 
 void RoutineScheduler::Clear() {
