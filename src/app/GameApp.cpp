@@ -10,7 +10,6 @@
 #include "app/RecordedDataFolder.h"
 #include "app/SceneCatalog.h"
 #include "app/SceneReload.h"
-#include "app/StartFiles.h"
 #include "app/StateSnapshot.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LogStream.h"
@@ -28,7 +27,6 @@
 #include "platform/services/AssetPaths.h"
 #include "platform/services/CalendarClock.h"
 #include "platform/services/DesignerData.h"
-#include "platform/services/JsonPrefetch.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 
@@ -62,7 +60,6 @@ bool GameApp::SetUp() {
   if (!_options.replayFile.empty() && !LoadReplay()) return false;
   if (!_options.dataDir.empty()) engine::Application::SetPersistentDataPath(_options.dataDir);
   if (!_options.assetsDir.empty()) engine::AssetPaths::SetRoot(_options.assetsDir);
-  _prefetch = std::make_unique<engine::JsonPrefetch>(StartFiles(_options.startScene));
   if (!_options.scriptFile.empty()) {
     std::string error;
     _script = Script::Load(_options.scriptFile, error);
@@ -85,11 +82,7 @@ bool GameApp::SetUp() {
   if (!_options.recordFile.empty() && !StartRecording()) return false;
   // A scene its designer data cannot build is refused (the message names the file and
   // the key): with nothing to play, the game stops.
-  const bool started = _engine->Scenes().ActivateNow(_options.startScene);
-  // What the start left unread is dropped, so a later read (a reload after an edit)
-  // reads the file as it is then.
-  _prefetch.reset();
-  if (!started) return false;
+  if (!_engine->Scenes().ActivateNow(_options.startScene)) return false;
   _pacer.BeginFrame();
   return true;
 }

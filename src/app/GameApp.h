@@ -13,7 +13,6 @@
 
 namespace engine {
 class Engine;
-class JsonPrefetch;
 }  // namespace engine
 
 namespace app {
@@ -56,8 +55,6 @@ class GameApp {
   RecordingWriter _recorder;
   std::string _stopReason = "quit";  // why the run loop ended, for the recording's end line
   std::unique_ptr<engine::Engine> _engine;
-  // The files the start scene's build reads, parsed on a worker thread meanwhile.
-  std::unique_ptr<engine::JsonPrefetch> _prefetch;
   FramePacer _pacer;
   bool _finalScreenshotRequested = false;
   bool _sceneRefused = false;

@@ -15,7 +15,6 @@
 #include "platform/scene/ObjectWriter.h"
 #include "platform/services/AssetPaths.h"
 #include "platform/services/FileSystem.h"
-#include "platform/services/JsonPrefetch.h"
 #include "platform/services/JsonText.h"
 
 namespace engine {
@@ -41,7 +40,6 @@ void SceneFiles::SetAssets(std::shared_ptr<const AssetResolver> assets) {
 
 SceneJson SceneFiles::ReadFile(std::string_view file) {
   const std::filesystem::path path = AssetPaths::Resolve(file);
-  if (std::optional<SceneJson> prefetched = JsonPrefetch::Take(path)) return std::move(*prefetched);
   const std::optional<std::string> text = FileSystem::ReadAllText(path);
   if (!text)
     Refuse({{std::string(file), "", "the file is missing (looked under " + AssetPaths::Root().string() + ")"}});

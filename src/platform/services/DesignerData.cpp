@@ -8,7 +8,6 @@
 
 #include "platform/services/AssetPaths.h"
 #include "platform/services/FileSystem.h"
-#include "platform/services/JsonPrefetch.h"
 #include "platform/services/JsonText.h"
 
 namespace engine {
@@ -90,8 +89,6 @@ void DesignerData::RefuseUnreadKeys() const {
 
 DesignerData DesignerData::Load(std::string_view relativePath) {
   const std::filesystem::path file = AssetPaths::Resolve(relativePath);
-  if (std::optional<JsonValue> prefetched = JsonPrefetch::Take(file))
-    return FromJson(std::move(*prefetched), std::string(relativePath));
   const std::optional<std::string> text = FileSystem::ReadAllText(file);
   if (!text) throw DesignerDataError("Designer data file " + file.string() + " is missing");
   JsonValue json = JsonText::ParseOrDiscard(*text);
