@@ -10,15 +10,15 @@
 #include <array>
 
 #include "app/GameScene.h"
-#include "audio/AudioController.h"
+#include "game/audio/AudioController.h"
+#include "game/ui/UIController.h"
+#include "game/world/WorldController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/sdl/SdlAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/services/Application.h"
 #include "support/AllocationCounter.h"
-#include "ui/UIController.h"
-#include "world/WorldController.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/DesignerFiles.h"
-#include "debug/DebugFPS.h"
+#include "game/debug/DebugFPS.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

@@ -9,19 +9,19 @@
 #include <filesystem>
 
 #include "app/GameScene.h"
+#include "game/save/SaveGameController.h"
+#include "game/ui/ShopItem.h"
+#include "game/ui/UIController.h"
+#include "game/ui/UIScrollRectSnapScroll.h"
+#include "game/ui/UIShop.h"
+#include "game/world/WorldController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/sdl/SdlRenderDevice.h"
 #include "platform/services/Application.h"
 #include "platform/ui/UiModule.h"
-#include "save/SaveGameController.h"
 #include "support/FrameMeter.h"
-#include "ui/ShopItem.h"
-#include "ui/UIController.h"
-#include "ui/UIScrollRectSnapScroll.h"
-#include "ui/UIShop.h"
-#include "world/WorldController.h"
 
 namespace {
 

@@ -11,7 +11,14 @@
 
 #include "app/DesignerFiles.h"
 #include "app/GameScene.h"
-#include "input/InputController.h"
+#include "game/input/InputController.h"
+#include "game/pool/PoolController.h"
+#include "game/save/SaveGameController.h"
+#include "game/ui/UIController.h"
+#include "game/world/Bee.h"
+#include "game/world/GameController.h"
+#include "game/world/Hive.h"
+#include "game/world/WorldController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputModule.h"
@@ -23,14 +30,7 @@
 #include "platform/scene/SceneFiles.h"
 #include "platform/services/Application.h"
 #include "platform/services/DesignerData.h"
-#include "pool/PoolController.h"
-#include "save/SaveGameController.h"
 #include "support/FrameMeter.h"
-#include "ui/UIController.h"
-#include "world/Bee.h"
-#include "world/GameController.h"
-#include "world/Hive.h"
-#include "world/WorldController.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "FuzzSupport.h"
 #include "app/SceneCatalog.h"
-#include "audio/AudioAsset.h"
+#include "game/audio/AudioAsset.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"

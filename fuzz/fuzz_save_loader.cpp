@@ -13,13 +13,13 @@
 #include <string>
 #include <string_view>
 
+#include "game/save/SaveGameController.h"
+#include "game/save/SaveGameDigest.h"
+#include "game/save/SaveGameSerializer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Application.h"
 #include "platform/services/FileSystem.h"
-#include "save/SaveGameController.h"
-#include "save/SaveGameDigest.h"
-#include "save/SaveGameSerializer.h"
 
 namespace {
 

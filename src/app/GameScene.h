@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "world/GameController.h"
+#include "game/world/GameController.h"
 
 namespace engine {
 class Scene;

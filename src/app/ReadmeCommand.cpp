@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "app/SceneFileSearch.h"
-#include "audio/AudioController.h"
+#include "game/audio/AudioController.h"
+#include "game/tools/BitbucketAsset.h"
 #include "platform/scene/AssetResolver.h"
 #include "platform/scene/EnumNames.h"
 #include "platform/scene/FieldCodec.h"
@@ -14,7 +15,6 @@
 #include "platform/scene/SceneFiles.h"
 #include "platform/services/AssetPaths.h"
 #include "platform/services/FileSystem.h"
-#include "tools/BitbucketAsset.h"
 
 namespace app {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "app/RunOptions.h"
+#include "game/world/GameController.h"
 #include "platform/scene/EnumNames.h"
 #include "platform/services/Base64.h"
-#include "world/GameController.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "world/GameController.h"
+#include "game/world/GameController.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "world/GameController.h"
+#include "game/world/GameController.h"
 
 namespace engine {
 class SceneManager;

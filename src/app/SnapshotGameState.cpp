@@ -1,15 +1,15 @@
 #include "app/SnapshotGameState.h"
 
-#include "input/InputController.h"
+#include "game/input/InputController.h"
+#include "game/save/SaveGameController.h"
+#include "game/ui/UIController.h"
+#include "game/ui/UITutorial.h"
+#include "game/world/WorldController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/EnumNames.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "save/SaveGameController.h"
-#include "ui/UIController.h"
-#include "ui/UITutorial.h"
-#include "world/WorldController.h"
 
 namespace app {
 

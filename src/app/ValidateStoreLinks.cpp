@@ -4,12 +4,12 @@
 #include <string>
 
 #include "app/SceneFileSearch.h"
+#include "game/tools/StoreLinkValidator.h"
 #include "platform/scene/SceneFileText.h"
 #include "platform/scene/SceneFiles.h"
 #include "platform/services/AssetPaths.h"
 #include "platform/services/DesignerData.h"
 #include "platform/services/FileSystem.h"
-#include "tools/StoreLinkValidator.h"
 
 namespace app {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "game/world/Bee.h"
+#include "game/world/GardenSceneFixture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/sdl/SdlRenderDevice.h"
 #include "support/AllocationCounter.h"
-#include "world/Bee.h"
-#include "world/GardenSceneFixture.h"
 
 namespace {
 

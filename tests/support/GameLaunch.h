@@ -13,8 +13,10 @@
 
 #include "app/DesignerFiles.h"
 #include "app/GameScene.h"
-#include "audio/AudioController.h"
-#include "debug/DebugFile.h"
+#include "game/audio/AudioController.h"
+#include "game/debug/DebugFile.h"
+#include "game/save/SaveGameController.h"
+#include "game/ui/UIController.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -24,9 +26,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/CalendarClock.h"
 #include "platform/ui/EventSystem.h"
-#include "save/SaveGameController.h"
 #include "support/ScratchFolder.h"
-#include "ui/UIController.h"
 
 namespace testing_support {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/GameScene.h"
+#include "game/save/SaveGameController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
 #include "platform/services/Application.h"
-#include "save/SaveGameController.h"
 #include "support/EngineFixture.h"
 
 namespace testing_support {

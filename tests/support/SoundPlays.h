@@ -1,8 +1,8 @@
 #pragma once
 
-#include "audio/AssetController.h"
-#include "audio/AudioAsset.h"
-#include "audio/AudioController.h"
+#include "game/audio/AssetController.h"
+#include "game/audio/AudioAsset.h"
+#include "game/audio/AudioController.h"
 #include "platform/audio/AudioSystem.h"
 
 namespace testing_support {

@@ -10,11 +10,11 @@
 
 #include "WindowGame.h"
 #include "XvfbDisplay.h"
+#include "game/privacy/UIPrivacyController.h"
+#include "game/save/SaveGameData.h"
+#include "game/save/SaveGameDigest.h"
+#include "game/save/SaveGameSerializer.h"
 #include "platform/services/Application.h"
-#include "privacy/UIPrivacyController.h"
-#include "save/SaveGameData.h"
-#include "save/SaveGameDigest.h"
-#include "save/SaveGameSerializer.h"
 
 namespace {
 

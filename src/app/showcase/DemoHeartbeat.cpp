@@ -1,0 +1,29 @@
+#include "app/showcase/DemoHeartbeat.h"
+
+#include "platform/render/Animator.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace app {
+
+void DemoHeartbeat::DeclareFields(engine::Fields<DemoHeartbeat>& fields) {
+  fields.Add("_sun", &DemoHeartbeat::_sun);
+  fields.Add("_explosion", &DemoHeartbeat::_explosion);
+  fields.Add("_sunTrigger", &DemoHeartbeat::_sunTrigger);
+  fields.Add("_interval", &DemoHeartbeat::_interval).Range(0.05, 3600);
+}
+
+void DemoHeartbeat::Start() { StartCoroutine(Beats()); }
+
+void DemoHeartbeat::Beat() {
+  if (engine::Animator* sun = _sun.Get()) sun->SetTrigger(_sunTrigger);
+  if (engine::ParticleSystem* explosion = _explosion.Get()) explosion->Play();
+}
+
+engine::Routine DemoHeartbeat::Beats() {
+  while (true) {
+    co_await engine::WaitForSeconds{_interval};
+    Beat();
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,137 @@
+#include "game/ads/AdController.h"
+
+#include <utility>
+
+#include "game/debug/Debug.h"
+#include "game/privacy/UIPrivacyController.h"
+#include "game/save/SaveGameController.h"
+#include "platform/services/DesktopAdNetwork.h"
+
+namespace game {
+
+namespace {
+using AgeRange = UIPrivacyController::AgeRangeType;
+
+AgeRange CurrentAgeRange() {
+  const UIPrivacyController* privacy = UIPrivacyController::Instance();
+  return privacy ? privacy->AgeRange() : AgeRange::None;
+}
+
+// The ad network's answer to a load, in the log.
+void LogLoad(const char* kind, const engine::AdNetwork::LoadResult& result) {
+  const std::string name(kind);
+  if (result.loaded)
+    Debug::Log(name + " ad loaded.");
+  else if (!result.error.empty())
+    Debug::Log(name + " ad failed to load with error: " + result.error);
+  else
+    Debug::Log(name + " ad failed to load.");
+}
+}  // namespace
+
+void AdController::DeclareFields(engine::Fields<AdController>& fields) {
+  fields.Add("_customAdPosition", &AdController::_customAdPosition);
+  fields.Add("_admobBannerAd", &AdController::_admobBannerAd);
+  fields.Add("_androidAdmobBannerId", &AdController::_androidAdmobBannerId);
+  fields.Add("_admobInterstitialAd", &AdController::_admobInterstitialAd);
+  fields.Add("_androidAdmobInterstitialId", &AdController::_androidAdmobInterstitialId);
+  fields.Add("_admobRewardBasedVideoAd", &AdController::_admobRewardBasedVideoAd);
+  fields.Add("_androidAdmobRewardBasedVideoId", &AdController::_androidAdmobRewardBasedVideoId);
+  fields.Add("_admobRewardBasedVideoRewardAmount", &AdController::_admobRewardBasedVideoRewardAmount).Min(0);
+}
+
+void AdController::OnControllerAwake() {
+  if (!_adNetwork) _adNetwork = std::make_shared<engine::DesktopAdNetwork>();
+}
+
+void AdController::SetAdNetwork(std::shared_ptr<engine::AdNetwork> network) {
+  if (network) _adNetwork = std::move(network);
+}
+
+// ---- requests, once the age range is known ------------------------------------------
+
+engine::AdNetwork::RequestConfiguration AdController::RequestConfiguration() const {
+  engine::AdNetwork::RequestConfiguration configuration;
+  configuration.tagForUnderAgeOfConsent = true;
+  if (CurrentAgeRange() == AgeRange::YoungerThanThirteen) {
+    configuration.tagForChildDirectedTreatment = true;
+    configuration.maxAdContentRating = engine::AdNetwork::MaxAdContentRating::G;
+  } else {
+    configuration.maxAdContentRating = engine::AdNetwork::MaxAdContentRating::T;
+  }
+  return configuration;
+}
+
+void AdController::ApplyRequestConfiguration() { _adNetwork->SetRequestConfiguration(RequestConfiguration()); }
+
+void AdController::SetupAdmob() {
+  if (_admobBannerAd) {
+    RequestBanner();
+    HideBanner();
+  }
+  if (_admobInterstitialAd) {
+    RequestInterstitial();
+    HideInterstitial();
+  }
+  if (_admobRewardBasedVideoAd) RequestRewardBasedVideo();
+}
+
+void AdController::RequestBanner() {
+  ApplyRequestConfiguration();
+  _adNetwork->RequestBanner(_androidAdmobBannerId, _customAdPosition == CustomAdPosition::Top
+                                                       ? engine::AdNetwork::BannerPosition::Top
+                                                       : engine::AdNetwork::BannerPosition::Bottom);
+}
+
+void AdController::RequestInterstitial() {
+  ApplyRequestConfiguration();
+  _adNetwork->RequestInterstitial(_androidAdmobInterstitialId,
+                                  [](const engine::AdNetwork::LoadResult& result) { LogLoad("Interstitial", result); });
+}
+
+void AdController::RequestRewardBasedVideo() {
+  ApplyRequestConfiguration();
+  _adNetwork->RequestRewarded(_androidAdmobRewardBasedVideoId,
+                              [](const engine::AdNetwork::LoadResult& result) { LogLoad("Rewarded", result); });
+}
+
+void AdController::CustomBannerPrivacyCheck() {
+  const AgeRange range = CurrentAgeRange();
+  const SaveGameController* save = SaveGameController::Instance();
+  const bool optedOut = save && save->GetSaveGameData().CCPAComplianceEnabled;
+  if (range == AgeRange::YoungerThanThirteen || range == AgeRange::ThirteenToSeventeen || optedOut)
+    _customAdInitialized = false;
+}
+
+// ---- showing ------------------------------------------------------------------------
+
+void AdController::DisplayBanner() {
+  if (!_admobBannerAd) return Debug::LogError("AdController Error - Must enable admob banner ad.");
+  Debug::Log("AdController - DisplayBanner: no ad network on this build");
+}
+
+void AdController::HideBanner() {
+  if (!_admobBannerAd) return;
+  _adNetwork->HideBanner();
+}
+
+void AdController::DisplayInterstitial() {
+  if (!_admobInterstitialAd) return Debug::LogError("AdController Error - Must enable admob interstitial ad.");
+  Debug::Log("AdController - DisplayInterstitial: no ad network on this build");
+}
+
+void AdController::HideInterstitial() {
+  if (!_admobInterstitialAd) Debug::LogError("AdController Error - Must enable admob interstitial ad.");
+}
+
+void AdController::CheckInternetConnectionAndRequest() {
+  Debug::Log("AdController - CheckInternetConnectionAndRequest: no ad network on this build");
+}
+
+void AdController::DisplayRewardBasedVideo() {
+  if (!_admobRewardBasedVideoAd)
+    return Debug::LogError("AdController Error - Must enable admob reward based video ad.");
+  Debug::Log("AdController - DisplayRewardBasedVideo: no ad network on this build");
+}
+
+}  // namespace game

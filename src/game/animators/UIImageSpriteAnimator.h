@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/animators/TweenAnimator.h"
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/Fields.h"
+#include "platform/ui/Image.h"
+
+namespace game {
+
+// Flips the image on its object to another picture for a moment (a blinking eye, a
+// flashing icon): the own sprite shows for Duration(), AnimationSprite() for Duration(),
+// then the own sprite again through the rest: 0.4 s, 0.4 s and 1 s with the defaults.
+// The colour does not change; the two steps only keep time. Stopping shows the own
+// sprite again after 0.01 s.
+class UIImageSpriteAnimator : public engine::Cloneable<UIImageSpriteAnimator, TweenAnimator> {
+ public:
+  HF_DESIGNER_FIELDS(UIImageSpriteAnimator);
+
+  void Awake() override;
+
+  const engine::Sprite& AnimationSprite() const { return _animationSprite; }
+  void SetAnimationSprite(const engine::Sprite& sprite) { _animationSprite = sprite; }
+  const engine::Sprite& SourceSprite() const { return _sourceSprite; }
+  const engine::Color& SourceColor() const { return _sourceColor; }
+
+ protected:
+  std::string_view AnimatorName() const override { return DesignerTypeName; }
+  bool HasElement() const override { return static_cast<bool>(_image); }
+  float AppendCycle(engine::Sequence& cycle) override;
+  void AppendRestore(engine::Sequence& restore) override;
+
+ private:
+  static constexpr float kRestoreSeconds = 0.01f;
+
+  // A step of `seconds` that keeps the colour as it was and shows one of the two sprites
+  // when it ends.
+  engine::Tween ShowAfter(float seconds, const engine::Sprite UIImageSpriteAnimator::*sprite);
+
+  engine::Ref<engine::Image> _image;
+  engine::Color _sourceColor = engine::Color::White();
+  engine::Sprite _sourceSprite;
+  engine::Sprite _animationSprite;
+};
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "game/animators/UIRectTransformFullRotationAnimator.h"
+
+#include "game/animators/Rotation360.h"
+#include "platform/tween/Tweens.h"
+
+namespace game {
+
+void UIRectTransformFullRotationAnimator::DeclareFields(engine::Fields<UIRectTransformFullRotationAnimator>& fields) {
+  fields.Add("_rotateDirectionType", &UIRectTransformFullRotationAnimator::_rotateDirectionType);
+  fields.Add("_rotateAxisType", &UIRectTransformFullRotationAnimator::_rotateAxisType);
+  fields.Inherit<TweenAnimator>();
+}
+
+void UIRectTransformFullRotationAnimator::Awake() {
+  engine::RectTransform* rect = RequireOwnRectTransform();
+  _rectTransform = rect;
+  if (rect) _sourceRotation = Rotation360(*rect);
+}
+
+void UIRectTransformFullRotationAnimator::OnRunStarted() {
+  const float turn = _rotateDirectionType == RotateDirectionType::Forwards ? -360.0f : 360.0f;
+  _turnTarget = {};
+  switch (_rotateAxisType) {
+    case RotateAxisType::X:
+      _turnTarget.x = turn;
+      break;
+    case RotateAxisType::Y:
+      _turnTarget.y = turn;
+      break;
+    case RotateAxisType::Z:
+      _turnTarget.z = turn;
+      break;
+  }
+}
+
+float UIRectTransformFullRotationAnimator::AppendCycle(engine::Sequence& cycle) {
+  engine::RectTransform* rect = _rectTransform.Get();
+  // Starts from the rotation read as 0..360, so the turn that ended on -360 begins anew at 0.
+  cycle.Append(engine::Tweens::ToAngle<engine::Vector3>(
+                   rect, [rect] { return Rotation360(*rect); }, [rect](engine::Vector3 e) { rect->SetEulerAngles(e); },
+                   _turnTarget, Duration(), engine::RotateMode::Raw)
+                   .SetEase(GetEase()));
+  return Duration() + NextAnimationDelay();
+}
+
+void UIRectTransformFullRotationAnimator::AppendRestore(engine::Sequence& restore) {
+  restore.Append(engine::Tweens::Rotate(_rectTransform.Get(), _sourceRotation, 0.0f).SetEase(GetEase()));
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/animators/PunchScaleAnimator.h"
+#include "platform/core/Component.h"
+#include "platform/scene/Fields.h"
+
+namespace game {
+
+// Punches an interface element's scale by 0.05 over 0.4 s (OutSine), every 1.45 s.
+class UIRectTransformPunchScaleAnimator
+    : public engine::Cloneable<UIRectTransformPunchScaleAnimator, PunchScaleAnimator> {
+ public:
+  HF_DESIGNER_FIELDS(UIRectTransformPunchScaleAnimator);
+
+  UIRectTransformPunchScaleAnimator() : Cloneable(true) {}
+
+ protected:
+  std::string_view AnimatorName() const override { return DesignerTypeName; }
+};
+
+inline void UIRectTransformPunchScaleAnimator::DeclareFields(
+    engine::Fields<UIRectTransformPunchScaleAnimator>& fields) {
+  fields.Inherit<PunchScaleAnimator>();
+}
+
+}  // namespace game

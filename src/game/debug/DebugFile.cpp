@@ -1,0 +1,66 @@
+#include "game/debug/DebugFile.h"
+
+#include <vector>
+
+#include "platform/core/LogStream.h"
+#include "platform/services/Application.h"
+#include "platform/services/FileSystem.h"
+#include "platform/services/TextFormat.h"
+
+namespace game {
+
+void DebugFile::DeclareFields(engine::Fields<DebugFile>& fields) {
+  fields.Add("_maxMessages", &DebugFile::_maxMessages).Min(1);
+}
+
+std::string DebugFile::FilePath() { return engine::Application::PersistentDataPath() + std::string(kFileName); }
+
+std::string_view DebugFile::Prefix(LogType log) {
+  switch (log) {
+    case LogType::Log:
+      return " - Log: ";
+    case LogType::LogWarning:
+      return " - LogWarning: ";
+    case LogType::LogError:
+      return " - LogError: ";
+    case LogType::LogException:
+      return " - LogException: ";
+  }
+  return " - Log: ";
+}
+
+void DebugFile::Log(std::string_view message, LogType log) {
+  if (!Enabled()) return;
+  const std::string path = FilePath();
+  if (!engine::FileSystem::Exists(path)) engine::FileSystem::WriteAllText(path, "");
+  if (!engine::FileSystem::Exists(path)) {
+    engine::LogStream::Emit(engine::LogType::Error, "DebugFile - File does not exist!");
+    return;
+  }
+  std::string line = engine::TextFormat::LocalDateTimeNow();
+  line += Prefix(log);
+  line += message;
+  line += '\n';
+  Append(path, line);
+}
+
+void DebugFile::Append(const std::string& path, std::string_view line) const {
+  const std::vector<std::string> lines = engine::FileSystem::ReadAllLines(path);
+  const size_t room = _maxMessages > 1 ? static_cast<size_t>(_maxMessages - 1) : 0;
+  if (lines.size() <= room) {
+    engine::FileSystem::AppendAllText(path, line);
+    return;
+  }
+  // Full: the file is replaced whole by its newest lines and the new one. A file that
+  // grew past the limit (a lowered limit, or lines added by hand) loses its oldest
+  // lines, never its newest.
+  std::string text;
+  for (size_t i = lines.size() - room; i < lines.size(); ++i) {
+    text += lines[i];
+    text += '\n';
+  }
+  text += line;
+  engine::FileSystem::WriteAllText(path, text);
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/debug/DebugScreen.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+void DebugScreen::DeclareFields(engine::Fields<DebugScreen>& fields) {
+  fields.Add("_anchor", &DebugScreen::_anchor);
+  fields.Add("_fontAsset", &DebugScreen::_fontAsset).Font();
+  fields.Add("_maxMessages", &DebugScreen::_maxMessages).Range(1, 100);
+  fields.Add("_fontSize", &DebugScreen::_fontSize).Min(0.1);
+  fields.Add("_normalColor", &DebugScreen::_normalColor);
+  fields.Add("_warningColor", &DebugScreen::_warningColor);
+  fields.Add("_errorColor", &DebugScreen::_errorColor);
+  fields.Add("_exceptionColor", &DebugScreen::_exceptionColor);
+}
+
+void DebugScreen::Awake() {
+  if (!Enabled() || _panel.rectTransform) return;
+  _previousAnchor = _anchor;
+  _panel = DebugContentPanel::Make(*GetGameObject(), "Debug Screen", _fontAsset, _fontSize,
+                                   GetComponent<DebugController>(), _anchor);
+  // Sharing a panel with the performance text, the log keeps to the screen's edge side
+  // of it: below at the top, above at the bottom.
+  if (engine::RectTransform* rect = Rect()) {
+    if (DebugController::IsBottom(_anchor))
+      rect->SetAsFirstSibling();
+    else
+      rect->SetAsLastSibling();
+  }
+  if (engine::Button* button = _panel.button.Get()) {
+    engine::Ref<DebugScreen> self(this);
+    _clickListener = button->OnClick().AddListener([self] {
+      if (DebugScreen* screen = self.Get()) screen->ClearScreen();
+    });
+  }
+  Show();
+}
+
+void DebugScreen::OnDestroy() {
+  if (engine::Button* button = _panel.button.Get()) button->OnClick().RemoveListener(_clickListener);
+}
+
+void DebugScreen::Add(const std::string& color, std::string_view message) {
+  if (!Enabled()) return;
+  while (static_cast<int>(_textArray.size()) >= _maxMessages) _textArray.erase(_textArray.begin());
+  std::string entry;
+  entry.reserve(color.size() + message.size() + 9);
+  entry.append(color).append(message).append("</color>\n");
+  _textArray.push_back(std::move(entry));
+  Show();
+}
+
+void DebugScreen::ClearScreen() {
+  _textArray.clear();
+  Show();
+}
+
+void DebugScreen::Show() {
+  engine::Text* label = Label();
+  if (!label) return;
+  _shown.clear();
+  for (const std::string& entry : _textArray) _shown += entry;
+  label->SetText(_shown);
+}
+
+}  // namespace game

@@ -1,0 +1,125 @@
+#include "game/save/SaveGameController.h"
+
+#include <optional>
+#include <system_error>
+
+#include "game/debug/Debug.h"
+#include "game/save/SaveGameDigest.h"
+#include "game/save/SaveGameSerializer.h"
+#include "platform/services/Application.h"
+#include "platform/services/FileSystem.h"
+
+namespace game {
+
+void SaveGameController::DeclareFields(engine::Fields<SaveGameController>&) {}
+
+namespace {
+
+// The file's text, or why it cannot be had.
+std::optional<std::string> ReadSaveText(const std::filesystem::path& path, std::string& why) {
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > SaveGameController::kMaxFileSize) {
+    why = "it is " + std::to_string(size) + " bytes long";
+    return std::nullopt;
+  }
+  std::optional<std::string> text = engine::FileSystem::ReadAllText(path);
+  if (!text) why = "it cannot be read";
+  return text;
+}
+
+std::string Describe(const std::filesystem::path& path) {
+  return path.empty() ? std::string("the private data folder, which the platform does not give")
+                      : "\"" + path.string() + "\"";
+}
+
+}  // namespace
+
+std::filesystem::path SaveGameController::SaveFilePath() const {
+  const std::string& folder = engine::Application::PersistentDataPath();
+  if (folder.empty()) return {};
+  return std::filesystem::path(folder + std::string(kFileName));
+}
+
+void SaveGameController::SaveGame() {
+  if (_hacked) return;
+  if (!WriteRecord())
+    Debug::LogError("SaveGameController - the game could not be saved to " + Describe(SaveFilePath()) +
+                    "; the last save stays as it was and play goes on.");
+}
+
+bool SaveGameController::WriteRecord() {
+  _saveGameData.Version = std::string(engine::Application::Version());
+  // The first text still carries the previous digest, after the cut, where it does not
+  // count; the second is the same text up to the cut, sealed with the new one.
+  _saveGameData.HashOfContents = SaveGameDigest::Of(SaveGameSerializer::Serialize(_saveGameData));
+  const std::string text = SaveGameSerializer::Serialize(_saveGameData);
+  const std::filesystem::path path = SaveFilePath();
+  if (path.empty() || !engine::FileSystem::WriteAllText(path, text)) return false;
+  ++_saveCount;
+  return true;
+}
+
+void SaveGameController::LoadGame() {
+  const std::filesystem::path path = SaveFilePath();
+  if (!engine::FileSystem::Exists(path)) {
+    if (_erasing) return RunOnInMemory(path);
+    return EraseGame();
+  }
+  _saveGameData = SaveGameData{};
+  std::string why;
+  const std::optional<std::string> text = ReadSaveText(path, why);
+  if (text && TakeRecordFrom(*text)) return;
+  if (text) why = "it does not hold a save";
+  if (_erasing) return RunOnInMemory(path);
+  ReplaceUnreadableSave(path, why);
+}
+
+bool SaveGameController::TakeRecordFrom(const std::string& text) {
+  std::optional<SaveGameData> record = SaveGameSerializer::Deserialize(text);
+  if (!record) return false;
+  const bool sealed = SaveGameDigest::Of(text) == record->HashOfContents;
+  _saveGameData = std::move(*record);
+  if (!sealed && !_hacked) {
+    _hacked = true;
+    Debug::LogWarning(
+        "SaveGameController - the save file was changed outside the game; its values are used, "
+        "but nothing is saved until it is changed back.");
+  }
+  if (_saveGameData.Version != engine::Application::Version()) {
+    // Another version of the game wrote the file: the age gate asks again.
+    _saveGameData.AgeRangeType = UIPrivacyController::AgeRangeType::None;
+    _saveGameData.CCPAComplianceEnabled = false;
+    _saveGameData.UIRateGameEnabled = true;
+  }
+  return true;
+}
+
+void SaveGameController::ReplaceUnreadableSave(const std::filesystem::path& path, const std::string& why) {
+  std::filesystem::path kept = path;
+  kept += kUnreadableSuffix;
+  std::error_code error;
+  std::filesystem::rename(path, kept, error);
+  Debug::LogError("SaveGameController - the save file " + Describe(path) + " is no save (" + why +
+                  "); a new save starts" + (error ? "." : ", and the old file is kept as \"" + kept.string() + "\"."));
+  EraseGame();
+}
+
+void SaveGameController::EraseGame() {
+  _saveGameData = SaveGameData{};
+  const bool wasErasing = _erasing;
+  _erasing = true;
+  // A failed write shows when the file is read back.
+  if (!_hacked) WriteRecord();
+  LoadGame();
+  _erasing = wasErasing;
+}
+
+void SaveGameController::RunOnInMemory(const std::filesystem::path& path) {
+  _saveGameData = SaveGameData{};
+  _saveGameData.Version = std::string(engine::Application::Version());
+  Debug::LogError("SaveGameController - a new save could not be written to " + Describe(path) +
+                  " and read back; the game runs on a new record in memory and tries again at the next save.");
+}
+
+}  // namespace game

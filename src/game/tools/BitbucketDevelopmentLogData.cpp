@@ -1,0 +1,24 @@
+#include "game/tools/BitbucketDevelopmentLogData.h"
+
+namespace game {
+
+void BitbucketDevelopmentLogData::DeclareFields(engine::Fields<BitbucketDevelopmentLogData>& fields) {
+  using D = BitbucketDevelopmentLogData;
+  fields.Add("Month", &D::Month);
+  fields.Add("Day", &D::Day).Range(1, 31);
+  fields.Add("Year", &D::Year).Min(FirstYear);
+  fields.Add("LogList", &D::LogList);
+}
+
+BitbucketDevelopmentLogData BitbucketDevelopmentLogData::NewEntry(std::time_t now) {
+  std::tm local{};
+  localtime_r(&now, &local);
+  BitbucketDevelopmentLogData entry;
+  entry.Month = static_cast<MonthType>(local.tm_mon + 1);
+  entry.Day = local.tm_mday;
+  entry.Year = local.tm_year + 1900;
+  entry.LogList.emplace_back();
+  return entry;
+}
+
+}  // namespace game

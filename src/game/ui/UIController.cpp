@@ -1,0 +1,457 @@
+#include "game/ui/UIController.h"
+
+#include <utility>
+#include <vector>
+
+#include "game/ads/AdController.h"
+#include "game/audio/AudioController.h"
+#include "game/debug/Debug.h"
+#include "game/privacy/UIPrivacyController.h"
+#include "game/save/SaveGameController.h"
+#include "game/ui/UIAnimator.h"
+#include "game/ui/UIConfirm.h"
+#include "game/ui/UICredits.h"
+#include "game/ui/UIGame.h"
+#include "game/ui/UIGameOver.h"
+#include "game/ui/UIInfo.h"
+#include "game/ui/UIMainMenu.h"
+#include "game/ui/UIOptions.h"
+#include "game/ui/UIPause.h"
+#include "game/ui/UIScreen.h"
+#include "game/ui/UIShop.h"
+#include "game/ui/UITutorial.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/services/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+
+namespace game {
+
+namespace {
+using T = UIController::UIType;
+
+// Screens that are closed by their own buttons only: a tap on the background behind
+// them, and the back key while they are in front, do nothing.
+bool ClosedByOwnButtonsOnly(T type) {
+  return type == T::Pause || type == T::GameContinue || type == T::GameOver || type == T::Tutorial ||
+         type == T::RateGame;
+}
+
+constexpr const char* RefusedDisplay = "The display for this UI is not implemented yet...";
+constexpr const char* RefusedHide = "The hide for this UI is not implemented yet...";
+constexpr const char* RefusedBackground = "The UI background previous UI is not implemented yet...";
+}  // namespace
+
+void UIController::DeclareFields(engine::Fields<UIController>& fields) {
+  fields.Add("_uiBackgroundPrefab", &UIController::_uiBackgroundPrefab).Template();
+  fields.Add("_deviceOrientationType", &UIController::_deviceOrientationType);
+  fields.Add("_hideAllExceptFirstUIOnLaunch", &UIController::_hideAllExceptFirstUIOnLaunch);
+  fields.Add("_firstUI", &UIController::_firstUI);
+  fields.Add("_uiGame", &UIController::_uiGame);
+  fields.Add("_uiMainMenu", &UIController::_uiMainMenu);
+  fields.Add("_uiOptions", &UIController::_uiOptions);
+  fields.Add("_uiCredits", &UIController::_uiCredits);
+  fields.Add("_uiShop", &UIController::_uiShop);
+  fields.Add("_uiPause", &UIController::_uiPause);
+  fields.Add("_uiGameOver", &UIController::_uiGameOver);
+  fields.Add("_uiTutorial", &UIController::_uiTutorial);
+  fields.Add("_uiConfirm", &UIController::_uiConfirm);
+  fields.Add("_uiInfo", &UIController::_uiInfo);
+  fields.Add("_uiPrivacyController", &UIController::_uiPrivacyController);
+  fields.Action("DisplayUIMainMenu", &UIController::DisplayUIMainMenu);
+  fields.Action("DisplayUIGame", &UIController::DisplayUIGame);
+  fields.Action("DisplayUIOptions", &UIController::DisplayUIOptions);
+  fields.Action("DisplayUICredits", &UIController::DisplayUICredits);
+  fields.Action("DisplayUIShop", &UIController::DisplayUIShop);
+  fields.Action("DisplayUIPause", &UIController::DisplayUIPause);
+  fields.Action("DisplayUIGameOver", &UIController::DisplayUIGameOver);
+  fields.Action("UIHide", &UIController::UIHide);
+  fields.Action("EnableUIHide", &UIController::EnableUIHide);
+  fields.Action("DisableUIHide", &UIController::DisableUIHide);
+  fields.Action("HideAllUI", &UIController::HideAllUI);
+}
+
+void UIController::SetScreens(const ScreenReferences& screens) {
+  _uiGame = screens.game;
+  _uiMainMenu = screens.mainMenu;
+  _uiOptions = screens.options;
+  _uiCredits = screens.credits;
+  _uiShop = screens.shop;
+  _uiPause = screens.pause;
+  _uiGameOver = screens.gameOver;
+  _uiTutorial = screens.tutorial;
+  _uiConfirm = screens.confirm;
+  _uiInfo = screens.info;
+  _uiPrivacyController = screens.privacyController;
+}
+
+void UIController::SetUIBackgroundPrefab(engine::GameObject* prefab) { _uiBackgroundPrefab = prefab; }
+
+// ---- creation and start ------------------------------------------------------
+
+void UIController::OnControllerAwake() {
+  _uiCanvas = GetComponentInChildren<engine::Canvas>(true);
+  if (engine::Canvas* canvas = _uiCanvas.Get()) canvas->SetWorldCamera(engine::Camera::Main());
+  MakeUIBackground();
+  PushUI(UIType::Display);
+}
+
+void UIController::MakeUIBackground() {
+  engine::GameObject* prefab = _uiBackgroundPrefab.Get();
+  engine::Canvas* canvas = _uiCanvas.Get();
+  if (!prefab || !canvas) {
+    Debug::LogError("UIController - the UI background needs its template and the UI canvas");
+    return;
+  }
+  engine::GameObject* background = engine::GameObject::Instantiate(*prefab, canvas->GetTransform());
+  background->SetName("UI Background");
+  _uiBackgroundGO = background;
+  _uiBackgroundRectTransform = dynamic_cast<engine::RectTransform*>(background->GetTransform());
+  background->GetTransform()->SetAsFirstSibling();
+  _uiBackgroundButton = background->GetComponent<engine::Button>();
+  if (engine::Button* button = _uiBackgroundButton.Get()) {
+    engine::Ref<UIController> self(this);
+    _uiBackgroundListener = button->OnClick().AddListener([self] {
+      if (UIController* ui = self.Get()) ui->UIBackground();
+    });
+  }
+}
+
+void UIController::Start() {
+  HideAllUIExceptFirstUIOnLaunch();
+  const SaveGameController* save = SaveGameController::Instance();
+  if (save && save->Hacked())
+    if (UIInfo* info = _uiInfo.Get()) info->Hacked();
+}
+
+void UIController::TakeOver(const UIController& previous) {
+  // A game under way is over with the garden it was played in: the player goes back
+  // to the main menu then, and to a screen of the main menu's when on one.
+  const UIType was = previous.ActiveUI();
+  if (was == T::Options || was == T::Credits || was == T::Shop) _reopenAfterReload = was;
+}
+
+void UIController::Update() {
+  ReopenScreenAfterReload();
+  if (BackKeyPressed()) UIHide();
+}
+
+void UIController::ReopenScreenAfterReload() {
+  const UIType screen = std::exchange(_reopenAfterReload, T::Display);
+  // The age gate or the tampered-save notice, shown in its place, stays in front.
+  if (screen == T::Display || _activeUI != T::MainMenu) return;
+  HideScreen(T::MainMenu, false);
+  DisplayScreen(screen, false);
+}
+
+bool UIController::BackKeyPressed() const {
+  const AdController* ads = AdController::Instance();
+  if (ads && ads->CustomAdDisplaying()) return false;
+  if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return false;
+  if (engine::Application::Platform() == engine::Application::RuntimePlatform::IPhonePlayer) return false;
+  const SaveGameController* save = SaveGameController::Instance();
+  if (save && save->Hacked()) return false;
+  return !ClosedByOwnButtonsOnly(_activeUI);
+}
+
+// ---- the stack -----------------------------------------------------------------
+
+void UIController::PushUI(UIType activeUI) {
+  _previousUI = _activeUI;
+  _uiStack.push_back(activeUI);
+  _activeUI = activeUI;
+}
+
+void UIController::PopUI() {
+  // The base entry stays: every flow pops only what it pushed.
+  if (_uiStack.size() <= 1) {
+    Debug::LogWarning("UIController - nothing to pop above the base screen");
+    return;
+  }
+  _previouslyUsedUI = _activeUI;
+  _uiStack.pop_back();
+  _activeUI = _uiStack.back();
+}
+
+// ---- screens -------------------------------------------------------------------
+
+UIScreen* UIController::ScreenOf(UIType type) const {
+  switch (type) {
+    case T::Game:
+      return _uiGame.Get();
+    case T::MainMenu:
+      return _uiMainMenu.Get();
+    case T::Options:
+      return _uiOptions.Get();
+    case T::Credits:
+      return _uiCredits.Get();
+    case T::Shop:
+      return _uiShop.Get();
+    case T::Pause:
+      return _uiPause.Get();
+    case T::GameOver:
+      return _uiGameOver.Get();
+    case T::Tutorial:
+      return _uiTutorial.Get();
+    case T::Confirm:
+      return _uiConfirm.Get();
+    case T::Info:
+      return _uiInfo.Get();
+    default:
+      return nullptr;
+  }
+}
+
+void UIController::DisplayScreen(UIType type, bool displayUIBackground) const {
+  if (UIScreen* screen = ScreenOf(type)) screen->Display(displayUIBackground);
+}
+
+void UIController::HideScreen(UIType type, bool hideUIBackground) const {
+  if (UIScreen* screen = ScreenOf(type)) screen->Hide(hideUIBackground);
+}
+
+void UIController::PlayClick() const {
+  if (AudioController* audio = AudioController::Instance())
+    audio->PlaySoundEffect(AudioController::SoundEffectType::ButtonClick);
+}
+
+void UIController::RefuseDisplay() const { Debug::Log(RefusedDisplay); }
+
+// ---- transitions ---------------------------------------------------------------
+
+void UIController::DisplayUIMainMenu() {
+  PlayClick();
+  switch (_activeUI) {
+    case T::Display:
+      break;
+    case T::Options:
+      HideScreen(T::Options, false);
+      break;
+    case T::Pause:
+      HideScreen(T::Pause, true);
+      HideScreen(T::Game, false);
+      break;
+    case T::GameOver:
+      HideScreen(T::GameOver, true);
+      HideScreen(T::Game, false);
+      break;
+    case T::Info:
+      return;  // the tampered-save notice stays on top
+    default:
+      RefuseDisplay();
+      return;
+  }
+  DisplayScreen(T::MainMenu, false);
+}
+
+void UIController::DisplayUIGame() {
+  PlayClick();
+  switch (_activeUI) {
+    case T::GameOver:
+      HideScreen(T::GameOver, true);
+      break;
+    case T::MainMenu:
+      HideScreen(T::MainMenu, false);
+      break;
+    case T::Display:
+      break;
+    default:
+      RefuseDisplay();
+      return;
+  }
+  DisplayScreen(T::Game, false);
+}
+
+void UIController::DisplayUIOptions() {
+  PlayClick();
+  if (_activeUI != T::MainMenu) return RefuseDisplay();
+  HideScreen(T::MainMenu, false);
+  DisplayScreen(T::Options, false);
+}
+
+void UIController::DisplayUICredits() {
+  PlayClick();
+  if (_activeUI != T::MainMenu) return RefuseDisplay();
+  HideScreen(T::MainMenu, false);
+  DisplayScreen(T::Credits, false);
+}
+
+void UIController::DisplayUIShop() {
+  PlayClick();
+  if (_activeUI != T::MainMenu) return RefuseDisplay();
+  HideScreen(T::MainMenu, false);
+  DisplayScreen(T::Shop, false);
+}
+
+void UIController::DisplayUIPause() {
+  PlayClick();
+  if (_activeUI != T::Game) return RefuseDisplay();
+  DisplayScreen(T::Pause, true);
+}
+
+void UIController::DisplayUIGameOver() {
+  PlayClick();
+  if (_activeUI != T::Game) return RefuseDisplay();
+  DisplayScreen(T::GameOver, true);
+}
+
+void UIController::DisplayUITutorial() {
+  if (_activeUI != T::Game) return RefuseDisplay();
+  DisplayScreen(T::Tutorial, true);
+}
+
+void UIController::DisplayUIConfirm() {
+  switch (_activeUI) {
+    case T::Game:
+    case T::MainMenu:
+    case T::Options:
+    case T::Credits:
+    case T::Shop:
+    case T::Mission:
+    case T::GameOver:
+      DisplayScreen(T::Confirm, true);
+      return;
+    default:
+      RefuseDisplay();
+  }
+}
+
+void UIController::DisplayUIInfo() {
+  PlayClick();
+  switch (_activeUI) {
+    case T::Display:
+    case T::Game:
+    case T::MainMenu:
+    case T::Options:
+    case T::Credits:
+    case T::Shop:
+    case T::Mission:
+    case T::GameOver:
+      DisplayScreen(T::Info, true);
+      return;
+    case T::Confirm:
+      return;
+    default:
+      RefuseDisplay();
+  }
+}
+
+bool UIController::DialogTakesBackgroundAway(UIType screenBelow, UIType otherDialog) const {
+  return !(screenBelow == T::Pause || screenBelow == T::GameOver || screenBelow == T::Tutorial ||
+           screenBelow == T::RateGame || screenBelow == otherDialog);
+}
+
+void UIController::UIHide() {
+  if (!_uiHideEnabled) return;
+  PlayClick();
+  switch (_activeUI) {
+    case T::Game:
+      DisplayScreen(T::Pause, true);
+      break;
+    case T::MainMenu:
+      if (UIConfirm* confirm = _uiConfirm.Get()) confirm->QuitApplication();
+      break;
+    case T::Options:
+    case T::Credits:
+    case T::Shop:
+      HideScreen(_activeUI, false);
+      DisplayScreen(T::MainMenu, false);
+      break;
+    case T::Pause:
+      HideScreen(T::Pause, true);
+      break;
+    case T::GameOver:
+      DisplayUIGame();
+      break;
+    case T::Tutorial:
+      HideScreen(T::Tutorial, true);
+      break;
+    case T::Confirm:
+      HideScreen(T::Confirm, DialogTakesBackgroundAway(_previousUI, T::Info));
+      break;
+    case T::Info:
+      HideScreen(T::Info, DialogTakesBackgroundAway(_previousUI, T::Confirm));
+      break;
+    default:
+      Debug::Log(RefusedHide);
+  }
+}
+
+// ---- the UI background ---------------------------------------------------------
+
+void UIController::UIBackground() {
+  if (ClosedByOwnButtonsOnly(_activeUI)) return;
+  UIHide();
+}
+
+void UIController::SetUIBackgroundToPreviousUI() {
+  engine::RectTransform* background = _uiBackgroundRectTransform.Get();
+  if (!background) return;
+  if (_previousUI == T::Display) return;
+  UIScreen* screen = ScreenOf(_previousUI);
+  if (screen) {
+    background->SetParent(screen->GetTransform(), true);
+    background->SetAsFirstSibling();
+    return;
+  }
+  const bool known = _previousUI == T::Game || _previousUI == T::MainMenu || _previousUI == T::Options ||
+                     _previousUI == T::Credits || _previousUI == T::Shop || _previousUI == T::Pause ||
+                     _previousUI == T::GameOver || _previousUI == T::Tutorial || _previousUI == T::Confirm ||
+                     _previousUI == T::Info;
+  if (known) return;  // a screen this scene does not have: the background stays where it is
+  Debug::Log(RefusedBackground);
+  background->SetParent(nullptr, true);
+  background->SetAsFirstSibling();
+}
+
+void UIController::RemoveUIBackgroundButtonListeners() {
+  if (engine::Button* button = _uiBackgroundButton.Get()) button->OnClick().RemoveAllListeners();
+}
+
+// ---- parking -------------------------------------------------------------------
+
+void UIController::HideAllUI() {
+  std::vector<UIAnimator*> animators;
+  engine::SceneManager& scenes = engine::Engine::Current().Scenes();
+  scenes.ActiveScene().FindObjectsOfType(animators, true);
+  scenes.PersistentScene().FindObjectsOfType(animators, true);
+  for (UIAnimator* animator : animators) animator->HideUI();
+}
+
+void UIController::HideAllUIExceptFirstUI() {
+  HideAllUI();
+  UIScreen* first =
+      _firstUI == FirstUIType::Game ? static_cast<UIScreen*>(_uiGame.Get()) : static_cast<UIScreen*>(_uiMainMenu.Get());
+  if (first)
+    if (UIAnimator* animator = first->GetUIAnimator()) animator->DisplayUI();
+}
+
+void UIController::HideAllUIExceptFirstUIOnLaunch() {
+  if (_hideAllExceptFirstUIOnLaunch) HideAllUIExceptFirstUI();
+}
+
+// ---- the canvas ----------------------------------------------------------------
+
+void UIController::SetDeviceOrientation(DeviceOrientationType orientation) {
+  _deviceOrientationType = orientation;
+  if (orientation == DeviceOrientationType::Portrait)
+    SetCanvasScalerReferenceResolution(480, 320);
+  else
+    SetCanvasScalerReferenceResolution(320, 480);
+}
+
+void UIController::SetCanvasScalerReferenceResolution(int width, int height) {
+  engine::CanvasScaler* scaler = GetComponentInChildren<engine::CanvasScaler>(true);
+  if (!scaler) return;
+  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({static_cast<float>(width), static_cast<float>(height)});
+  scaler->SetMatchWidthOrHeight(0.5f);
+}
+
+}  // namespace game

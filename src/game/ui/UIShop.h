@@ -1,0 +1,141 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+#include <vector>
+
+#include "game/ui/UIScreen.h"
+#include "platform/core/Object.h"
+#include "platform/scene/Fields.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class Beekeeper;
+class ShopItem;
+class UIScrollRectSnapScroll;
+
+// The shop: one basket per page of a pager, bought with coins and chosen for the
+// beekeeper. The pages are copies of one template page made when the shop is created;
+// what each item is comes from the catalogue (AssetController's ShopItemAsset), and what
+// the player owns and wears from the save record. A purchase does not equip: the next
+// tap on a bought item does, and every beekeeper in the scene changes basket at once.
+class UIShop : public engine::Cloneable<UIShop, UIScreen> {
+ public:
+  HF_DESIGNER_FIELDS(UIShop);
+
+  // The items, by page: ShopItemN is page, owned-array entry and basket N - 1.
+  enum class ShopItemType {
+    ShopItem1,
+    ShopItem2,
+    ShopItem3,
+    ShopItem4,
+    ShopItem5,
+    ShopItem6,
+    ShopItem7,
+    ShopItem8,
+    ShopItem9,
+    ShopItem10,
+    ShopItem11,
+    ShopItem12,
+    ShopItem13,
+    ShopItem14,
+    ShopItem15,
+    ShopItem16,
+    ShopItem17,
+    ShopItem18,
+    ShopItem19,
+    ShopItem20,
+    ShopItem21,
+    ShopItem22,
+    ShopItem23,
+    ShopItem24,
+    ShopItem25,
+    ShopItem26,
+    ShopItem27,
+    ShopItem28,
+    ShopItem29,
+    ShopItem30,
+    ShopItem31,
+    ShopItem32,
+    ShopItem33,
+    ShopItem34,
+    ShopItem35,
+    ShopItem36,
+    ShopItem37,
+    ShopItem38,
+    ShopItem39,
+    ShopItem40,
+    ShopItem41,
+    ShopItem42,
+    ShopItem43,
+    ShopItem44,
+    ShopItem45,
+    ShopItem46,
+    ShopItem47,
+    ShopItem48,
+    ShopItem49,
+    ShopItem50,
+  };
+  BOOST_DESCRIBE_NESTED_ENUM(ShopItemType, ShopItem1, ShopItem2, ShopItem3, ShopItem4, ShopItem5, ShopItem6, ShopItem7,
+                             ShopItem8, ShopItem9, ShopItem10, ShopItem11, ShopItem12, ShopItem13, ShopItem14,
+                             ShopItem15, ShopItem16, ShopItem17, ShopItem18, ShopItem19, ShopItem20, ShopItem21,
+                             ShopItem22, ShopItem23, ShopItem24, ShopItem25, ShopItem26, ShopItem27, ShopItem28,
+                             ShopItem29, ShopItem30, ShopItem31, ShopItem32, ShopItem33, ShopItem34, ShopItem35,
+                             ShopItem36, ShopItem37, ShopItem38, ShopItem39, ShopItem40, ShopItem41, ShopItem42,
+                             ShopItem43, ShopItem44, ShopItem45, ShopItem46, ShopItem47, ShopItem48, ShopItem49,
+                             ShopItem50)
+  static constexpr int ShopItemTypeCount = 50;
+
+  // Default: each page shows its item's picture. Custom: the pictures are hidden and the
+  // item of the current page stands in the garden as a copy of its template.
+  enum class ShopItemDisplayType { Default, Custom };
+  BOOST_DESCRIBE_NESTED_ENUM(ShopItemDisplayType, Default, Custom)
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  void Display(bool displayUIBackground) override;
+  void Hide(bool hideUIBackground) override;
+  UIController::UIType ScreenType() const override { return UIController::UIType::Shop; }
+
+  // A tap on an item's page: buys it when not owned (if the coins reach), equips it when
+  // owned and not worn, and does nothing when it is worn already.
+  void InteractItem(int index);
+  // Every page in view refreshes what it shows, the beekeepers put on the worn basket
+  // and, in the custom display, the current page's object is shown.
+  void UpdateAllDisplay();
+  // Every beekeeper wears the basket of the save record's equipped item.
+  void EquipShopItem();
+  void DisplayCustomShopItem();
+  void HideAllCustomShopItem();
+
+  ShopItemDisplayType ShopItemDisplay() const { return _shopItemDisplay; }
+  ShopItemType LastShopItemType() const { return _lastShopItemType; }
+  int ItemCount() const { return static_cast<int>(_lastShopItemType) + 1; }
+  UIScrollRectSnapScroll* Pager() const { return _uiScrollRectSnapScroll.Get(); }
+  std::vector<ShopItem*> ShopItems() const;
+  // The custom display's object of an item, or null.
+  engine::GameObject* CustomShopItem(int index) const;
+
+ private:
+  void BuildPages();
+  void BuildCustomShopItems();
+  void UpdateItemInfoDisplay();
+
+  engine::Ref<engine::Transform> _shopItemContainerTransform;
+  engine::Ref<UIScrollRectSnapScroll> _uiScrollRectSnapScroll;
+  ShopItemDisplayType _shopItemDisplay = ShopItemDisplayType::Default;
+  ShopItemType _lastShopItemType = ShopItemType::ShopItem2;
+  std::vector<engine::Ref<ShopItem>> _shopItemArray;
+  std::vector<engine::Ref<engine::GameObject>> _customShopItemArray;
+  std::vector<engine::Ref<Beekeeper>> _beekeepers;
+  // The page whose object the custom display shows, so a page turn shows the next one.
+  int _customShopItemPage = -1;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/ui/UIViewCounter.h"
+#include "platform/scene/Fields.h"
+
+namespace game {
+
+// The coin bank's display: counts to the save record's coins when the game controller
+// says they changed.
+class UIViewCoin : public engine::Cloneable<UIViewCoin, UIViewCounter> {
+ public:
+  HF_DESIGNER_FIELDS(UIViewCoin);
+
+  void SetCoinText(engine::Text* coinText) { SetLabel(coinText); }
+  engine::Text* CoinText() const { return Label(); }
+  int CoinAmount() const { return ShownAmount(); }
+
+  void UpdateCoinText(float duration) { UpdateText(duration); }
+  engine::Routine CoinCountToTarget(int targetAmount, float duration) { return CountToTarget(targetAmount, duration); }
+
+ protected:
+  int SourceValue() const override;
+};
+
+}  // namespace game

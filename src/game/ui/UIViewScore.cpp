@@ -1,0 +1,17 @@
+#include "game/ui/UIViewScore.h"
+
+#include "game/save/SaveGameController.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+void UIViewScore::DeclareFields(engine::Fields<UIViewScore>& fields) {
+  fields.Add<engine::Ref<engine::Text>>("_scoreText", &UIViewScore::_label);
+}
+
+int UIViewScore::SourceValue() const {
+  const SaveGameController* save = SaveGameController::Instance();
+  return save ? save->GetSaveGameData().Score : 0;
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/ui/UIViewCounter.h"
+#include "platform/scene/Fields.h"
+
+namespace game {
+
+// The score's display: counts to the save record's score when the game controller says
+// it changed.
+class UIViewScore : public engine::Cloneable<UIViewScore, UIViewCounter> {
+ public:
+  HF_DESIGNER_FIELDS(UIViewScore);
+
+  void SetScoreText(engine::Text* scoreText) { SetLabel(scoreText); }
+  engine::Text* ScoreText() const { return Label(); }
+  int ScoreAmount() const { return ShownAmount(); }
+
+  void UpdateScoreText(float duration) { UpdateText(duration); }
+  engine::Routine ScoreCountToTarget(int targetAmount, float duration) { return CountToTarget(targetAmount, duration); }
+
+ protected:
+  int SourceValue() const override;
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "game/world/Beekeeper.h"
+
+#include <string>
+
+#include "game/debug/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace game {
+
+void Beekeeper::DeclareFields(engine::Fields<Beekeeper>& fields) {
+  fields.Add("_speed", &Beekeeper::_speed);
+  fields.Add("_maxDistanceFromCenter", &Beekeeper::_maxDistanceFromCenter).Min(0);
+  fields.Add("_basketSpriteRenderer", &Beekeeper::_basketSpriteRenderer);
+  fields.Add("_basketSprites", &Beekeeper::_basketSprites);
+  fields.Add("_basketColors", &Beekeeper::_basketColors);
+  fields.Add("_tutorialInfoGameObject", &Beekeeper::_tutorialInfoGameObject);
+}
+
+void Beekeeper::Awake() {
+  _direction = engine::Vector3::Right();
+  _animator = GetComponentInChildren<engine::Animator>(true);
+}
+
+void Beekeeper::RemapReferences(const engine::ReferenceMap& map) {
+  map.Remap(_basketSpriteRenderer);
+  map.Remap(_tutorialInfoGameObject);
+}
+
+void Beekeeper::Update() {
+  engine::Transform* transform = GetTransform();
+  engine::Vector3 position = transform->Position() + _direction * (_speed * engine::Time::DeltaTime());
+  // Past the right edge: back in from the left, on the same ground.
+  if (position.x > _maxDistanceFromCenter) position = {-_maxDistanceFromCenter, position.y, 0.0f};
+  transform->SetPosition(position);
+  if (_animator) _animator->SetBool("Walk", true);
+}
+
+void Beekeeper::ChangeBasketSprite(int index) {
+  const size_t i = static_cast<size_t>(index);
+  if (index < 0 || i >= _basketSprites.size() || i >= _basketColors.size()) {
+    Debug::LogWarning("Beekeeper: no basket for shop item " + std::to_string(index) + "; the basket stays as it is");
+    return;
+  }
+  if (!_basketSpriteRenderer) return;
+  _basketSpriteRenderer->SetSprite(_basketSprites[i]);
+  _basketSpriteRenderer->SetColor(_basketColors[i]);
+}
+
+void Beekeeper::ShowTutorialInfo() {
+  if (_tutorialInfoGameObject) _tutorialInfoGameObject->SetActive(true);
+}
+
+void Beekeeper::HideTutorialInfo() {
+  if (_tutorialInfoGameObject) _tutorialInfoGameObject->SetActive(false);
+}
+
+void Beekeeper::SetBasketSpriteRenderer(engine::SpriteRenderer* renderer) { _basketSpriteRenderer = renderer; }
+void Beekeeper::SetTutorialInfoGameObject(engine::GameObject* label) { _tutorialInfoGameObject = label; }
+
+}  // namespace game

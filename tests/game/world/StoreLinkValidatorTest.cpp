@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ValidateStoreLinks.h"
+#include "game/tools/StoreLinkValidator.h"
+#include "platform/services/AssetPaths.h"
+#include "platform/ui/Clipboard.h"
+#include "support/ScratchFolder.h"
+
+using game::StoreLinkValidator;
+
+namespace {
+
+const StoreLinkValidator::StoreAddresses Stores{"https://play.example", "https://apps.example", "com.maker."};
+
+TEST(StoreLinkValidatorTest, TheProjectFolderNameComesFromTheFolderAboveTheAssets) {
+  EXPECT_EQ(StoreLinkValidator::ProjectFolderName("/home/me/Honey-Flick/assets"), "honeyflick");
+  EXPECT_EQ(StoreLinkValidator::ProjectFolderName("/home/me/Honey Flick 2/assets/"), "honeyflick2");
+  EXPECT_EQ(StoreLinkValidator::ProjectFolderName("/home/me/a&b=c?d/assets"), "abcd") << "nothing a query could read";
+  EXPECT_EQ(StoreLinkValidator::ProjectFolderName("assets"), "");
+}
+
+TEST(StoreLinkValidatorTest, ANegativeAppleIdBecomesZeroAndBothLinksAreRebuilt) {
+  const auto links = StoreLinkValidator::Validate(-3, Stores, "/work/HoneyFlick/assets");
+  EXPECT_EQ(links.appleID, 0);
+  EXPECT_EQ(links.iOSURL, "https://apps.example/ca/app/id0?mt=8");
+  EXPECT_EQ(links.androidURL, "https://play.example/store/apps/details?id=com.maker.honeyflick");
+  EXPECT_EQ(StoreLinkValidator::Validate(1234567, Stores, "/p/x/assets").iOSURL,
+            "https://apps.example/ca/app/id1234567?mt=8");
+}
+
+TEST(StoreLinkValidatorTest, TestingAnEmptyLinkFailsAndASetLinkGoesToTheClipboard) {
+  engine::Clipboard::SetText("before");
+  EXPECT_FALSE(StoreLinkValidator::TestAndroidURL(""));
+  EXPECT_FALSE(StoreLinkValidator::TestIOSURL(""));
+  EXPECT_EQ(engine::Clipboard::GetText(), "before");
+  EXPECT_TRUE(StoreLinkValidator::TestIOSURL("https://apps.example/ca/app/id5?mt=8"));
+  EXPECT_EQ(engine::Clipboard::GetText(), "https://apps.example/ca/app/id5?mt=8");
+  EXPECT_EQ(StoreLinkValidator::AndroidURLError,
+            "Build Error - Android store page URL not setup properly.\nWill fail android publish build.");
+}
+
+// The designer command on a copy of the data, in a project folder named "Honey-Flick".
+class ValidateStoreLinksCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _previousRoot = engine::AssetPaths::Root();
+    _assets = testing_support::ScratchFolder("store-links") / "Honey-Flick" / "assets";
+    std::filesystem::create_directories(_assets / "data");
+    std::filesystem::create_directories(_assets / "scenes");
+    WriteGame({{"type", "GameController"}, {"_currencyName", "Coin"}, {"_appleID", -3}});
+    Write("store.json", {{"androidStoreAddress", "https://play.example"},
+                         {"iOSStoreAddress", "https://apps.example"},
+                         {"packagePrefix", "com.maker."}});
+    engine::AssetPaths::SetRoot(_assets);
+  }
+  void TearDown() override { engine::AssetPaths::SetRoot(_previousRoot); }
+
+  void Write(const std::string& name, const nlohmann::ordered_json& json) {
+    std::ofstream(_assets / "data" / name) << json.dump(2);
+  }
+  // A "Game" scene whose game controller has these fields.
+  void WriteGame(const nlohmann::ordered_json& controller) {
+    const nlohmann::ordered_json scene = {
+        {"children", {{{"name", "Game Controller"}, {"components", nlohmann::ordered_json::array({controller})}}}}};
+    std::ofstream(_assets / "scenes" / "Game.json") << scene.dump(2);
+  }
+  nlohmann::ordered_json ReadGame() {
+    return nlohmann::ordered_json::parse(
+        std::ifstream(_assets / "scenes" / "Game.json"))["children"][0]["components"][0];
+  }
+
+  std::filesystem::path _assets;
+  std::filesystem::path _previousRoot;
+};
+
+TEST_F(ValidateStoreLinksCommandTest, TestingBeforeValidatingFailsThenValidatingRewritesTheLinksInPlace) {
+  EXPECT_EQ(app::RunValidateStoreLinks(true, false), 1) << "the Android link is still empty";
+  EXPECT_EQ(app::RunValidateStoreLinks(false, false), 0);
+  const auto game = ReadGame();
+  EXPECT_EQ(game["_appleID"], 0);
+  EXPECT_EQ(game["_androidURL"], "https://play.example/store/apps/details?id=com.maker.honeyflick");
+  EXPECT_EQ(game["_iOSURL"], "https://apps.example/ca/app/id0?mt=8");
+  EXPECT_EQ(std::next(game.begin()).key(), "_currencyName") << "the other values keep their place";
+  EXPECT_EQ(app::RunValidateStoreLinks(true, true), 0);
+  EXPECT_EQ(engine::Clipboard::GetText(), "https://apps.example/ca/app/id0?mt=8");
+}
+
+TEST_F(ValidateStoreLinksCommandTest, AMissingStoreFileIsReportedAndChangesNothing) {
+  std::filesystem::remove(_assets / "data" / "store.json");
+  EXPECT_EQ(app::RunValidateStoreLinks(false, false), 1);
+  EXPECT_EQ(ReadGame()["_appleID"], -3);
+}
+
+}  // namespace
