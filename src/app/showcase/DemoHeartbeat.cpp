@@ -6,10 +6,10 @@
 namespace app {
 
 void DemoHeartbeat::DeclareFields(engine::Fields<DemoHeartbeat>& fields) {
-  fields.Add("_sun", &DemoHeartbeat::_sun);
-  fields.Add("_explosion", &DemoHeartbeat::_explosion);
-  fields.Add("_sunTrigger", &DemoHeartbeat::_sunTrigger);
-  fields.Add("_interval", &DemoHeartbeat::_interval).Range(0.05, 3600);
+  HF_FIELD(_sun);
+  HF_FIELD(_explosion);
+  HF_FIELD(_sunTrigger);
+  HF_FIELD(_interval).Range(0.05, 3600);
 }
 
 void DemoHeartbeat::Start() { StartCoroutine(Beats()); }

@@ -11,11 +11,11 @@
 namespace app {
 
 void WidgetShowcaseReadout::DeclareFields(engine::Fields<WidgetShowcaseReadout>& fields) {
-  fields.Add("_tapsText", &WidgetShowcaseReadout::_tapsText);
-  fields.Add("_volumeText", &WidgetShowcaseReadout::_volumeText);
-  fields.Add("_volumeSlider", &WidgetShowcaseReadout::_volumeSlider);
-  fields.Add("_clockFill", &WidgetShowcaseReadout::_clockFill);
-  fields.Add("_clockPeriod", &WidgetShowcaseReadout::_clockPeriod).Range(0.05, 3600);
+  HF_FIELD(_tapsText);
+  HF_FIELD(_volumeText);
+  HF_FIELD(_volumeSlider);
+  HF_FIELD(_clockFill);
+  HF_FIELD(_clockPeriod).Range(0.05, 3600);
   fields.Action("Tap", &WidgetShowcaseReadout::Tap);
 }
 

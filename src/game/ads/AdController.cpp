@@ -30,14 +30,14 @@ void LogLoad(const char* kind, const engine::AdNetwork::LoadResult& result) {
 }  // namespace
 
 void AdController::DeclareFields(engine::Fields<AdController>& fields) {
-  fields.Add("_customAdPosition", &AdController::_customAdPosition);
-  fields.Add("_admobBannerAd", &AdController::_admobBannerAd);
-  fields.Add("_androidAdmobBannerId", &AdController::_androidAdmobBannerId);
-  fields.Add("_admobInterstitialAd", &AdController::_admobInterstitialAd);
-  fields.Add("_androidAdmobInterstitialId", &AdController::_androidAdmobInterstitialId);
-  fields.Add("_admobRewardBasedVideoAd", &AdController::_admobRewardBasedVideoAd);
-  fields.Add("_androidAdmobRewardBasedVideoId", &AdController::_androidAdmobRewardBasedVideoId);
-  fields.Add("_admobRewardBasedVideoRewardAmount", &AdController::_admobRewardBasedVideoRewardAmount).Min(0);
+  HF_FIELD(_customAdPosition);
+  HF_FIELD(_admobBannerAd);
+  HF_FIELD(_androidAdmobBannerId);
+  HF_FIELD(_admobInterstitialAd);
+  HF_FIELD(_androidAdmobInterstitialId);
+  HF_FIELD(_admobRewardBasedVideoAd);
+  HF_FIELD(_androidAdmobRewardBasedVideoId);
+  HF_FIELD(_admobRewardBasedVideoRewardAmount).Min(0);
 }
 
 void AdController::OnControllerAwake() {

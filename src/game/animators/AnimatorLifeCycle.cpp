@@ -10,9 +10,9 @@
 namespace game {
 
 void AnimatorLifeCycle::DeclareFields(engine::Fields<AnimatorLifeCycle>& fields) {
-  fields.Add("_repeat", &AnimatorLifeCycle::_repeat);
-  fields.Add("_animateOnStart", &AnimatorLifeCycle::_animateOnStart);
-  fields.Add("_animateOnPause", &AnimatorLifeCycle::_animateOnPause);
+  HF_FIELD(_repeat);
+  HF_FIELD(_animateOnStart);
+  HF_FIELD(_animateOnPause);
 }
 
 AnimatorLifeCycle::AnimatorLifeCycle(const AnimatorLifeCycle& other)

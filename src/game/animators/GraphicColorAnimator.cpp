@@ -5,7 +5,7 @@
 namespace game {
 
 void GraphicColorAnimator::DeclareFields(engine::Fields<GraphicColorAnimator>& fields) {
-  fields.Add("_animationColor", &GraphicColorAnimator::_animationColor);
+  HF_FIELD(_animationColor);
   fields.Inherit<TweenAnimator>();
 }
 

@@ -6,9 +6,9 @@
 namespace game {
 
 void PunchScaleAnimator::DeclareFields(engine::Fields<PunchScaleAnimator>& fields) {
-  fields.Add("_animationPunchScale", &PunchScaleAnimator::_animationPunchScale);
-  fields.Add("_animationVibrato", &PunchScaleAnimator::_animationVibrato).Min(0);
-  fields.Add("_animationElasticity", &PunchScaleAnimator::_animationElasticity).Range(0, 1);
+  HF_FIELD(_animationPunchScale);
+  HF_FIELD(_animationVibrato).Min(0);
+  HF_FIELD(_animationElasticity).Range(0, 1);
   fields.Inherit<TweenAnimator>();
 }
 

@@ -6,7 +6,7 @@
 namespace game {
 
 void ScalePulseAnimator::DeclareFields(engine::Fields<ScalePulseAnimator>& fields) {
-  fields.Add("_animationScale", &ScalePulseAnimator::_animationScale);
+  HF_FIELD(_animationScale);
   fields.Inherit<TweenAnimator>();
 }
 

@@ -21,11 +21,10 @@ struct TransformWorldPositionAnimatorData {
 
 inline void TransformWorldPositionAnimatorData::DeclareFields(
     engine::Fields<TransformWorldPositionAnimatorData>& fields) {
-  using S = TransformWorldPositionAnimatorData;
-  fields.Add("Position", &S::Position).Required();
-  fields.Add("DelayUntilStart", &S::DelayUntilStart).Min(0);
-  fields.Add("Duration", &S::Duration).Min(0);
-  fields.Add("EaseType", &S::EaseType);
+  HF_FIELD(Position).Required();
+  HF_FIELD(DelayUntilStart).Min(0);
+  HF_FIELD(Duration).Min(0);
+  HF_FIELD(EaseType);
 }
 
 }  // namespace game

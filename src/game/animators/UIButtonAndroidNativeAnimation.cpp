@@ -10,9 +10,9 @@
 namespace game {
 
 void UIButtonAndroidNativeAnimation::DeclareFields(engine::Fields<UIButtonAndroidNativeAnimation>& fields) {
-  fields.Add("_pressedColor", &UIButtonAndroidNativeAnimation::_pressedColor);
-  fields.Add("_circleImage", &UIButtonAndroidNativeAnimation::_circleImage).Required();
-  fields.Add("_animationDuration", &UIButtonAndroidNativeAnimation::_animationDuration).Min(0);
+  HF_FIELD(_pressedColor);
+  HF_FIELD(_circleImage).Required();
+  HF_FIELD(_animationDuration).Min(0);
 }
 
 void UIButtonAndroidNativeAnimation::Awake() {

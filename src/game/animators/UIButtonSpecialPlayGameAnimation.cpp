@@ -5,7 +5,7 @@ namespace game {
 void UIButtonSpecialPlayGameAnimation::DeclareFields(engine::Fields<UIButtonSpecialPlayGameAnimation>& fields) {
   // In the order designers know: the pulse's own values, then when it plays.
   fields.Inherit<ScalePulseAnimator>();
-  fields.Add("_animateOnEnable", &UIButtonSpecialPlayGameAnimation::_animateOnEnable);
+  HF_FIELD(_animateOnEnable);
 }
 
 void UIButtonSpecialPlayGameAnimation::OnEnable() {

@@ -6,7 +6,7 @@
 namespace game {
 
 void UIImageSpriteAnimator::DeclareFields(engine::Fields<UIImageSpriteAnimator>& fields) {
-  fields.Add("_animationSprite", &UIImageSpriteAnimator::_animationSprite);
+  HF_FIELD(_animationSprite);
   fields.Inherit<TweenAnimator>();
 }
 

@@ -29,15 +29,14 @@ struct UIRectTransformAnchoredPositionAnimatorData {
 
 inline void UIRectTransformAnchoredPositionAnimatorData::DeclareFields(
     engine::Fields<UIRectTransformAnchoredPositionAnimatorData>& fields) {
-  using S = UIRectTransformAnchoredPositionAnimatorData;
-  fields.Add("Position", &S::Position).Required();
-  fields.Add("DelayUntilStart", &S::DelayUntilStart).Min(0);
-  fields.Add("Duration", &S::Duration).Min(0);
-  fields.Add("EaseType", &S::EaseType);
-  fields.Add("ChangeImageOnStart", &S::ChangeImageOnStart);
-  fields.Add("Image", &S::Image);
-  fields.Add("SpriteOnStart", &S::SpriteOnStart);
-  fields.Add("ColorOnStart", &S::ColorOnStart);
+  HF_FIELD(Position).Required();
+  HF_FIELD(DelayUntilStart).Min(0);
+  HF_FIELD(Duration).Min(0);
+  HF_FIELD(EaseType);
+  HF_FIELD(ChangeImageOnStart);
+  HF_FIELD(Image);
+  HF_FIELD(SpriteOnStart);
+  HF_FIELD(ColorOnStart);
 }
 
 }  // namespace game

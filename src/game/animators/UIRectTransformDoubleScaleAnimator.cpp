@@ -5,14 +5,13 @@
 namespace game {
 
 void UIRectTransformDoubleScaleAnimator::DeclareFields(engine::Fields<UIRectTransformDoubleScaleAnimator>& fields) {
-  using Self = UIRectTransformDoubleScaleAnimator;
-  fields.Add("_animationFirstScale", &Self::_animationFirstScale);
-  fields.Add("_animationSecondScale", &Self::_animationSecondScale);
-  fields.Add("_ease", &Self::_ease);
-  fields.Add("_startDelay", &Self::_startDelay).Min(0);
-  fields.Add("_firstScaleDuration", &Self::_firstScaleDuration).Min(0);
-  fields.Add("_secondScaleDuration", &Self::_secondScaleDuration).Min(0);
-  fields.Add("_nextAnimationDelay", &Self::_nextAnimationDelay).Min(0);
+  HF_FIELD(_animationFirstScale);
+  HF_FIELD(_animationSecondScale);
+  HF_FIELD(_ease);
+  HF_FIELD(_startDelay).Min(0);
+  HF_FIELD(_firstScaleDuration).Min(0);
+  HF_FIELD(_secondScaleDuration).Min(0);
+  HF_FIELD(_nextAnimationDelay).Min(0);
   fields.Inherit<AnimatorLifeCycle>();
 }
 

@@ -6,8 +6,8 @@
 namespace game {
 
 void UIRectTransformFullRotationAnimator::DeclareFields(engine::Fields<UIRectTransformFullRotationAnimator>& fields) {
-  fields.Add("_rotateDirectionType", &UIRectTransformFullRotationAnimator::_rotateDirectionType);
-  fields.Add("_rotateAxisType", &UIRectTransformFullRotationAnimator::_rotateAxisType);
+  HF_FIELD(_rotateDirectionType);
+  HF_FIELD(_rotateAxisType);
   fields.Inherit<TweenAnimator>();
 }
 

@@ -6,7 +6,7 @@
 namespace game {
 
 void UIRectTransformRotationAnimator::DeclareFields(engine::Fields<UIRectTransformRotationAnimator>& fields) {
-  fields.Add("_animationRotation", &UIRectTransformRotationAnimator::_animationRotation);
+  HF_FIELD(_animationRotation);
   fields.Inherit<TweenAnimator>();
 }
 

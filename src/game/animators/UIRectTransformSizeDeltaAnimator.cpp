@@ -5,7 +5,7 @@
 namespace game {
 
 void UIRectTransformSizeDeltaAnimator::DeclareFields(engine::Fields<UIRectTransformSizeDeltaAnimator>& fields) {
-  fields.Add("_animationSizeDelta", &UIRectTransformSizeDeltaAnimator::_animationSizeDelta);
+  HF_FIELD(_animationSizeDelta);
   fields.Inherit<TweenAnimator>();
 }
 

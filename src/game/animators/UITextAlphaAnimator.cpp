@@ -6,7 +6,7 @@
 namespace game {
 
 void UITextAlphaAnimator::DeclareFields(engine::Fields<UITextAlphaAnimator>& fields) {
-  fields.Add("_animationAlpha", &UITextAlphaAnimator::_animationAlpha).Range(0, 1);
+  HF_FIELD(_animationAlpha).Range(0, 1);
   fields.Inherit<TweenAnimator>();
 }
 

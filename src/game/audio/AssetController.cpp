@@ -11,8 +11,8 @@
 namespace game {
 
 void AssetController::DeclareFields(engine::Fields<AssetController>& fields) {
-  fields.Add("_audioAsset", &AssetController::_audioAsset);
-  fields.Add("_shopItemAsset", &AssetController::_shopItemAsset);
+  HF_FIELD(_audioAsset);
+  HF_FIELD(_shopItemAsset);
 }
 
 void AssetController::OnControllerAwake() {

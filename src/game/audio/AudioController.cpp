@@ -60,12 +60,12 @@ float AudioController::VolumeToDecibels(float volume) {
 }
 
 void AudioController::DeclareFields(engine::Fields<AudioController>& fields) {
-  fields.Add("_waitTimeSinceSceneLoad", &AudioController::_waitTimeSinceSceneLoad).Range(0, 10);
-  fields.Add("_maximumNumberOfAudioSources", &AudioController::_maximumNumberOfAudioSources).Range(0, 64);
-  fields.Add("_audioMixer", &AudioController::_audioMixer);
-  fields.Add("_backgroundMusicAudioMixerGroup", &AudioController::_backgroundMusicAudioMixerGroup);
-  fields.Add("_soundEffectsAudioMixerGroup", &AudioController::_soundEffectsAudioMixerGroup);
-  fields.Add("_firstBackgroundMusicToPlay", &AudioController::_firstBackgroundMusicToPlay);
+  HF_FIELD(_waitTimeSinceSceneLoad).Range(0, 10);
+  HF_FIELD(_maximumNumberOfAudioSources).Range(0, 64);
+  HF_FIELD(_audioMixer);
+  HF_FIELD(_backgroundMusicAudioMixerGroup);
+  HF_FIELD(_soundEffectsAudioMixerGroup);
+  HF_FIELD(_firstBackgroundMusicToPlay);
 }
 
 void AudioController::OnControllerAwake() {

@@ -6,9 +6,7 @@
 
 namespace game {
 
-void LoadSceneController::DeclareFields(engine::Fields<LoadSceneController>& fields) {
-  fields.Add("_corvellLogoImage", &LoadSceneController::_corvellLogoImage);
-}
+void LoadSceneController::DeclareFields(engine::Fields<LoadSceneController>& fields) { HF_FIELD(_corvellLogoImage); }
 
 void LoadSceneController::OnControllerAwake() {
   if (_corvellLogoImage) _corvellLogoImage->SetAlpha(0.0f);

@@ -19,9 +19,9 @@ constexpr float PanelSpacing = 1.0f;
 }  // namespace
 
 void DebugController::DeclareFields(engine::Fields<DebugController>& fields) {
-  fields.Add("_displayBackgrounds", &DebugController::_displayBackgrounds);
-  fields.Add("_backgroundAlpha", &DebugController::_backgroundAlpha).Range(0, 1);
-  fields.Add("_debugGO", &DebugController::_debugGO);
+  HF_FIELD(_displayBackgrounds);
+  HF_FIELD(_backgroundAlpha).Range(0, 1);
+  HF_FIELD(_debugGO);
 }
 
 std::string_view DebugController::PanelName(AnchorType anchor) {

@@ -61,25 +61,25 @@ DebugFPS::DeviceFacts ReadDeviceFacts() {
 
 void DebugFPS::DeclareFields(engine::Fields<DebugFPS>& fields) {
   using F = DebugFPS;
-  fields.Add("_anchor", &F::_anchor);
-  fields.Add("_fontAsset", &F::_fontAsset).Font();
-  fields.Add("_updateInterval", &F::_updateInterval).Min(0.01);
-  fields.Add("_goodColor", &F::_goodColor);
-  fields.Add("_warningColor", &F::_warningColor);
-  fields.Add("_errorColor", &F::_errorColor);
-  fields.Add("_deviceColor", &F::_deviceColor);
-  fields.Add("_primaryFontSize", &F::_primaryFontSize).Min(0.1);
-  fields.Add("_secondaryFontSize", &F::_secondaryFontSize).Min(0.1);
-  fields.Add("_fpsData", &F::_fpsData);
-  fields.Add("_memory", &F::_memory);
-  fields.Add("_platform", &F::_platform);
-  fields.Add("_cpuModel", &F::_cpuModel);
-  fields.Add("_gpuModel", &F::_gpuModel);
-  fields.Add("_gpuApi", &F::_gpuApi);
-  fields.Add("_gpuSpec", &F::_gpuSpec);
-  fields.Add("_ramSize", &F::_ramSize);
-  fields.Add("_screenData", &F::_screenData);
-  fields.Add("_deviceModel", &F::_deviceModel);
+  HF_FIELD(_anchor);
+  HF_FIELD(_fontAsset).Font();
+  HF_FIELD(_updateInterval).Min(0.01);
+  HF_FIELD(_goodColor);
+  HF_FIELD(_warningColor);
+  HF_FIELD(_errorColor);
+  HF_FIELD(_deviceColor);
+  HF_FIELD(_primaryFontSize).Min(0.1);
+  HF_FIELD(_secondaryFontSize).Min(0.1);
+  HF_FIELD(_fpsData);
+  HF_FIELD(_memory);
+  HF_FIELD(_platform);
+  HF_FIELD(_cpuModel);
+  HF_FIELD(_gpuModel);
+  HF_FIELD(_gpuApi);
+  HF_FIELD(_gpuSpec);
+  HF_FIELD(_ramSize);
+  HF_FIELD(_screenData);
+  HF_FIELD(_deviceModel);
   fields.Action("ChangeAnchorPosition", &F::ChangeAnchorPosition);
 }
 

@@ -9,9 +9,7 @@
 
 namespace game {
 
-void DebugFile::DeclareFields(engine::Fields<DebugFile>& fields) {
-  fields.Add("_maxMessages", &DebugFile::_maxMessages).Min(1);
-}
+void DebugFile::DeclareFields(engine::Fields<DebugFile>& fields) { HF_FIELD(_maxMessages).Min(1); }
 
 std::string DebugFile::FilePath() { return engine::Application::PersistentDataPath() + std::string(kFileName); }
 

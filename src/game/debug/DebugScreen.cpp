@@ -8,14 +8,14 @@
 namespace game {
 
 void DebugScreen::DeclareFields(engine::Fields<DebugScreen>& fields) {
-  fields.Add("_anchor", &DebugScreen::_anchor);
-  fields.Add("_fontAsset", &DebugScreen::_fontAsset).Font();
-  fields.Add("_maxMessages", &DebugScreen::_maxMessages).Range(1, 100);
-  fields.Add("_fontSize", &DebugScreen::_fontSize).Min(0.1);
-  fields.Add("_normalColor", &DebugScreen::_normalColor);
-  fields.Add("_warningColor", &DebugScreen::_warningColor);
-  fields.Add("_errorColor", &DebugScreen::_errorColor);
-  fields.Add("_exceptionColor", &DebugScreen::_exceptionColor);
+  HF_FIELD(_anchor);
+  HF_FIELD(_fontAsset).Font();
+  HF_FIELD(_maxMessages).Range(1, 100);
+  HF_FIELD(_fontSize).Min(0.1);
+  HF_FIELD(_normalColor);
+  HF_FIELD(_warningColor);
+  HF_FIELD(_errorColor);
+  HF_FIELD(_exceptionColor);
 }
 
 void DebugScreen::Awake() {

@@ -31,22 +31,21 @@ bool InputController::Has(EventTypesToInvokeFlags flag) const { return HasFlag(_
 bool InputController::Has(LocalEventsToCall flag) const { return HasFlag(_individualEventsToCall, flag); }
 
 void InputController::DeclareFields(engine::Fields<InputController>& fields) {
-  using I = InputController;
-  fields.Add("_flickBehaviourFlags", &I::_flickBehaviourFlags);
-  fields.Add("_flickDistanceThreshold", &I::_flickDistanceThreshold).Min(0);
-  fields.Add("_flickConfigurationFlags", &I::_flickConfigurationFlags);
-  fields.Add("_drawGizmosWhenNotSelected", &I::_drawGizmosWhenNotSelected);
-  fields.Add("_noFlickColor", &I::_noFlickColor);
-  fields.Add("_flickStartColor", &I::_flickStartColor);
-  fields.Add("_flickHeldColor", &I::_flickHeldColor);
-  fields.Add("_flickEndColor", &I::_flickEndColor);
-  fields.Add("_flickCancelledColor", &I::_flickCancelledColor);
-  fields.Add("_rectTransformsToIgnore", &I::_rectTransformsToIgnore);
-  fields.Add("_eventTypesToInvoke", &I::_eventTypesToInvoke);
-  fields.Add("_eventExecutionOrder", &I::_eventExecutionOrder);
-  fields.Add("_individualEventsToCall", &I::_individualEventsToCall);
-  fields.Add("_tapCheckRadius", &I::_tapCheckRadius).Min(0);
-  fields.Add("_tapCheckLayerMask", &I::_tapCheckLayerMask).LayerMask();
+  HF_FIELD(_flickBehaviourFlags);
+  HF_FIELD(_flickDistanceThreshold).Min(0);
+  HF_FIELD(_flickConfigurationFlags);
+  HF_FIELD(_drawGizmosWhenNotSelected);
+  HF_FIELD(_noFlickColor);
+  HF_FIELD(_flickStartColor);
+  HF_FIELD(_flickHeldColor);
+  HF_FIELD(_flickEndColor);
+  HF_FIELD(_flickCancelledColor);
+  HF_FIELD(_rectTransformsToIgnore);
+  HF_FIELD(_eventTypesToInvoke);
+  HF_FIELD(_eventExecutionOrder);
+  HF_FIELD(_individualEventsToCall);
+  HF_FIELD(_tapCheckRadius).Min(0);
+  HF_FIELD(_tapCheckLayerMask).LayerMask();
 }
 
 void InputController::OnControllerAwake() {

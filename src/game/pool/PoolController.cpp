@@ -28,10 +28,10 @@ void LogMissingPool(std::string_view kind, std::string_view type) {
 // ---- designer tables -------------------------------------------------------
 
 void PoolController::DeclareFields(engine::Fields<PoolController>& fields) {
-  fields.Add("_poolDictionary", &PoolController::_poolDictionary);
-  fields.Add("_poolParticleDictionary", &PoolController::_poolParticleDictionary);
-  fields.Add("_excludeObjectsFromReturnAllPoolMethod", &PoolController::_excludeObjectsFromReturnAllPoolMethod);
-  fields.Add("_excludedObjectsFromPoolList", &PoolController::_excludedObjectsFromPoolList);
+  HF_FIELD(_poolDictionary);
+  HF_FIELD(_poolParticleDictionary);
+  HF_FIELD(_excludeObjectsFromReturnAllPoolMethod);
+  HF_FIELD(_excludedObjectsFromPoolList);
 }
 
 void PoolController::OnFieldsRead(std::string&) {

@@ -3,9 +3,9 @@
 namespace game {
 
 void PoolData::DeclareFields(engine::Fields<PoolData>& fields) {
-  fields.Add("GameObjectPrefab", &PoolData::GameObjectPrefab).Template();
-  fields.Add("Amount", &PoolData::Amount).Range(0, 1000);
-  fields.Add("CanGrow", &PoolData::CanGrow);
+  HF_FIELD(GameObjectPrefab).Template();
+  HF_FIELD(Amount).Range(0, 1000);
+  HF_FIELD(CanGrow);
 }
 
 }  // namespace game

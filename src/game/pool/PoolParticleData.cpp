@@ -3,9 +3,9 @@
 namespace game {
 
 void PoolParticleData::DeclareFields(engine::Fields<PoolParticleData>& fields) {
-  fields.Add("GameObjectPrefab", &PoolParticleData::GameObjectPrefab).Template();
-  fields.Add("Amount", &PoolParticleData::Amount).Range(0, 1000);
-  fields.Add("CanGrow", &PoolParticleData::CanGrow);
+  HF_FIELD(GameObjectPrefab).Template();
+  HF_FIELD(Amount).Range(0, 1000);
+  HF_FIELD(CanGrow);
 }
 
 }  // namespace game

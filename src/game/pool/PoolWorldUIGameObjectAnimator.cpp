@@ -4,7 +4,7 @@ namespace game {
 
 void PoolWorldUIGameObjectAnimator::DeclareFields(engine::Fields<PoolWorldUIGameObjectAnimator>& fields) {
   fields.Inherit<PoolWorldUIAnimator>();
-  fields.Add("_returnPoolType", &PoolWorldUIGameObjectAnimator::_returnPoolType);
+  HF_FIELD(_returnPoolType);
 }
 
 }  // namespace game

@@ -7,15 +7,14 @@ namespace game {
 
 void PoolWorldUIImageAndTextPositionAnimatorData::DeclareFields(
     engine::Fields<PoolWorldUIImageAndTextPositionAnimatorData>& fields) {
-  using D = PoolWorldUIImageAndTextPositionAnimatorData;
-  fields.Add("TargetPosition", &D::TargetPosition);
-  fields.Add("_randomBufferEnabled", &D::_randomBufferEnabled);
-  fields.Add("RandomBufferType", &D::RandomBufferType);
-  fields.Add("RandomXBufferPosition", &D::RandomXBufferPosition);
-  fields.Add("RandomYBufferPosition", &D::RandomYBufferPosition);
-  fields.Add("RandomZBufferPosition", &D::RandomZBufferPosition);
-  fields.Add("TargetPositionEase", &D::TargetPositionEase);
-  fields.Add("TargetPositionDuration", &D::TargetPositionDuration).Min(0);
+  HF_FIELD(TargetPosition);
+  HF_FIELD(_randomBufferEnabled);
+  HF_FIELD(RandomBufferType);
+  HF_FIELD(RandomXBufferPosition);
+  HF_FIELD(RandomYBufferPosition);
+  HF_FIELD(RandomZBufferPosition);
+  HF_FIELD(TargetPositionEase);
+  HF_FIELD(TargetPositionDuration).Min(0);
 }
 
 engine::Vector3 PoolWorldUIImageAndTextPositionAnimatorData::DrawRandomOffset() const {

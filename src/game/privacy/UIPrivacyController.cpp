@@ -73,9 +73,9 @@ void UIPrivacyController::DeclareFields(engine::Fields<UIPrivacyController>& fie
   fields.Add("_landscapePersonalDataToggle", &P::_landscape, &Layout::personalDataToggle);
   fields.Add("_portraitSubmitButton", &P::_portrait, &Layout::submitButton);
   fields.Add("_landscapeSubmitButton", &P::_landscape, &Layout::submitButton);
-  fields.Add("_debugAgeRangeType", &P::_debugAgeRangeType);
-  fields.Add("_monthPickedColor", &P::_monthPickedColor);
-  fields.Add("_privacyPolicyURL", &P::_privacyPolicyURL);
+  HF_FIELD(_debugAgeRangeType);
+  HF_FIELD(_monthPickedColor);
+  HF_FIELD(_privacyPolicyURL);
   fields.Action("MonthTextOnValidate", &P::MonthTextOnValidate);
   fields.Action("DayTextOnValidate", &P::DayTextOnValidate);
   fields.Action("YearTextOnValidate", &P::YearTextOnValidate);

@@ -57,15 +57,14 @@ void AppendLogEntry(std::string& out, const BitbucketDevelopmentLogData& entry) 
 }  // namespace
 
 void BitbucketAsset::DeclareFields(engine::Fields<BitbucketAsset>& fields) {
-  using A = BitbucketAsset;
-  fields.Add("DeveloperFullName", &A::DeveloperFullName);
-  fields.Add("WikiAddress", &A::WikiAddress);
-  fields.Add("FontAssetList", &A::FontAssetList);
-  fields.Add("BackgroundMusicAssetList", &A::BackgroundMusicAssetList);
-  fields.Add("SoundEffectsAssetList", &A::SoundEffectsAssetList);
-  fields.Add("ArtAndGeneralAssetList", &A::ArtAndGeneralAssetList);
-  fields.Add("SoundClipCreditList", &A::SoundClipCreditList);
-  fields.Add("DevelopmentLogList", &A::DevelopmentLogList);
+  HF_FIELD(DeveloperFullName);
+  HF_FIELD(WikiAddress);
+  HF_FIELD(FontAssetList);
+  HF_FIELD(BackgroundMusicAssetList);
+  HF_FIELD(SoundEffectsAssetList);
+  HF_FIELD(ArtAndGeneralAssetList);
+  HF_FIELD(SoundClipCreditList);
+  HF_FIELD(DevelopmentLogList);
 }
 
 std::string BitbucketAsset::GameNameFromFolder(std::string_view folderName) {

@@ -3,11 +3,10 @@
 namespace game {
 
 void BitbucketAssetData::DeclareFields(engine::Fields<BitbucketAssetData>& fields) {
-  using D = BitbucketAssetData;
-  fields.Add("Name", &D::Name);
-  fields.Add("URL", &D::URL);
-  fields.Add("License", &D::License);
-  fields.Add("LicenseName", &D::LicenseName);
+  HF_FIELD(Name);
+  HF_FIELD(URL);
+  HF_FIELD(License);
+  HF_FIELD(LicenseName);
 }
 
 std::string BitbucketAssetData::LicenseEnumToLicenseName(LicenseType license, std::string_view licenseName) {

@@ -3,11 +3,10 @@
 namespace game {
 
 void BitbucketDevelopmentLogData::DeclareFields(engine::Fields<BitbucketDevelopmentLogData>& fields) {
-  using D = BitbucketDevelopmentLogData;
-  fields.Add("Month", &D::Month);
-  fields.Add("Day", &D::Day).Range(1, 31);
-  fields.Add("Year", &D::Year).Min(FirstYear);
-  fields.Add("LogList", &D::LogList);
+  HF_FIELD(Month);
+  HF_FIELD(Day).Range(1, 31);
+  HF_FIELD(Year).Min(FirstYear);
+  HF_FIELD(LogList);
 }
 
 BitbucketDevelopmentLogData BitbucketDevelopmentLogData::NewEntry(std::time_t now) {

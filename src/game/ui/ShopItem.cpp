@@ -13,13 +13,13 @@
 namespace game {
 
 void ShopItem::DeclareFields(engine::Fields<ShopItem>& fields) {
-  fields.Add("_titleText", &ShopItem::_titleText);
-  fields.Add("_itemImage", &ShopItem::_itemImage);
-  fields.Add("_priceText", &ShopItem::_priceText);
-  fields.Add("_itemInfoText", &ShopItem::_itemInfoText);
-  fields.Add("_equippedConstant", &ShopItem::_equippedConstant);
-  fields.Add("_tapToEquipConstant", &ShopItem::_tapToEquipConstant);
-  fields.Add("_tapToPurchaseConstant", &ShopItem::_tapToPurchaseConstant);
+  HF_FIELD(_titleText);
+  HF_FIELD(_itemImage);
+  HF_FIELD(_priceText);
+  HF_FIELD(_itemInfoText);
+  HF_FIELD(_equippedConstant);
+  HF_FIELD(_tapToEquipConstant);
+  HF_FIELD(_tapToPurchaseConstant);
   fields.Action("InteractItem", &ShopItem::InteractItem);
 }
 

@@ -5,9 +5,7 @@
 
 namespace game {
 
-void ShopItemAsset::DeclareFields(engine::Fields<ShopItemAsset>& fields) {
-  fields.Add("ShopItemDictionary", &ShopItemAsset::ShopItemDictionary);
-}
+void ShopItemAsset::DeclareFields(engine::Fields<ShopItemAsset>& fields) { HF_FIELD(ShopItemDictionary); }
 
 std::shared_ptr<const ShopItemAsset> ShopItemAsset::Load(std::string_view file) {
   auto asset = std::make_shared<ShopItemAsset>();

@@ -3,13 +3,13 @@
 namespace game {
 
 void ShopItemData::DeclareFields(engine::Fields<ShopItemData>& fields) {
-  fields.Add("Title", &ShopItemData::Title);
-  fields.Add("Sprite", &ShopItemData::Sprite);
-  fields.Add("GameObjectPrefab", &ShopItemData::GameObjectPrefab).Template();
-  fields.Add("GameObjectPosition", &ShopItemData::GameObjectPosition);
-  fields.Add("Price", &ShopItemData::Price).Min(0);
-  fields.Add("SpriteColor", &ShopItemData::SpriteColor);
-  fields.Add("_shopItemDisplayType", &ShopItemData::_shopItemDisplayType);
+  HF_FIELD(Title);
+  HF_FIELD(Sprite);
+  HF_FIELD(GameObjectPrefab).Template();
+  HF_FIELD(GameObjectPosition);
+  HF_FIELD(Price).Min(0);
+  HF_FIELD(SpriteColor);
+  HF_FIELD(_shopItemDisplayType);
 }
 
 }  // namespace game

@@ -17,9 +17,9 @@ struct TutorialPageIndexData {
 };
 
 inline void TutorialPageIndexData::DeclareFields(engine::Fields<TutorialPageIndexData>& fields) {
-  fields.Add("Sprite", &TutorialPageIndexData::Sprite);
-  fields.Add("Color", &TutorialPageIndexData::Color);
-  fields.Add("Scale", &TutorialPageIndexData::Scale);
+  HF_FIELD(Sprite);
+  HF_FIELD(Color);
+  HF_FIELD(Scale);
 }
 
 }  // namespace game

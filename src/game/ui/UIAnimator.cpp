@@ -49,12 +49,12 @@ Vector3 HideEndOffset(UIAnimator::HideAnimationType type) {
 }  // namespace
 
 void UIAnimator::DeclareFields(engine::Fields<UIAnimator>& fields) {
-  fields.Add("_displayAnimation", &UIAnimator::_displayAnimation);
-  fields.Add("_hideAnimation", &UIAnimator::_hideAnimation);
-  fields.Add("_displayEase", &UIAnimator::_displayEase);
-  fields.Add("_hideEase", &UIAnimator::_hideEase);
-  fields.Add("_displayDuration", &UIAnimator::_displayDuration).Range(0, 10);
-  fields.Add("_hideDuration", &UIAnimator::_hideDuration).Range(0, 10);
+  HF_FIELD(_displayAnimation);
+  HF_FIELD(_hideAnimation);
+  HF_FIELD(_displayEase);
+  HF_FIELD(_hideEase);
+  HF_FIELD(_displayDuration).Range(0, 10);
+  HF_FIELD(_hideDuration).Range(0, 10);
   fields.Action("DisplayUIAndHideOthers", &UIAnimator::DisplayUIAndHideOthers);
 }
 

@@ -30,8 +30,8 @@ int RewardAmount() {
 }  // namespace
 
 void UIConfirm::DeclareFields(engine::Fields<UIConfirm>& fields) {
-  fields.Add("_titleText", &UIConfirm::_titleText);
-  fields.Add("_contentText", &UIConfirm::_contentText);
+  HF_FIELD(_titleText);
+  HF_FIELD(_contentText);
   fields.Action("Yes", &UIConfirm::Yes);
   fields.Action("QuitApplication", &UIConfirm::QuitApplication);
   fields.Action("EnableTutorial", &UIConfirm::EnableTutorial);

@@ -49,21 +49,21 @@ constexpr const char* RefusedBackground = "The UI background previous UI is not 
 }  // namespace
 
 void UIController::DeclareFields(engine::Fields<UIController>& fields) {
-  fields.Add("_uiBackgroundPrefab", &UIController::_uiBackgroundPrefab).Template();
-  fields.Add("_deviceOrientationType", &UIController::_deviceOrientationType);
-  fields.Add("_hideAllExceptFirstUIOnLaunch", &UIController::_hideAllExceptFirstUIOnLaunch);
-  fields.Add("_firstUI", &UIController::_firstUI);
-  fields.Add("_uiGame", &UIController::_uiGame);
-  fields.Add("_uiMainMenu", &UIController::_uiMainMenu);
-  fields.Add("_uiOptions", &UIController::_uiOptions);
-  fields.Add("_uiCredits", &UIController::_uiCredits);
-  fields.Add("_uiShop", &UIController::_uiShop);
-  fields.Add("_uiPause", &UIController::_uiPause);
-  fields.Add("_uiGameOver", &UIController::_uiGameOver);
-  fields.Add("_uiTutorial", &UIController::_uiTutorial);
-  fields.Add("_uiConfirm", &UIController::_uiConfirm);
-  fields.Add("_uiInfo", &UIController::_uiInfo);
-  fields.Add("_uiPrivacyController", &UIController::_uiPrivacyController);
+  HF_FIELD(_uiBackgroundPrefab).Template();
+  HF_FIELD(_deviceOrientationType);
+  HF_FIELD(_hideAllExceptFirstUIOnLaunch);
+  HF_FIELD(_firstUI);
+  HF_FIELD(_uiGame);
+  HF_FIELD(_uiMainMenu);
+  HF_FIELD(_uiOptions);
+  HF_FIELD(_uiCredits);
+  HF_FIELD(_uiShop);
+  HF_FIELD(_uiPause);
+  HF_FIELD(_uiGameOver);
+  HF_FIELD(_uiTutorial);
+  HF_FIELD(_uiConfirm);
+  HF_FIELD(_uiInfo);
+  HF_FIELD(_uiPrivacyController);
   fields.Action("DisplayUIMainMenu", &UIController::DisplayUIMainMenu);
   fields.Action("DisplayUIGame", &UIController::DisplayUIGame);
   fields.Action("DisplayUIOptions", &UIController::DisplayUIOptions);

@@ -6,9 +6,9 @@
 namespace game {
 
 void UICredits::DeclareFields(engine::Fields<UICredits>& fields) {
-  fields.Add("_developerTitleText", &UICredits::_developerTitleText);
-  fields.Add("_androidDeveloperContentText", &UICredits::_androidDeveloperContentText);
-  fields.Add("_iOSDeveloperContentText", &UICredits::_iOSDeveloperContentText);
+  HF_FIELD(_developerTitleText);
+  HF_FIELD(_androidDeveloperContentText);
+  HF_FIELD(_iOSDeveloperContentText);
   fields.Action("VersionInfo", &UICredits::VersionInfo);
 }
 

@@ -10,8 +10,8 @@
 namespace game {
 
 void UIGame::DeclareFields(engine::Fields<UIGame>& fields) {
-  fields.Add("_rewardBasedVideoAdCurrencyButtonGameObject", &UIGame::_rewardBasedVideoAdCurrencyButtonGameObject);
-  fields.Add("_pauseButton", &UIGame::_pauseButton);
+  HF_FIELD(_rewardBasedVideoAdCurrencyButtonGameObject);
+  HF_FIELD(_pauseButton);
 }
 
 void UIGame::SetRewardBasedVideoAdCurrencyButtonGameObject(engine::GameObject* button) {

@@ -12,12 +12,12 @@
 namespace game {
 
 void UIGameOver::DeclareFields(engine::Fields<UIGameOver>& fields) {
-  fields.Add("_scoreText", &UIGameOver::_scoreText);
-  fields.Add("_highScoreText", &UIGameOver::_highScoreText);
-  fields.Add("_scoreWord", &UIGameOver::_scoreWord);
-  fields.Add("_highScoreWord", &UIGameOver::_highScoreWord);
-  fields.Add("_animator", &UIGameOver::_animator);
-  fields.Add("_sweatParticleSystems", &UIGameOver::_sweatParticleSystems);
+  HF_FIELD(_scoreText);
+  HF_FIELD(_highScoreText);
+  HF_FIELD(_scoreWord);
+  HF_FIELD(_highScoreWord);
+  HF_FIELD(_animator);
+  HF_FIELD(_sweatParticleSystems);
 }
 
 void UIGameOver::Configure(const SceneReferences& references) {

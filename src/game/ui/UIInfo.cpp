@@ -10,9 +10,9 @@
 namespace game {
 
 void UIInfo::DeclareFields(engine::Fields<UIInfo>& fields) {
-  fields.Add("_titleText", &UIInfo::_titleText);
-  fields.Add("_contentText", &UIInfo::_contentText);
-  fields.Add("_okButton", &UIInfo::_okButton);
+  HF_FIELD(_titleText);
+  HF_FIELD(_contentText);
+  HF_FIELD(_okButton);
   fields.Action("VersionInfo", &UIInfo::VersionInfo);
   fields.Action("SentFeedback", &UIInfo::SentFeedback);
 }

@@ -35,23 +35,23 @@ SaveGameData* Record() {
 }  // namespace
 
 void UIOptions::DeclareFields(engine::Fields<UIOptions>& fields) {
-  fields.Add("_uiOptionsType", &UIOptions::_uiOptionsType);
-  fields.Add("_backgroundMusicSlider", &UIOptions::_backgroundMusicSlider);
-  fields.Add("_soundEffectsSlider", &UIOptions::_soundEffectsSlider);
-  fields.Add("_vibrateToggle", &UIOptions::_vibrateToggle);
-  fields.Add("_tutorialToggle", &UIOptions::_tutorialToggle);
-  fields.Add("_musicImage", &UIOptions::_musicImage);
-  fields.Add("_soundImage", &UIOptions::_soundImage);
-  fields.Add("_vibrateImage", &UIOptions::_vibrateImage);
-  fields.Add("_tutorialImage", &UIOptions::_tutorialImage);
-  fields.Add("_musicOnSprite", &UIOptions::_musicOnSprite);
-  fields.Add("_musicOffSprite", &UIOptions::_musicOffSprite);
-  fields.Add("_soundOnSprite", &UIOptions::_soundOnSprite);
-  fields.Add("_soundOffSprite", &UIOptions::_soundOffSprite);
-  fields.Add("_vibrateOnSprite", &UIOptions::_vibrateOnSprite);
-  fields.Add("_vibrateOffSprite", &UIOptions::_vibrateOffSprite);
-  fields.Add("_tutorialOnSprite", &UIOptions::_tutorialOnSprite);
-  fields.Add("_tutorialOffSprite", &UIOptions::_tutorialOffSprite);
+  HF_FIELD(_uiOptionsType);
+  HF_FIELD(_backgroundMusicSlider);
+  HF_FIELD(_soundEffectsSlider);
+  HF_FIELD(_vibrateToggle);
+  HF_FIELD(_tutorialToggle);
+  HF_FIELD(_musicImage);
+  HF_FIELD(_soundImage);
+  HF_FIELD(_vibrateImage);
+  HF_FIELD(_tutorialImage);
+  HF_FIELD(_musicOnSprite);
+  HF_FIELD(_musicOffSprite);
+  HF_FIELD(_soundOnSprite);
+  HF_FIELD(_soundOffSprite);
+  HF_FIELD(_vibrateOnSprite);
+  HF_FIELD(_vibrateOffSprite);
+  HF_FIELD(_tutorialOnSprite);
+  HF_FIELD(_tutorialOffSprite);
   fields.Action("SetBackgroundMusicVolume", &UIOptions::SetBackgroundMusicVolume);
   fields.Action("SetSoundEffectsVolume", &UIOptions::SetSoundEffectsVolume);
   fields.Action("SwitchBackgroundMusic", &UIOptions::SwitchBackgroundMusic);

@@ -5,7 +5,7 @@
 
 namespace game {
 
-void UIPause::DeclareFields(engine::Fields<UIPause>& fields) { fields.Add("_pauseEnabled", &UIPause::_pauseEnabled); }
+void UIPause::DeclareFields(engine::Fields<UIPause>& fields) { HF_FIELD(_pauseEnabled); }
 
 void UIPause::Display(bool displayUIBackground) {
   if (!_pauseEnabled) return;

@@ -34,9 +34,9 @@ const ShopItemData* CatalogueEntry(int index) {
 }  // namespace
 
 void UIShop::DeclareFields(engine::Fields<UIShop>& fields) {
-  fields.Add("_shopItemContainerTransform", &UIShop::_shopItemContainerTransform);
-  fields.Add("_shopItemDisplay", &UIShop::_shopItemDisplay);
-  fields.Add("_lastShopItemType", &UIShop::_lastShopItemType);
+  HF_FIELD(_shopItemContainerTransform);
+  HF_FIELD(_shopItemDisplay);
+  HF_FIELD(_lastShopItemType);
   fields.Action("InteractItem", &UIShop::InteractItem);
   fields.Action("DisplayCustomShopItem", &UIShop::DisplayCustomShopItem);
 }

@@ -59,18 +59,18 @@ void Paint(engine::Image& dot, const TutorialPageIndexData& look) {
 
 void UITutorial::DeclareFields(engine::Fields<UITutorial>& fields) {
   using U = UITutorial;
-  fields.Add("_tutorialEnabled", &U::_tutorialEnabled);
-  fields.Add("_pauseGameplayDuringTutorial", &U::_pauseGameplayDuringTutorial);
-  fields.Add("_displayUIBackgroundDuringTutorial", &U::_displayUIBackgroundDuringTutorial);
-  fields.Add("_displayTutorialPageIndex", &U::_displayTutorialPageIndex);
-  fields.Add("_tutorialButtonDisplayType", &U::_tutorialButtonDisplayType);
-  fields.Add("_tutorialPageContainer", &U::_tutorialPageContainer);
-  fields.Add("_tutorialPageIndexContainer", &U::_tutorialPageIndexContainer);
-  fields.Add("_previousTutorialPageButtonGameObject", &U::_previousTutorialPageButtonGameObject);
-  fields.Add("_nextTutorialPageButtonGameObject", &U::_nextTutorialPageButtonGameObject);
-  fields.Add("_playGameButtonGameObject", &U::_playGameButtonGameObject);
-  fields.Add("_tutorialPageIndexData", &U::_tutorialPageIndexData);
-  fields.Add("_selectedTutorialPageIndexData", &U::_selectedTutorialPageIndexData);
+  HF_FIELD(_tutorialEnabled);
+  HF_FIELD(_pauseGameplayDuringTutorial);
+  HF_FIELD(_displayUIBackgroundDuringTutorial);
+  HF_FIELD(_displayTutorialPageIndex);
+  HF_FIELD(_tutorialButtonDisplayType);
+  HF_FIELD(_tutorialPageContainer);
+  HF_FIELD(_tutorialPageIndexContainer);
+  HF_FIELD(_previousTutorialPageButtonGameObject);
+  HF_FIELD(_nextTutorialPageButtonGameObject);
+  HF_FIELD(_playGameButtonGameObject);
+  HF_FIELD(_tutorialPageIndexData);
+  HF_FIELD(_selectedTutorialPageIndexData);
   fields.Action("NextTutorialPageUsingNextButton", &U::NextTutorialPageUsingNextButton);
   fields.Action("PreviousTutorialPageUsingPreviousButton", &U::PreviousTutorialPageUsingPreviousButton);
   fields.Action("FirstTutorialPage", &U::FirstTutorialPage);

@@ -48,11 +48,11 @@ float PlanarDistance(const engine::Vector3& a, const engine::Vector3& b) { retur
 }  // namespace
 
 void Acorn::DeclareFields(engine::Fields<Acorn>& fields) {
-  fields.Add("_gameTimerDecrement", &Acorn::_gameTimerDecrement).Min(0);
-  fields.Add("_fallSpeed", &Acorn::_fallSpeed).Min(0);
-  fields.Add("_flickSpeed", &Acorn::_flickSpeed).Min(0);
-  fields.Add("_glowEffectGameObject", &Acorn::_glowEffectGameObject);
-  fields.Add("_tutorialInfoGameObject", &Acorn::_tutorialInfoGameObject);
+  HF_FIELD(_gameTimerDecrement).Min(0);
+  HF_FIELD(_fallSpeed).Min(0);
+  HF_FIELD(_flickSpeed).Min(0);
+  HF_FIELD(_glowEffectGameObject);
+  HF_FIELD(_tutorialInfoGameObject);
 }
 
 void Acorn::Awake() {

@@ -36,12 +36,12 @@ float PlanarDistance(const engine::Vector3& a, const engine::Vector3& b) { retur
 }  // namespace
 
 void Bee::DeclareFields(engine::Fields<Bee>& fields) {
-  fields.Add("_poolType", &Bee::_poolType);
-  fields.Add("_damage", &Bee::_damage).Min(0);
-  fields.Add("_movementSpeed", &Bee::_movementSpeed).Min(0);
-  fields.Add("_flickSpeed", &Bee::_flickSpeed).Min(0);
-  fields.Add("_outOfPlayDistance", &Bee::_outOfPlayDistance).Min(0);
-  fields.Add("_tutorialInfoGameObject", &Bee::_tutorialInfoGameObject);
+  HF_FIELD(_poolType);
+  HF_FIELD(_damage).Min(0);
+  HF_FIELD(_movementSpeed).Min(0);
+  HF_FIELD(_flickSpeed).Min(0);
+  HF_FIELD(_outOfPlayDistance).Min(0);
+  HF_FIELD(_tutorialInfoGameObject);
 }
 
 void Bee::Awake() { _collider2D = GetComponent<engine::CircleCollider2D>(); }

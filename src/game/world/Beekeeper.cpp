@@ -12,12 +12,12 @@
 namespace game {
 
 void Beekeeper::DeclareFields(engine::Fields<Beekeeper>& fields) {
-  fields.Add("_speed", &Beekeeper::_speed);
-  fields.Add("_maxDistanceFromCenter", &Beekeeper::_maxDistanceFromCenter).Min(0);
-  fields.Add("_basketSpriteRenderer", &Beekeeper::_basketSpriteRenderer);
-  fields.Add("_basketSprites", &Beekeeper::_basketSprites);
-  fields.Add("_basketColors", &Beekeeper::_basketColors);
-  fields.Add("_tutorialInfoGameObject", &Beekeeper::_tutorialInfoGameObject);
+  HF_FIELD(_speed);
+  HF_FIELD(_maxDistanceFromCenter).Min(0);
+  HF_FIELD(_basketSpriteRenderer);
+  HF_FIELD(_basketSprites);
+  HF_FIELD(_basketColors);
+  HF_FIELD(_tutorialInfoGameObject);
 }
 
 void Beekeeper::Awake() {

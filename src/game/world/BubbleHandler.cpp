@@ -5,9 +5,7 @@
 
 namespace game {
 
-void BubbleHandler::DeclareFields(engine::Fields<BubbleHandler>& fields) {
-  fields.Add("_privacyObject", &BubbleHandler::_privacyObject);
-}
+void BubbleHandler::DeclareFields(engine::Fields<BubbleHandler>& fields) { HF_FIELD(_privacyObject); }
 
 void BubbleHandler::Awake() { _particleRenderer = GetComponent<engine::ParticleSystem>(); }
 

@@ -15,8 +15,8 @@ constexpr int HighestSlantStep = 5;
 }  // namespace
 
 void FallingPickup::DeclareFields(engine::Fields<FallingPickup>& fields) {
-  fields.Add("_speed", &FallingPickup::_speed).Min(0);
-  fields.Add("_popUpOffset", &FallingPickup::_popUpOffset);
+  HF_FIELD(_speed).Min(0);
+  HF_FIELD(_popUpOffset);
 }
 
 void FallingPickup::Start() {

@@ -22,26 +22,25 @@
 namespace game {
 
 void GameController::DeclareFields(engine::Fields<GameController>& fields) {
-  using G = GameController;
-  fields.Add("_targetFrameRate", &G::_targetFrameRate);
-  fields.Add("_multiTouchEnabled", &G::_multiTouchEnabled);
-  fields.Add("_currencySprite", &G::_currencySprite);
-  fields.Add("_currencyName", &G::_currencyName);
-  fields.Add("_currencyColorType", &G::_currencyColorType);
-  fields.Add("_currencyColorText", &G::_currencyColorText);
-  fields.Add("_currencyColor", &G::_currencyColor);
-  fields.Add("_currencyRewardVideoAdRewardAmountType", &G::_currencyRewardVideoAdRewardAmountType);
-  fields.Add("_currencyRewardVideoAdShopItemType", &G::_currencyRewardVideoAdShopItemType).Range(0, 49);
-  fields.Add("_currencyRewardVideoAdRewardAmount", &G::_currencyRewardVideoAdRewardAmount).Min(0);
-  fields.Add("_rewardColor", &G::_rewardColor);
-  fields.Add("_warningColor", &G::_warningColor);
-  fields.Add("_buildType", &G::_buildType);
-  fields.Add("_defaultIconSprite", &G::_defaultIconSprite);
-  fields.Add("_appleID", &G::_appleID).Min(0);
-  fields.Add("_androidURL", &G::_androidURL);
-  fields.Add("_iOSURL", &G::_iOSURL);
-  fields.Add("_uiViewCoin", &G::_uiViewCoin);
-  fields.Add("_uiViewScore", &G::_uiViewScore);
+  HF_FIELD(_targetFrameRate);
+  HF_FIELD(_multiTouchEnabled);
+  HF_FIELD(_currencySprite);
+  HF_FIELD(_currencyName);
+  HF_FIELD(_currencyColorType);
+  HF_FIELD(_currencyColorText);
+  HF_FIELD(_currencyColor);
+  HF_FIELD(_currencyRewardVideoAdRewardAmountType);
+  HF_FIELD(_currencyRewardVideoAdShopItemType).Range(0, 49);
+  HF_FIELD(_currencyRewardVideoAdRewardAmount).Min(0);
+  HF_FIELD(_rewardColor);
+  HF_FIELD(_warningColor);
+  HF_FIELD(_buildType);
+  HF_FIELD(_defaultIconSprite);
+  HF_FIELD(_appleID).Min(0);
+  HF_FIELD(_androidURL);
+  HF_FIELD(_iOSURL);
+  HF_FIELD(_uiViewCoin);
+  HF_FIELD(_uiViewScore);
 }
 
 void GameController::SetViews(UIViewCoin* coin, UIViewScore* score) {

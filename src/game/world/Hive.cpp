@@ -21,15 +21,15 @@ constexpr float RegrowScalePerSecond = 2.0f;
 }  // namespace
 
 void Hive::DeclareFields(engine::Fields<Hive>& fields) {
-  fields.Add("_minHP", &Hive::_minHP).Range(1, 1000);
-  fields.Add("_maxHP", &Hive::_maxHP).Range(1, 1000);
-  fields.Add("_hiveSpriteRenderer", &Hive::_hiveSpriteRenderer);
-  fields.Add("_normalStateSprite", &Hive::_normalStateSprite);
-  fields.Add("_minorDamageStateSprite", &Hive::_minorDamageStateSprite);
-  fields.Add("_severeDamageStateSprite", &Hive::_severeDamageStateSprite);
-  fields.Add("_minHoneyCount", &Hive::_minHoneyCount).Range(0, 1000);
-  fields.Add("_maxHoneyCount", &Hive::_maxHoneyCount).Range(0, 1000);
-  fields.Add("_tutorialInfoGameObject", &Hive::_tutorialInfoGameObject);
+  HF_FIELD(_minHP).Range(1, 1000);
+  HF_FIELD(_maxHP).Range(1, 1000);
+  HF_FIELD(_hiveSpriteRenderer);
+  HF_FIELD(_normalStateSprite);
+  HF_FIELD(_minorDamageStateSprite);
+  HF_FIELD(_severeDamageStateSprite);
+  HF_FIELD(_minHoneyCount).Range(0, 1000);
+  HF_FIELD(_maxHoneyCount).Range(0, 1000);
+  HF_FIELD(_tutorialInfoGameObject);
 }
 
 void Hive::OnFieldsRead(std::string& problem) {

@@ -20,7 +20,7 @@ using Particle = PoolController::PoolParticleType;
 
 void Honey::DeclareFields(engine::Fields<Honey>& fields) {
   fields.Inherit<FallingPickup>();
-  fields.Add("_gameTimeIncrement", &Honey::_gameTimeIncrement);
+  HF_FIELD(_gameTimeIncrement);
 }
 
 void Honey::OnTriggerEnter2D(engine::Collider2D* other) {

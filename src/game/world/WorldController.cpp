@@ -35,27 +35,26 @@ constexpr float TimerDrainPerSecond = 1.5f;
 }  // namespace
 
 void WorldController::DeclareFields(engine::Fields<WorldController>& fields) {
-  using W = WorldController;
-  fields.Add("_worldTransform", &W::_worldTransform);
-  fields.Add("_worldCanvasRectTransform", &W::_worldCanvasRectTransform);
-  fields.Add("_gameStartAnimationTime", &W::_gameStartAnimationTime).Min(0);
-  fields.Add("_gameContinueAnimationTime", &W::_gameContinueAnimationTime).Min(0);
-  fields.Add("_gameOverAnimationTime", &W::_gameOverAnimationTime).Min(0);
-  fields.Add("_beeContainer", &W::_beeContainer);
-  fields.Add("_honeyContainer", &W::_honeyContainer);
-  fields.Add("_coinContainer", &W::_coinContainer);
-  fields.Add("_totalGameTime", &W::_totalGameTime).Min(0.001);
-  fields.Add("_gameTimeDecrement", &W::_gameTimeDecrement).Min(0);
-  fields.Add("_beeSpawnTime", &W::_beeSpawnTime).Min(0.001);
-  fields.Add("_beeBombSpawnTime", &W::_beeBombSpawnTime).Min(0.001);
-  fields.Add("_minBeeSpawnCount", &W::_minBeeSpawnCount).Range(0, 100);
-  fields.Add("_maxBeeSpawnCount", &W::_maxBeeSpawnCount).Range(0, 100);
-  fields.Add("_initialSpawnPoints", &W::_initialSpawnPoints);
-  fields.Add("_spawnPoints", &W::_spawnPoints);
-  fields.Add("_gameTimerSlider", &W::_gameTimerSlider);
-  fields.Add("_timerImage", &W::_timerImage);
-  fields.Add("_timerAnimator", &W::_timerAnimator);
-  fields.Add("_tutorialActiveInfoTexts", &W::_tutorialActiveInfoTexts);
+  HF_FIELD(_worldTransform);
+  HF_FIELD(_worldCanvasRectTransform);
+  HF_FIELD(_gameStartAnimationTime).Min(0);
+  HF_FIELD(_gameContinueAnimationTime).Min(0);
+  HF_FIELD(_gameOverAnimationTime).Min(0);
+  HF_FIELD(_beeContainer);
+  HF_FIELD(_honeyContainer);
+  HF_FIELD(_coinContainer);
+  HF_FIELD(_totalGameTime).Min(0.001);
+  HF_FIELD(_gameTimeDecrement).Min(0);
+  HF_FIELD(_beeSpawnTime).Min(0.001);
+  HF_FIELD(_beeBombSpawnTime).Min(0.001);
+  HF_FIELD(_minBeeSpawnCount).Range(0, 100);
+  HF_FIELD(_maxBeeSpawnCount).Range(0, 100);
+  HF_FIELD(_initialSpawnPoints);
+  HF_FIELD(_spawnPoints);
+  HF_FIELD(_gameTimerSlider);
+  HF_FIELD(_timerImage);
+  HF_FIELD(_timerAnimator);
+  HF_FIELD(_tutorialActiveInfoTexts);
 }
 
 void WorldController::OnFieldsRead(std::string& problem) {

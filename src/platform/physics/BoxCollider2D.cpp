@@ -9,7 +9,7 @@ namespace engine {
 
 void BoxCollider2D::DeclareFields(Fields<BoxCollider2D>& fields) {
   fields.Inherit<Collider2D>();
-  fields.Add("_size", &BoxCollider2D::_size).Min(0);
+  HF_FIELD(_size).Min(0);
 }
 
 void BoxCollider2D::SetSize(const Vector2& size) {

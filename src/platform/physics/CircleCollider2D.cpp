@@ -11,7 +11,7 @@ namespace engine {
 
 void CircleCollider2D::DeclareFields(Fields<CircleCollider2D>& fields) {
   fields.Inherit<Collider2D>();
-  fields.Add("_radius", &CircleCollider2D::_radius).Min(0);
+  HF_FIELD(_radius).Min(0);
 }
 
 void CircleCollider2D::SetRadius(float radius) {

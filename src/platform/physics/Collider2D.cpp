@@ -10,8 +10,8 @@
 namespace engine {
 
 void Collider2D::DeclareFields(Fields<Collider2D>& fields) {
-  fields.Add("_isTrigger", &Collider2D::_isTrigger);
-  fields.Add("_offset", &Collider2D::_offset);
+  HF_FIELD(_isTrigger);
+  HF_FIELD(_offset);
 }
 
 Collider2D::Collider2D(const Collider2D& other)

@@ -56,10 +56,10 @@ void LogUnknown(std::string_view what, std::string_view name, const GameObject* 
 // ---- set-up -------------------------------------------------------------------
 
 void Animator::DeclareFields(Fields<Animator>& fields) {
-  fields.Add("_updateMode", &Animator::_updateMode);
-  fields.Add("_parameters", &Animator::_parameters);
-  fields.Add("_states", &Animator::_states);
-  fields.Add("_transitions", &Animator::_transitions);
+  HF_FIELD(_updateMode);
+  HF_FIELD(_parameters);
+  HF_FIELD(_states);
+  HF_FIELD(_transitions);
 }
 
 void Animator::OnFieldsRead(std::string& problem) {

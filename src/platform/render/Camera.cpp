@@ -9,11 +9,11 @@
 namespace engine {
 
 void Camera::DeclareFields(Fields<Camera>& fields) {
-  fields.Add("_orthographicSize", &Camera::_orthographicSize).Min(0.0001);
-  fields.Add("_nearClipPlane", &Camera::_nearClipPlane);
-  fields.Add("_farClipPlane", &Camera::_farClipPlane);
-  fields.Add("_backgroundColor", &Camera::_backgroundColor);
-  fields.Add("_fixedAspect", &Camera::_fixedAspect).Min(0);
+  HF_FIELD(_orthographicSize).Min(0.0001);
+  HF_FIELD(_nearClipPlane);
+  HF_FIELD(_farClipPlane);
+  HF_FIELD(_backgroundColor);
+  HF_FIELD(_fixedAspect).Min(0);
 }
 
 Camera* Camera::Main() {

@@ -12,11 +12,11 @@
 namespace engine {
 
 void SpriteRenderer::DeclareFields(Fields<SpriteRenderer>& fields) {
-  fields.Add("_sprite", &SpriteRenderer::_sprite);
-  fields.Add("_color", &SpriteRenderer::_color);
-  fields.Add("_sortingOrder", &SpriteRenderer::_sortingOrder);
-  fields.Add("_flipX", &SpriteRenderer::_flipX);
-  fields.Add("_flipY", &SpriteRenderer::_flipY);
+  HF_FIELD(_sprite);
+  HF_FIELD(_color);
+  HF_FIELD(_sortingOrder);
+  HF_FIELD(_flipX);
+  HF_FIELD(_flipY);
 }
 
 namespace {

@@ -26,8 +26,8 @@
 //
 //   // Hive.cpp
 //   void Hive::DeclareFields(engine::Fields<Hive>& fields) {
-//     fields.Add("_minHP", &Hive::_minHP).Range(1, 100);
-//     fields.Add("_sprite", &Hive::_sprite);
+//     HF_FIELD(_minHP).Range(1, 100);
+//     HF_FIELD(_sprite);
 //     fields.Action("Break", &Hive::Break);
 //   }
 //
@@ -41,6 +41,10 @@
 // whose members are all public may use BOOST_DESCRIBE_STRUCT instead; its fields then
 // have no ranges.
 #define HF_DESIGNER_STRUCT(Struct) static void DeclareFields(::engine::Fields<Struct>& fields)
+
+// Inside DeclareFields: the designer field of a member, keyed by the member's own name, so
+// the key a file writes can never be spelled differently from the member it fills.
+#define HF_FIELD(member) fields.Add(#member, &std::remove_reference_t<decltype(fields)>::Owner::member)
 
 namespace engine {
 
@@ -96,6 +100,8 @@ class FieldDeclaration {
 template <class T>
 class Fields {
  public:
+  using Owner = T;
+
   template <class V>
   FieldDeclaration Add(std::string name, V T::*member) {
     auto field = std::make_shared<MemberField<T, V>>(std::move(name), member);

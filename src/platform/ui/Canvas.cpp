@@ -11,11 +11,11 @@
 namespace engine {
 
 void Canvas::DeclareFields(Fields<Canvas>& fields) {
-  fields.Add("_renderMode", &Canvas::_renderMode);
-  fields.Add("_worldCamera", &Canvas::_worldCamera);
-  fields.Add("_scaleFactor", &Canvas::_scaleFactor).Min(0.0001);
-  fields.Add("_sortingOrder", &Canvas::_sortingOrder);
-  fields.Add("_blocksRaycasts", &Canvas::_blocksRaycasts);
+  HF_FIELD(_renderMode);
+  HF_FIELD(_worldCamera);
+  HF_FIELD(_scaleFactor).Min(0.0001);
+  HF_FIELD(_sortingOrder);
+  HF_FIELD(_blocksRaycasts);
 }
 
 Canvas::Canvas() : _creationIndex(_nextCreationIndex++) {}

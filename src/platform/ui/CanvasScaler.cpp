@@ -8,10 +8,10 @@
 namespace engine {
 
 void CanvasScaler::DeclareFields(Fields<CanvasScaler>& fields) {
-  fields.Add("_scaleMode", &CanvasScaler::_scaleMode);
-  fields.Add("_referenceResolution", &CanvasScaler::_referenceResolution).Min(1);
-  fields.Add("_matchWidthOrHeight", &CanvasScaler::_matchWidthOrHeight).Range(0, 1);
-  fields.Add("_scaleFactor", &CanvasScaler::_scaleFactor).Min(0.0001);
+  HF_FIELD(_scaleMode);
+  HF_FIELD(_referenceResolution).Min(1);
+  HF_FIELD(_matchWidthOrHeight).Range(0, 1);
+  HF_FIELD(_scaleFactor).Min(0.0001);
 }
 
 void CanvasScaler::SetReferenceResolution(const Vector2& resolution) {

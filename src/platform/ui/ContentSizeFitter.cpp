@@ -8,8 +8,8 @@
 namespace engine {
 
 void ContentSizeFitter::DeclareFields(Fields<ContentSizeFitter>& fields) {
-  fields.Add("_horizontalFit", &ContentSizeFitter::_horizontalFit);
-  fields.Add("_verticalFit", &ContentSizeFitter::_verticalFit);
+  HF_FIELD(_horizontalFit);
+  HF_FIELD(_verticalFit);
 }
 
 void ContentSizeFitter::OnEnable() { Engine::Current().Module<UiModule>().Layout().Add(this); }

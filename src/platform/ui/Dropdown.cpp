@@ -15,10 +15,10 @@ namespace engine {
 
 void Dropdown::DeclareFields(Fields<Dropdown>& fields) {
   fields.Inherit<Selectable>();
-  fields.Add("_options", &Dropdown::_options);
-  fields.Add("_value", &Dropdown::_value).Min(0);
-  fields.Add("_captionText", &Dropdown::_captionText);
-  fields.Add("_style", &Dropdown::_style);
+  HF_FIELD(_options);
+  HF_FIELD(_value).Min(0);
+  HF_FIELD(_captionText);
+  HF_FIELD(_style);
   fields.Add("_onValueChanged", &Dropdown::_onValueChangedCalls);
 }
 

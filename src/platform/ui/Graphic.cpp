@@ -5,8 +5,8 @@
 namespace engine {
 
 void Graphic::DeclareFields(Fields<Graphic>& fields) {
-  fields.Add("_color", &Graphic::_color);
-  fields.Add("_raycastTarget", &Graphic::_raycastTarget);
+  HF_FIELD(_color);
+  HF_FIELD(_raycastTarget);
 }
 
 Graphic::Graphic(const Graphic& other)

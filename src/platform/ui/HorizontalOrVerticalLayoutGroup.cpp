@@ -16,13 +16,12 @@ float SizeDeltaAlong(const RectTransform& rect, int axis) {
 }  // namespace
 
 void HorizontalOrVerticalLayoutGroup::DeclareFields(Fields<HorizontalOrVerticalLayoutGroup>& fields) {
-  using G = HorizontalOrVerticalLayoutGroup;
   fields.Inherit<LayoutGroup>();
-  fields.Add("_spacing", &G::_spacing);
-  fields.Add("_childControlWidth", &G::_childControlWidth);
-  fields.Add("_childControlHeight", &G::_childControlHeight);
-  fields.Add("_childForceExpandWidth", &G::_childForceExpandWidth);
-  fields.Add("_childForceExpandHeight", &G::_childForceExpandHeight);
+  HF_FIELD(_spacing);
+  HF_FIELD(_childControlWidth);
+  HF_FIELD(_childControlHeight);
+  HF_FIELD(_childForceExpandWidth);
+  HF_FIELD(_childForceExpandHeight);
 }
 
 // Each setting change redoes the layout (see Transform::StructureStamp).

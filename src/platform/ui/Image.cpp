@@ -13,13 +13,13 @@ namespace engine {
 
 void Image::DeclareFields(Fields<Image>& fields) {
   fields.Inherit<Graphic>();
-  fields.Add("_sprite", &Image::_sprite);
-  fields.Add("_type", &Image::_type);
-  fields.Add("_fillMethod", &Image::_fillMethod);
-  fields.Add("_fillOrigin", &Image::_fillOrigin).Range(0, 3);
-  fields.Add("_fillClockwise", &Image::_fillClockwise);
-  fields.Add("_fillAmount", &Image::_fillAmount).Range(0, 1);
-  fields.Add("_preserveAspect", &Image::_preserveAspect);
+  HF_FIELD(_sprite);
+  HF_FIELD(_type);
+  HF_FIELD(_fillMethod);
+  HF_FIELD(_fillOrigin).Range(0, 3);
+  HF_FIELD(_fillClockwise);
+  HF_FIELD(_fillAmount).Range(0, 1);
+  HF_FIELD(_preserveAspect);
 }
 
 namespace {

@@ -22,11 +22,11 @@ bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 
 void InputField::DeclareFields(Fields<InputField>& fields) {
   fields.Inherit<Selectable>();
-  fields.Add("_text", &InputField::_text);
-  fields.Add("_contentType", &InputField::_contentType);
-  fields.Add("_characterLimit", &InputField::_characterLimit).Min(0);
-  fields.Add("_textComponent", &InputField::_textComponent);
-  fields.Add("_placeholder", &InputField::_placeholder);
+  HF_FIELD(_text);
+  HF_FIELD(_contentType);
+  HF_FIELD(_characterLimit).Min(0);
+  HF_FIELD(_textComponent);
+  HF_FIELD(_placeholder);
   fields.Add("_onValueChanged", &InputField::_onValueChangedCalls);
   fields.Add("_onEndEdit", &InputField::_onEndEditCalls);
 }

@@ -9,8 +9,8 @@
 namespace engine {
 
 void LayoutGroup::DeclareFields(Fields<LayoutGroup>& fields) {
-  fields.Add("_padding", &LayoutGroup::_padding);
-  fields.Add("_childAlignment", &LayoutGroup::_childAlignment);
+  HF_FIELD(_padding);
+  HF_FIELD(_childAlignment);
 }
 
 LayoutGroup::LayoutGroup(const LayoutGroup& other)

@@ -32,14 +32,14 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }  // namespace
 
 void ScrollRect::DeclareFields(Fields<ScrollRect>& fields) {
-  fields.Add("_content", &ScrollRect::_content);
-  fields.Add("_viewport", &ScrollRect::_viewport);
-  fields.Add("_horizontal", &ScrollRect::_horizontal);
-  fields.Add("_vertical", &ScrollRect::_vertical);
-  fields.Add("_movementType", &ScrollRect::_movementType);
-  fields.Add("_elasticity", &ScrollRect::_elasticity).Min(0);
-  fields.Add("_inertia", &ScrollRect::_inertia);
-  fields.Add("_decelerationRate", &ScrollRect::_decelerationRate).Range(0, 1);
+  HF_FIELD(_content);
+  HF_FIELD(_viewport);
+  HF_FIELD(_horizontal);
+  HF_FIELD(_vertical);
+  HF_FIELD(_movementType);
+  HF_FIELD(_elasticity).Min(0);
+  HF_FIELD(_inertia);
+  HF_FIELD(_decelerationRate).Range(0, 1);
 }
 
 RectTransform* ScrollRect::Viewport() const {

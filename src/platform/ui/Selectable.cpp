@@ -7,9 +7,9 @@
 namespace engine {
 
 void Selectable::DeclareFields(Fields<Selectable>& fields) {
-  fields.Add("_interactable", &Selectable::_interactable);
-  fields.Add("_targetGraphic", &Selectable::_targetGraphic);
-  fields.Add("_colors", &Selectable::_colors);
+  HF_FIELD(_interactable);
+  HF_FIELD(_targetGraphic);
+  HF_FIELD(_colors);
 }
 
 Selectable::Selectable(const Selectable& other)

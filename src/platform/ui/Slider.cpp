@@ -9,13 +9,13 @@ namespace engine {
 
 void Slider::DeclareFields(Fields<Slider>& fields) {
   fields.Inherit<Selectable>();
-  fields.Add("_value", &Slider::_value);
-  fields.Add("_minValue", &Slider::_minValue);
-  fields.Add("_maxValue", &Slider::_maxValue);
-  fields.Add("_wholeNumbers", &Slider::_wholeNumbers);
-  fields.Add("_direction", &Slider::_direction);
-  fields.Add("_fillRect", &Slider::_fillRect);
-  fields.Add("_handleRect", &Slider::_handleRect);
+  HF_FIELD(_value);
+  HF_FIELD(_minValue);
+  HF_FIELD(_maxValue);
+  HF_FIELD(_wholeNumbers);
+  HF_FIELD(_direction);
+  HF_FIELD(_fillRect);
+  HF_FIELD(_handleRect);
   fields.Add("_onValueChanged", &Slider::_onValueChangedCalls);
 }
 

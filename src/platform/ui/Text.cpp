@@ -16,15 +16,15 @@ namespace engine {
 
 void Text::DeclareFields(Fields<Text>& fields) {
   fields.Inherit<Graphic>();
-  fields.Add("_text", &Text::_text);
-  fields.Add("_font", &Text::_font).Font();
-  fields.Add("_fontSize", &Text::_fontSize).Min(0);
-  fields.Add("_bold", &Text::_bold);
-  fields.Add("_alignment", &Text::_alignment);
-  fields.Add("_wordWrapping", &Text::_wordWrapping);
-  fields.Add("_richText", &Text::_richText);
-  fields.Add("_lineSpacing", &Text::_lineSpacing).Min(0);
-  fields.Add("_overlay", &Text::_overlay);
+  HF_FIELD(_text);
+  HF_FIELD(_font).Font();
+  HF_FIELD(_fontSize).Min(0);
+  HF_FIELD(_bold);
+  HF_FIELD(_alignment);
+  HF_FIELD(_wordWrapping);
+  HF_FIELD(_richText);
+  HF_FIELD(_lineSpacing).Min(0);
+  HF_FIELD(_overlay);
 }
 
 namespace {

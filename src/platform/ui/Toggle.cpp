@@ -6,8 +6,8 @@ namespace engine {
 
 void Toggle::DeclareFields(Fields<Toggle>& fields) {
   fields.Inherit<Selectable>();
-  fields.Add("_isOn", &Toggle::_isOn);
-  fields.Add("_graphic", &Toggle::_graphic);
+  HF_FIELD(_isOn);
+  HF_FIELD(_graphic);
   fields.Add("_onValueChanged", &Toggle::_onValueChangedCalls);
 }
 

@@ -65,29 +65,29 @@ class Sampler : public engine::Cloneable<Sampler, engine::Behaviour> {
 };
 
 void Sampler::Flight::DeclareFields(engine::Fields<Flight>& fields) {
-  fields.Add("speed", &Flight::speed).Range(0, 10);
-  fields.Add("loops", &Flight::loops).Min(0);
+  HF_FIELD(speed).Range(0, 10);
+  HF_FIELD(loops).Min(0);
 }
 
 void Sampler::DeclareFields(engine::Fields<Sampler>& fields) {
-  fields.Add("_awake", &Sampler::_awake);
-  fields.Add("_hitPoints", &Sampler::_hitPoints).Range(1, 10);
-  fields.Add("_speed", &Sampler::_speed).Min(0);
-  fields.Add("_label", &Sampler::_label);
-  fields.Add("_font", &Sampler::_font).Font();
-  fields.Add("_mood", &Sampler::_mood);
-  fields.Add("_wings", &Sampler::_wings);
-  fields.Add("_offset", &Sampler::_offset);
-  fields.Add("_target", &Sampler::_target);
-  fields.Add("_tint", &Sampler::_tint);
-  fields.Add("_flight", &Sampler::_flight);
-  fields.Add("_path", &Sampler::_path);
-  fields.Add("_scores", &Sampler::_scores).Range(0, 100);
-  fields.Add("_table", &Sampler::_table);
-  fields.Add("_home", &Sampler::_home);
-  fields.Add("_friend", &Sampler::_friend);
-  fields.Add("_others", &Sampler::_others);
-  fields.Add("_onTap", &Sampler::_onTap);
+  HF_FIELD(_awake);
+  HF_FIELD(_hitPoints).Range(1, 10);
+  HF_FIELD(_speed).Min(0);
+  HF_FIELD(_label);
+  HF_FIELD(_font).Font();
+  HF_FIELD(_mood);
+  HF_FIELD(_wings);
+  HF_FIELD(_offset);
+  HF_FIELD(_target);
+  HF_FIELD(_tint);
+  HF_FIELD(_flight);
+  HF_FIELD(_path);
+  HF_FIELD(_scores).Range(0, 100);
+  HF_FIELD(_table);
+  HF_FIELD(_home);
+  HF_FIELD(_friend);
+  HF_FIELD(_others);
+  HF_FIELD(_onTap);
   fields.Action("Hum", &Sampler::Hum);
   fields.Action("Count", &Sampler::Count);
   fields.Action("Feel", &Sampler::Feel);

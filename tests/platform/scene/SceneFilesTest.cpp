@@ -37,9 +37,9 @@ class Tally : public engine::Cloneable<Tally, engine::Behaviour> {
 };
 
 void Tally::DeclareFields(engine::Fields<Tally>& fields) {
-  fields.Add("_speed", &Tally::_speed).Range(0, 10);
-  fields.Add("_target", &Tally::_target);
-  fields.Add("_picture", &Tally::_picture);
+  HF_FIELD(_speed).Range(0, 10);
+  HF_FIELD(_target);
+  HF_FIELD(_picture);
   fields.Action("Add", &Tally::Add);
   fields.Action("Reset", &Tally::Reset);
 }
