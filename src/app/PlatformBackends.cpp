@@ -1,14 +1,19 @@
 #include "app/PlatformBackends.h"
 
 #include <memory>
+#include <string>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/null/NullAudioDevice.h"
 #include "platform/audio/sdl/SdlAudioDevice.h"
 #include "platform/core/LogStream.h"
+#include "platform/services/AdNetworkProvider.h"
 #include "platform/services/Application.h"
+#include "platform/services/null/NullAdNetwork.h"
 #include "platform/services/null/NullSystemServices.h"
 #include "platform/services/sdl/SdlSystemServices.h"
+#include "platform/ui/FontLibrary.h"
+#include "platform/ui/sdl/SdlFontRasteriser.h"
 
 namespace app {
 
@@ -24,6 +29,10 @@ std::unique_ptr<engine::AudioDevice> OpenSoundOutput(const engine::AudioConfigur
   return std::make_unique<engine::NullAudioDevice>(configuration);
 }
 
+std::unique_ptr<engine::FontRasteriser> StartFontRasteriser(std::string& error) {
+  return engine::SdlFontRasteriser::Start(error);
+}
+
 }  // namespace
 
 void PlatformBackends::Install(bool headless) {
@@ -32,6 +41,10 @@ void PlatformBackends::Install(bool headless) {
   if (!services) services = std::make_unique<engine::NullSystemServices>();
   engine::Application::SetSystemServices(std::move(services));
   engine::AudioSystem::SetDeviceOpener(&OpenSoundOutput);
+  // SDL_ttf needs no display: headless pictures are lettered exactly as a window's.
+  engine::FontLibrary::SetRasteriserStarter(&StartFontRasteriser);
+  // This build has no ad network's SDK: no ad is ever requested from anywhere.
+  engine::AdNetworkProvider::Install([] { return std::make_shared<engine::NullAdNetwork>(); });
 }
 
 void PlatformBackends::Uninstall() {

@@ -5,7 +5,7 @@
 #include "game/debug/Debug.h"
 #include "game/privacy/UIPrivacyController.h"
 #include "game/save/SaveGameController.h"
-#include "platform/services/DesktopAdNetwork.h"
+#include "platform/services/AdNetworkProvider.h"
 
 namespace game {
 
@@ -41,7 +41,7 @@ void AdController::DeclareFields(engine::Fields<AdController>& fields) {
 }
 
 void AdController::OnControllerAwake() {
-  if (!_adNetwork) _adNetwork = std::make_shared<engine::DesktopAdNetwork>();
+  if (!_adNetwork) _adNetwork = engine::AdNetworkProvider::Make();
 }
 
 void AdController::SetAdNetwork(std::shared_ptr<engine::AdNetwork> network) {

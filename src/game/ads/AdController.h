@@ -15,7 +15,7 @@ namespace game {
 // rewarded video that grants coins, from the ad network, and the house-ad banner. The
 // screens reach ads only through these calls. Nothing is requested until the age gate
 // knows the player's age range (SetupAdmob); every request is tagged for that range.
-// Builds without an ad network use the desktop stand-in, which never loads an ad, and
+// Builds without an ad network get the program's stand-in, which never loads an ad, and
 // the display calls only write a log line.
 class AdController : public engine::Cloneable<AdController, Controller<AdController>> {
  public:
@@ -45,8 +45,8 @@ class AdController : public engine::Cloneable<AdController, Controller<AdControl
   // Shows a rewarded video, which later grants AdmobRewardBasedVideoRewardAmount coins.
   void DisplayRewardBasedVideo();
 
-  // The network's SDK; the desktop stand-in unless one was set before the controller
-  // was created.
+  // The network's SDK: the one the program installed (engine::AdNetworkProvider) unless
+  // one was set before the controller woke.
   engine::AdNetwork& Network() const { return *_adNetwork; }
   void SetAdNetwork(std::shared_ptr<engine::AdNetwork> network);
 

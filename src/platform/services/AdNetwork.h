@@ -11,7 +11,8 @@ namespace engine {
 
 // The ad network's SDK as the game uses it: how every request is tagged, and the
 // banner, interstitial and rewarded loads. A phone build puts the network's SDK behind
-// it; DesktopAdNetwork stands in everywhere else and never contacts an ad service.
+// it; the null one (services/null) stands in everywhere else and never contacts an ad
+// service. The program installs which one a run gets (AdNetworkProvider).
 class AdNetwork {
  public:
   enum class MaxAdContentRating { G, PG, T, MA };

@@ -16,13 +16,6 @@
 #include <TargetConditionals.h>
 #endif
 
-#if __has_include(<ifaddrs.h>)
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <netinet/in.h>
-#define HF_HAS_IFADDRS 1
-#endif
-
 #include "platform/core/LogStream.h"
 #include "platform/services/AssetPaths.h"
 #include "platform/services/StackTrace.h"
@@ -44,6 +37,8 @@ class NoSystemServices final : public SystemServices {
   }
   void StartTextInput(const Rect&) override { Report(); }
   void StopTextInput() override {}
+  NetworkReachability InternetReachability() override { return NetworkReachability::NotReachable; }
+  void Vibrate() override {}
   bool OpenUrl(const std::string&, std::string& error) override {
     error = kMissing;
     return false;
@@ -81,22 +76,6 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
   return true;
 }
-
-#ifdef HF_HAS_IFADDRS
-// An address a packet could leave the machine from: not loopback, not IPv6 link-local.
-bool IsRoutableAddress(const sockaddr* address) {
-  if (address == nullptr) return false;
-  if (address->sa_family == AF_INET) {
-    const auto* v4 = reinterpret_cast<const sockaddr_in*>(address);
-    return (ntohl(v4->sin_addr.s_addr) >> 24) != 127;
-  }
-  if (address->sa_family == AF_INET6) {
-    const auto* v6 = reinterpret_cast<const sockaddr_in6*>(address);
-    return !IN6_IS_ADDR_LOOPBACK(&v6->sin6_addr) && !IN6_IS_ADDR_LINKLOCAL(&v6->sin6_addr);
-  }
-  return false;
-}
-#endif
 
 std::string DescribeCurrentException() {
   const std::exception_ptr current = std::current_exception();
@@ -231,23 +210,13 @@ void Application::Quit() {
 
 Application::NetworkReachability Application::InternetReachability() {
   if (_reachabilityOverride) return *_reachabilityOverride;
-#ifdef HF_HAS_IFADDRS
-  ifaddrs* interfaces = nullptr;
-  if (getifaddrs(&interfaces) != 0) return NetworkReachability::NotReachable;
-  bool reachable = false;
-  for (const ifaddrs* i = interfaces; i != nullptr && !reachable; i = i->ifa_next) {
-    const bool up = (i->ifa_flags & IFF_UP) != 0 && (i->ifa_flags & IFF_RUNNING) != 0;
-    reachable = up && (i->ifa_flags & IFF_LOOPBACK) == 0 && IsRoutableAddress(i->ifa_addr);
-  }
-  freeifaddrs(interfaces);
-  // A desktop's network counts as the local-area one, as on a phone on Wi-Fi.
-  return reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
-#else
-  return NetworkReachability::ReachableViaLocalAreaNetwork;
-#endif
+  return Services().InternetReachability();
 }
 
-void Application::Vibrate() { ++_vibrationCount; }
+void Application::Vibrate() {
+  ++_vibrationCount;
+  Services().Vibrate();
+}
 
 bool Application::IsHeadless() {
   if (_headless) return *_headless;

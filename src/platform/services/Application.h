@@ -17,11 +17,11 @@ namespace engine {
 // It reaches the system through the SystemServices backend the program installs before
 // its engine (SetSystemServices). Runs without a display (headless, offscreen, tests)
 // open no browser: every URL the game asks to open is recorded in OpenedURLs(), in any
-// run. Vibration is recorded on desktop, where there is nothing to vibrate.
+// run. Every vibration asked for is counted, in any run, as well as handed to the system.
 class Application {
  public:
   enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, Unknown };
-  enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+  using NetworkReachability = SystemServices::NetworkReachability;
 
   // The private data folder, without a trailing separator ("/GameData.dat" is appended
   // to it). The platform's own folder for the game unless one was set (--data-dir).
@@ -74,8 +74,9 @@ class Application {
     _reachabilityOverride.reset();
   }
 
-  // Whether the device has a network it could reach the internet through: on desktop,
-  // an interface that is up and has an address other than loopback or link-local.
+  // Whether the device has a network it could reach the internet through, as the
+  // system backend sees it (on desktop: an interface that is up and has an address
+  // other than loopback or link-local).
   static NetworkReachability InternetReachability();
   // Fixes the answer (tests, or a headless run that must not depend on the machine);
   // nullopt asks the system again.
@@ -83,7 +84,7 @@ class Application {
     _reachabilityOverride = reachability;
   }
 
-  // Vibrates the device for a moment; counted on desktop.
+  // Vibrates the device for a moment through the system backend, and counts it.
   static void Vibrate();
   static int VibrationCount() { return _vibrationCount; }
 

@@ -8,13 +8,16 @@
 namespace engine {
 
 // What the game needs of the system around it, apart from the picture, the sound and
-// the input devices: the window system, the clipboard, text entry, the browser and the
-// folder for the game's private files. The SDL backend (services/sdl) serves a game in a
-// window; the null backend (services/null) serves runs without a display, and keeps
-// everything in the process. `Application`, `Clipboard` and `OnScreenKeyboard` reach the
+// the input devices: the window system, the clipboard, text entry, the browser, the
+// network, the vibrator and the folder for the game's private files. The SDL backend
+// (services/sdl) serves a game in a window; the null backend (services/null) serves
+// runs without a display, and keeps everything in the process. Both read the desktop's
+// own network interfaces. `Application`, `Clipboard` and `OnScreenKeyboard` reach the
 // system only through the backend the program installed.
 class SystemServices {
  public:
+  enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
   virtual ~SystemServices() = default;
 
   // ---- the window system ------------------------------------------------------
@@ -37,6 +40,18 @@ class SystemServices {
   // Opens an address the caller has already checked. False with `error` set when the
   // system could not.
   virtual bool OpenUrl(const std::string& url, std::string& error) = 0;
+
+  // ---- the network ------------------------------------------------------------
+  // Whether the device has a network it could reach the internet through, and which:
+  // a phone tells its mobile data from Wi-Fi; a desktop's network counts as the
+  // local-area one. Asked when the game is about to request something (an ad), not
+  // every frame.
+  virtual NetworkReachability InternetReachability() = 0;
+
+  // ---- the vibrator -------------------------------------------------------------
+  // Shakes the device for a moment (a phone's vibrator; a desktop has none and says so
+  // in the log).
+  virtual void Vibrate() = 0;
 
   // ---- messages ---------------------------------------------------------------
   // Shows a problem in a box the player closes (a designer's file refused on reload). A

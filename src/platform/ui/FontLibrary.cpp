@@ -4,22 +4,25 @@
 #include <cmath>
 #include <filesystem>
 
-#include <SDL_ttf.h>
-
 #include "platform/core/LogStream.h"
 #include "platform/services/AssetPaths.h"
 
 namespace engine {
 
 FontLibrary::FontLibrary() {
-  _ready = TTF_Init() == 0;  // counted: every TTF_Init is paired with a TTF_Quit
-  if (!_ready) LogStream::Emit(LogType::Error, std::string("Text cannot be drawn: ") + TTF_GetError());
+  std::string error;
+  if (const FontRasteriser::Starter& start = InstalledStarter())
+    _rasteriser = start(error);
+  else
+    error = "the program installed no font rasteriser";
+  if (!_rasteriser) LogStream::Emit(LogType::Error, "Text cannot be drawn: " + error);
 }
 
 FontLibrary::~FontLibrary() {
+  // Every font goes before the rasteriser that made it.
   _fonts.clear();
   _opened.clear();
-  if (_ready) TTF_Quit();
+  _rasteriser.reset();
 }
 
 int FontLibrary::QuantizePixelSize(float pixels) {
@@ -30,7 +33,7 @@ int FontLibrary::QuantizePixelSize(float pixels) {
 }
 
 Font* FontLibrary::Get(std::string_view file, bool bold, int pixelSize) {
-  if (!_ready) return nullptr;
+  if (!_rasteriser) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, 1024);
   const std::string_view name = file.empty() ? kDefaultFont : file;
   // Looked up without making a string: labels ask for their font every time they change.
@@ -55,7 +58,7 @@ Font* FontLibrary::Open(const std::string& file, bool bold, int pixelSize) {
       embolden = true;
   }
   std::string error;
-  std::unique_ptr<Font> font = Font::Open(path.string(), pixelSize, embolden, error);
+  std::unique_ptr<Font> font = _rasteriser->OpenFont(path.string(), pixelSize, embolden, error);
   if (!font) {
     if (_reported.insert(path.string()).second)
       LogStream::Emit(LogType::Error, "Font \"" + path.string() + "\" cannot be opened: " + error);

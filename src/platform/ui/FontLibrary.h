@@ -6,19 +6,27 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Font.h"
+#include "platform/ui/FontRasteriser.h"
 
 namespace engine {
 
 // The fonts of labels, opened once per file, weight and pixel size. Files are under
 // assets/ ("fonts/DejaVuSans.ttf"); the bold face of "X.ttf" is "X-Bold.ttf" beside it
 // (or the regular face emboldened when there is none). A font that cannot be opened
-// is reported once, and the default font stands in for it.
+// is reported once, and the default font stands in for it. The fonts come from the
+// rasteriser the program installed (SetRasteriserStarter), started by each library.
 class FontLibrary {
  public:
   static constexpr std::string_view kDefaultFont = "fonts/DejaVuSans.ttf";
+
+  // How libraries start their rasteriser, installed by the program before its engine
+  // (the SDL_ttf one). Kept across engines. Without one every label draws nothing, with
+  // a log line.
+  static void SetRasteriserStarter(FontRasteriser::Starter starter) { InstalledStarter() = std::move(starter); }
 
   FontLibrary();
   ~FontLibrary();
@@ -34,8 +42,14 @@ class FontLibrary {
 
  private:
   Font* Open(const std::string& file, bool bold, int pixelSize);
+  static FontRasteriser::Starter& InstalledStarter() {
+    static FontRasteriser::Starter starter;
+    return starter;
+  }
 
-  bool _ready = false;
+  // Declared before the fonts, so that they are closed before it even without the
+  // destructor's help.
+  std::unique_ptr<FontRasteriser> _rasteriser;
   // Compares a stored key with a looked-up one whose name is a string_view, so a lookup
   // makes no string (spelled out: not every standard library compares tuples of
   // different types).

@@ -8,7 +8,7 @@
 #include "game/privacy/UIPrivacyController.h"
 #include "game/util/ColorExtension.h"
 #include "platform/core/GameObject.h"
-#include "platform/services/DesktopAdNetwork.h"
+#include "platform/services/null/NullAdNetwork.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -56,8 +56,10 @@ class AgeGateTest : public testing_support::GameLaunch {
     Type("Year Input Field", year);
     Type("Day Input Field", day);
   }
-  std::vector<engine::DesktopAdNetwork::Request> AdRequests() {
-    return static_cast<const engine::DesktopAdNetwork&>(game::AdController::Instance()->Network()).Requests();
+  std::vector<engine::NullAdNetwork::Request> AdRequests() {
+    const auto* network = dynamic_cast<const engine::NullAdNetwork*>(&game::AdController::Instance()->Network());
+    EXPECT_NE(network, nullptr) << "the program installs the null ad network";
+    return network ? network->Requests() : std::vector<engine::NullAdNetwork::Request>{};
   }
 
   testing_support::FixedCalendarClock _clock{{2025, 1, 2}};

@@ -11,6 +11,7 @@
 #include "platform/core/LogStream.h"
 #include "platform/render/Screen.h"
 #include "platform/services/Application.h"
+#include "platform/services/null/NetworkInterfaces.h"
 #include "platform/services/null/NullSystemServices.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/OnScreenKeyboard.h"
@@ -29,6 +30,8 @@ class RecordingSystem final : public engine::SystemServices {
   std::string ClipboardText() override { return clipboard; }
   void StartTextInput(const engine::Rect& area) override { textArea = area; }
   void StopTextInput() override { textArea.reset(); }
+  NetworkReachability InternetReachability() override { return network; }
+  void Vibrate() override { ++vibrations; }
   bool OpenUrl(const std::string& url, std::string& error) override {
     opened.push_back(url);
     if (failOpening) error = "no browser here";
@@ -44,6 +47,8 @@ class RecordingSystem final : public engine::SystemServices {
   std::optional<engine::Rect> textArea;
   std::vector<std::string> opened;
   bool failOpening = false;
+  NetworkReachability network = NetworkReachability::ReachableViaCarrierDataNetwork;
+  int vibrations = 0;
 };
 
 class SystemServicesTest : public ::testing::Test {
@@ -86,6 +91,23 @@ TEST_F(SystemServicesTest, TheGameReachesTheWindowsSystemOnlyThroughTheInstalled
   Application::Quit();
   EXPECT_TRUE(Application::QuitRequested());
   EXPECT_EQ(_system->quits, 1);
+
+  const int counted = Application::VibrationCount();
+  Application::Vibrate();
+  EXPECT_EQ(_system->vibrations, 1);
+  EXPECT_EQ(Application::VibrationCount(), counted + 1) << "and counted, for tests and tools to read";
+}
+
+TEST_F(SystemServicesTest, TheNetworkIsTheSystemsUnlessTheRunFixedIt) {
+  using Reachability = Application::NetworkReachability;
+  EXPECT_EQ(Application::InternetReachability(), Reachability::ReachableViaCarrierDataNetwork);
+  _system->network = Reachability::NotReachable;
+  EXPECT_EQ(Application::InternetReachability(), Reachability::NotReachable) << "asked again each time";
+  // A replay fixes the answer its recording saw, whatever the machine says now.
+  Application::SetInternetReachabilityOverride(Reachability::ReachableViaLocalAreaNetwork);
+  EXPECT_EQ(Application::InternetReachability(), Reachability::ReachableViaLocalAreaNetwork);
+  Application::SetInternetReachabilityOverride(std::nullopt);
+  EXPECT_EQ(Application::InternetReachability(), Reachability::NotReachable);
 }
 
 TEST_F(SystemServicesTest, AnAddressIsCheckedBeforeTheSystemSeesItAndItsFailureIsReported) {
@@ -118,6 +140,7 @@ TEST_F(SystemServicesTest, WithoutAnyBackendNothingIsPretendedDone) {
   std::string error;
   EXPECT_TRUE(Application::Services().PrivateDataFolder("Honey Flick", error).empty());
   EXPECT_FALSE(error.empty());
+  EXPECT_EQ(Application::InternetReachability(), Application::NetworkReachability::NotReachable);
 }
 
 // Sets an environment variable for one scope (nullptr unsets it).
@@ -166,6 +189,18 @@ TEST(NullSystemServicesTest, PrivateFilesGoWhereTheDesktopKeepsThemAndTheFolderI
   engine::NullSystemServices system;
   system.SetClipboardText("kept in the process");
   EXPECT_EQ(system.ClipboardText(), "kept in the process");
+}
+
+TEST(NullSystemServicesTest, TheDesktopsOwnNetworkIsReadAndAVibrationIsALogLine) {
+  engine::NullSystemServices system;
+  EXPECT_EQ(system.InternetReachability(), engine::NetworkInterfaces::Reachability());
+  std::vector<std::string> lines;
+  const int token = engine::LogStream::Subscribe(
+      [&](engine::LogType, std::string_view message, std::string_view) { lines.emplace_back(message); });
+  system.Vibrate();
+  engine::LogStream::Unsubscribe(token);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("Vibrate"), std::string::npos) << lines[0];
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/core/LogStream.h"
+#include "platform/services/null/NetworkInterfaces.h"
+
 namespace engine {
 
 namespace {
@@ -35,5 +38,11 @@ std::string NullSystemServices::PrivateDataFolder(std::string_view productName, 
   }
   return folder.string();
 }
+
+SystemServices::NetworkReachability NullSystemServices::InternetReachability() {
+  return NetworkInterfaces::Reachability();
+}
+
+void NullSystemServices::Vibrate() { LogStream::Emit(LogType::Log, "Vibrate (a desktop has no vibrator to shake)"); }
 
 }  // namespace engine

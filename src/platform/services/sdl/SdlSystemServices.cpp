@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/core/LogStream.h"
+#include "platform/services/null/NetworkInterfaces.h"
+
 namespace engine {
 
 std::unique_ptr<SdlSystemServices> SdlSystemServices::OpenIfDisplayed() {
@@ -44,6 +47,12 @@ bool SdlSystemServices::OpenUrl(const std::string& url, std::string& error) {
   error = SDL_GetError();
   return false;
 }
+
+SystemServices::NetworkReachability SdlSystemServices::InternetReachability() {
+  return NetworkInterfaces::Reachability();
+}
+
+void SdlSystemServices::Vibrate() { LogStream::Emit(LogType::Log, "Vibrate (a desktop has no vibrator to shake)"); }
 
 void SdlSystemServices::ShowErrorMessage(const std::string& title, const std::string& text) {
   // Over the game's window when it has the keyboard, which it has when F5 was pressed.

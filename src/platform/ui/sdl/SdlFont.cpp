@@ -1,43 +1,36 @@
-#include "platform/ui/Font.h"
+#include "platform/ui/sdl/SdlFont.h"
 
 #include <SDL_ttf.h>
 
+#include <cstddef>
+#include <cstdint>
+
 namespace engine {
 
-struct Font::Face {
-  TTF_Font* handle = nullptr;
-  ~Face() {
-    if (handle != nullptr) TTF_CloseFont(handle);
-  }
-};
-
-Font::Font(std::unique_ptr<Face> face) : _face(std::move(face)) {}
-
-Font::~Font() = default;
-
-std::unique_ptr<Font> Font::Open(const std::string& path, int pixelSize, bool embolden, std::string& error) {
-  auto face = std::make_unique<Face>();
-  face->handle = TTF_OpenFont(path.c_str(), pixelSize);
-  if (face->handle == nullptr) {
+std::unique_ptr<SdlFont> SdlFont::Open(const std::string& path, int pixelSize, bool embolden, std::string& error) {
+  TTF_Font* handle = TTF_OpenFont(path.c_str(), pixelSize);
+  if (handle == nullptr) {
     error = TTF_GetError();
     return nullptr;
   }
-  if (embolden) TTF_SetFontStyle(face->handle, TTF_STYLE_BOLD);
-  TTF_SetFontHinting(face->handle, TTF_HINTING_LIGHT);
-  return std::unique_ptr<Font>(new Font(std::move(face)));
+  if (embolden) TTF_SetFontStyle(handle, TTF_STYLE_BOLD);
+  TTF_SetFontHinting(handle, TTF_HINTING_LIGHT);
+  return std::unique_ptr<SdlFont>(new SdlFont(handle));
 }
 
-int Font::Ascent() const { return TTF_FontAscent(_face->handle); }
+SdlFont::~SdlFont() { TTF_CloseFont(_handle); }
 
-int Font::LineSkip() const { return TTF_FontLineSkip(_face->handle); }
+int SdlFont::Ascent() const { return TTF_FontAscent(_handle); }
 
-int Font::Width(const char* utf8) const {
+int SdlFont::LineSkip() const { return TTF_FontLineSkip(_handle); }
+
+int SdlFont::Width(const char* utf8) const {
   int width = 0, height = 0;
-  return TTF_SizeUTF8(_face->handle, utf8, &width, &height) == 0 ? width : 0;
+  return TTF_SizeUTF8(_handle, utf8, &width, &height) == 0 ? width : 0;
 }
 
-bool Font::Render(const char* utf8, Coverage& coverage) const {
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(_face->handle, utf8, SDL_Color{255, 255, 255, 255});
+bool SdlFont::Render(const char* utf8, Coverage& coverage) const {
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(_handle, utf8, SDL_Color{255, 255, 255, 255});
   if (rendered == nullptr) return false;
   SDL_Surface* surface = rendered;
   if (rendered->format->format != SDL_PIXELFORMAT_ARGB8888) {
@@ -51,6 +44,7 @@ bool Font::Render(const char* utf8, Coverage& coverage) const {
   // Room to grow, so a counter that gains a wider digit renders into the same buffer.
   if (coverage.alpha.capacity() < pixels) coverage.alpha.reserve(pixels + pixels / 2);
   coverage.alpha.resize(pixels);
+  // White text blended onto nothing: the coverage is each pixel's alpha.
   for (int y = 0; y < surface->h; ++y) {
     const auto* row =
         reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +

@@ -10,7 +10,7 @@ namespace engine {
 // The ad network of builds without one (desktop, headless runs, tests): nothing is
 // sent anywhere and no ad ever loads. It keeps each request with the configuration in
 // force when it was made, so what the game would have asked for can be read back.
-class DesktopAdNetwork final : public AdNetwork {
+class NullAdNetwork final : public AdNetwork {
  public:
   enum class Format { Banner, Interstitial, Rewarded };
 
