@@ -2,19 +2,19 @@
 
 #include <utility>
 
+#include "game/ads/AgeGate.h"
 #include "game/debug/Debug.h"
-#include "game/privacy/UIPrivacyController.h"
 #include "game/save/SaveGameController.h"
 #include "platform/services/AdNetworkProvider.h"
 
 namespace game {
 
 namespace {
-using AgeRange = UIPrivacyController::AgeRangeType;
+using AgeRange = AgeRangeType;
 
 AgeRange CurrentAgeRange() {
-  const UIPrivacyController* privacy = UIPrivacyController::Instance();
-  return privacy ? privacy->AgeRange() : AgeRange::None;
+  const AgeGate* gate = AgeGate::Current();
+  return gate ? gate->AgeRange() : AgeRange::None;
 }
 
 // The ad network's answer to a load, in the log.

@@ -5,7 +5,7 @@
 
 #include <boost/describe/enum.hpp>
 
-#include "game/core/Controller.h"
+#include "game/base/Controller.h"
 #include "platform/scene/Fields.h"
 #include "platform/services/AdNetwork.h"
 

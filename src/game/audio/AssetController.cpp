@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/audio/AudioAsset.h"
+#include "game/catalogue/ShopItemAsset.h"
 #include "game/debug/Debug.h"
-#include "game/ui/ShopItemAsset.h"
 #include "platform/scene/SceneProblem.h"
 #include "platform/services/DesignerData.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/Controller.h"
+#include "game/base/Controller.h"
 #include "platform/scene/Fields.h"
 
 namespace game {

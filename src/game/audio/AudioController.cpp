@@ -9,10 +9,9 @@
 
 #include "game/audio/AssetController.h"
 #include "game/audio/AudioAsset.h"
+#include "game/audio/AudioScreens.h"
 #include "game/debug/Debug.h"
 #include "game/save/SaveGameController.h"
-#include "game/ui/UIController.h"
-#include "game/ui/UIOptions.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
@@ -147,8 +146,8 @@ engine::AudioSource* AudioController::AddSoundSource() {
 }
 
 bool AudioController::PrivacyScreenInFront() const {
-  const UIController* ui = UIController::Instance();
-  return ui != nullptr && ui->ActiveUI() == UIController::UIType::Privacy;
+  const AudioScreens* screens = AudioScreens::Current();
+  return screens != nullptr && screens->PrivacyScreenInFront();
 }
 
 bool AudioController::IsPlaying(int musicIndex) const {
@@ -232,9 +231,8 @@ void AudioController::StopAudio() {
 
 void AudioController::SetAudioToNormalValue() {
   // As the options screen shows the volumes: sliders, or on/off buttons.
-  const UIController* ui = UIController::Instance();
-  const UIOptions* options = ui ? ui->GetUIOptions() : nullptr;
-  const bool buttons = options && options->CurrentUIOptions() == UIOptions::UIOptionsType::Image;
+  const AudioScreens* screens = AudioScreens::Current();
+  const bool buttons = screens && screens->OptionsShowVolumeButtons();
   SetAudioToNormalValue(buttons ? VolumeStyle::OnOffButtons : VolumeStyle::Sliders);
 }
 

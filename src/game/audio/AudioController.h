@@ -7,7 +7,7 @@
 
 #include <boost/describe/enum.hpp>
 
-#include "game/core/Controller.h"
+#include "game/base/Controller.h"
 #include "platform/core/Object.h"
 #include "platform/scene/Fields.h"
 

@@ -49,8 +49,6 @@
 #include "game/ui/UIShop.h"
 #include "game/ui/UITutorial.h"
 #include "game/ui/UITutorialPageAnimator.h"
-#include "game/ui/UIViewCoin.h"
-#include "game/ui/UIViewScore.h"
 #include "game/world/Acorn.h"
 #include "game/world/Bee.h"
 #include "game/world/Beekeeper.h"
@@ -59,6 +57,8 @@
 #include "game/world/GameController.h"
 #include "game/world/Hive.h"
 #include "game/world/Honey.h"
+#include "game/world/UIViewCoin.h"
+#include "game/world/UIViewScore.h"
 #include "game/world/WorldController.h"
 #include "platform/scene/ComponentRegistry.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/core/Controller.h"
+#include "game/base/Controller.h"
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/core/Controller.h"
+#include "game/base/Controller.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vector2.h"

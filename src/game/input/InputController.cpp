@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "game/input/FlickGame.h"
+#include "game/input/FlickScreens.h"
 #include "game/input/InputEventListener.h"
-#include "game/ui/UIController.h"
-#include "game/world/WorldController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
@@ -76,13 +76,10 @@ void InputController::ClearFinishedFlick() {
 // ---- input step ------------------------------------------------------------
 
 bool InputController::GateOpen() const {
-  if (const WorldController* world = WorldController::Instance()) {
-    if (world->GamePlaying()) return true;
-    if (world->CurrentGameState() == WorldController::GameStateType::GameStartAnimation) return true;
-  }
-  const UIController* ui = UIController::Instance();
-  return ui && ui->ActiveUI() == UIController::UIType::Tutorial &&
-         Has(FlickConfigurationFlags::AllowTouchInputDuringTutorial);
+  if (const FlickGame* game = FlickGame::Current())
+    if (game->TakesFlicks()) return true;
+  const FlickScreens* screens = FlickScreens::Current();
+  return screens && screens->TutorialScreenInFront() && Has(FlickConfigurationFlags::AllowTouchInputDuringTutorial);
 }
 
 void InputController::Update() {
@@ -164,8 +161,8 @@ engine::Vector3 InputController::WorldPosition(const engine::Vector2& screenPosi
 }
 
 bool InputController::TouchOnIgnoredRect(const engine::Vector2& screenPosition) const {
-  const UIController* ui = UIController::Instance();
-  const engine::Canvas* canvas = ui ? ui->UICanvas() : nullptr;
+  const FlickScreens* screens = FlickScreens::Current();
+  const engine::Canvas* canvas = screens ? screens->ScreenCanvas() : nullptr;
   const float scale = canvas ? canvas->ScaleFactor() : 0.0f;
   for (const engine::Ref<engine::RectTransform>& rect : _rectTransformsToIgnore) {
     if (!rect) continue;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/Controller.h"
+#include "game/base/Controller.h"
 #include "platform/core/Color.h"
 #include "platform/core/FrameStage.h"
 #include "platform/core/Object.h"

@@ -7,7 +7,7 @@
 
 #include <boost/describe/enum.hpp>
 
-#include "game/core/Controller.h"
+#include "game/base/Controller.h"
 #include "game/pool/PoolData.h"
 #include "game/pool/PoolParticleData.h"
 #include "platform/core/Vector3.h"

@@ -88,6 +88,7 @@ void UIPrivacyController::DeclareFields(engine::Fields<UIPrivacyController>& fie
 
 void UIPrivacyController::Awake() {
   _instance = this;
+  Provide(*this);
   SetLayoutsActive(false, false);
   for (const Layout* layout : {&_portrait, &_landscape})
     if (engine::Text* month = layout->monthText.Get()) month->SetText(MonthPrompt);
@@ -107,6 +108,7 @@ void UIPrivacyController::Start() {
 
 void UIPrivacyController::OnDestroy() {
   if (_instance.Get() == this) _instance.Reset();
+  Withdraw();
 }
 
 void UIPrivacyController::SilenceAudio() const {

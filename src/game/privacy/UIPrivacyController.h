@@ -6,6 +6,9 @@
 
 #include <boost/describe/enum.hpp>
 
+#include "game/ads/AgeGate.h"
+#include "game/save/AgeRangeType.h"
+#include "game/ui/AgeGateScreen.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
 #include "platform/core/Object.h"
@@ -30,13 +33,12 @@ namespace game {
 // the range: the ads' set-up, the player's sound settings and the music come after it.
 // The screen has a portrait and a landscape layout; the gate works on the one of the
 // screen controller's orientation. Debug and QA builds use a designer-set range.
-class UIPrivacyController : public engine::Cloneable<UIPrivacyController, engine::Behaviour> {
+class UIPrivacyController : public engine::Cloneable<UIPrivacyController, AgeGateScreen>, public AgeGate {
  public:
   HF_DESIGNER_FIELDS(UIPrivacyController);
 
-  // Stored in the save file as its number, so the order never changes.
-  enum class AgeRangeType { None, YoungerThanThirteen, ThirteenToSeventeen, EighteenAndOlder };
-  BOOST_DESCRIBE_NESTED_ENUM(AgeRangeType, None, YoungerThanThirteen, ThirteenToSeventeen, EighteenAndOlder)
+  // Kept in the save record, so it lives with the save (save/AgeRangeType.h).
+  using AgeRangeType = game::AgeRangeType;
 
   // The month list holds the months in this order: the month is the selected index + 1.
   enum class MonthType {
@@ -67,7 +69,7 @@ class UIPrivacyController : public engine::Cloneable<UIPrivacyController, engine
   void Start() override;
   void OnDestroy() override;
 
-  AgeRangeType AgeRange() const { return _ageRangeType; }
+  AgeRangeType AgeRange() const override { return _ageRangeType; }
   AgeRangeType DebugAgeRangeType() const { return _debugAgeRangeType; }
   void SetDebugAgeRangeType(AgeRangeType range) { _debugAgeRangeType = range; }
   // Today's date comes from the device unless a clock is set (tests, tools); the clock

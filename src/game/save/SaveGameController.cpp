@@ -88,7 +88,7 @@ bool SaveGameController::TakeRecordFrom(const std::string& text) {
   }
   if (_saveGameData.Version != engine::Application::Version()) {
     // Another version of the game wrote the file: the age gate asks again.
-    _saveGameData.AgeRangeType = UIPrivacyController::AgeRangeType::None;
+    _saveGameData.AgeRangeType = AgeRangeType::None;
     _saveGameData.CCPAComplianceEnabled = false;
     _saveGameData.UIRateGameEnabled = true;
   }

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/core/Controller.h"
+#include "game/base/Controller.h"
 #include "game/save/SaveGameData.h"
 #include "platform/scene/Fields.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/privacy/UIPrivacyController.h"
+#include "game/save/AgeRangeType.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ struct SaveGameData {
   bool VibrateEnabled = true;
   bool TutorialEnabled = true;
   std::vector<int> CrossPromotionUsedPidList;
-  UIPrivacyController::AgeRangeType AgeRangeType = UIPrivacyController::AgeRangeType::None;
+  game::AgeRangeType AgeRangeType = game::AgeRangeType::None;
   bool CCPAComplianceEnabled = false;
   bool UIRateGameEnabled = true;
   int64_t UIRateGameNextShowTime = 0;

@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using AgeRange = UIPrivacyController::AgeRangeType;
+using AgeRange = game::AgeRangeType;
 
 // The double nearest the float's shortest decimal form, so that a volume of 0.7 is
 // written as 0.7 rather than as every digit of the float's binary value. Read back as a

@@ -1,9 +1,9 @@
 #include "game/ui/ShopItem.h"
 
 #include "game/audio/AssetController.h"
+#include "game/catalogue/ShopItemAsset.h"
 #include "game/debug/Debug.h"
 #include "game/save/SaveGameController.h"
-#include "game/ui/ShopItemAsset.h"
 #include "game/ui/UIShop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ReferenceMap.h"

@@ -6,8 +6,8 @@
 #include "game/ads/AdController.h"
 #include "game/audio/AudioController.h"
 #include "game/debug/Debug.h"
-#include "game/privacy/UIPrivacyController.h"
 #include "game/save/SaveGameController.h"
+#include "game/ui/AgeGateScreen.h"
 #include "game/ui/UIAnimator.h"
 #include "game/ui/UIConfirm.h"
 #include "game/ui/UICredits.h"
@@ -96,10 +96,19 @@ void UIController::SetUIBackgroundPrefab(engine::GameObject* prefab) { _uiBackgr
 // ---- creation and start ------------------------------------------------------
 
 void UIController::OnControllerAwake() {
+  AudioScreens::Provide(*this);
+  FlickScreens::Provide(*this);
+  GameScreens::Provide(*this);
   _uiCanvas = GetComponentInChildren<engine::Canvas>(true);
   if (engine::Canvas* canvas = _uiCanvas.Get()) canvas->SetWorldCamera(engine::Camera::Main());
   MakeUIBackground();
   PushUI(UIType::Display);
+}
+
+void UIController::OnControllerDestroy() {
+  AudioScreens::Withdraw();
+  FlickScreens::Withdraw();
+  GameScreens::Withdraw();
 }
 
 void UIController::MakeUIBackground() {
@@ -453,5 +462,28 @@ void UIController::SetCanvasScalerReferenceResolution(int width, int height) {
   scaler->SetReferenceResolution({static_cast<float>(width), static_cast<float>(height)});
   scaler->SetMatchWidthOrHeight(0.5f);
 }
+
+// ---- what the floors below ask of the screens ------------------------------------
+
+bool UIController::PrivacyScreenInFront() const { return _activeUI == T::Privacy; }
+
+bool UIController::OptionsShowVolumeButtons() const {
+  const UIOptions* options = GetUIOptions();
+  return options && options->CurrentUIOptions() == UIOptions::UIOptionsType::Image;
+}
+
+bool UIController::TutorialScreenInFront() const { return _activeUI == T::Tutorial; }
+
+const engine::Canvas* UIController::ScreenCanvas() const { return UICanvas(); }
+
+bool UIController::GameScreenInFront() const { return _activeUI == T::Game; }
+
+void UIController::DisplayGameOver() { DisplayUIGameOver(); }
+
+void UIController::AllowPause(bool allowed) {
+  if (UIPause* pause = GetUIPause()) pause->SetPause(allowed);
+}
+
+TutorialPages* UIController::Tutorial() const { return GetUITutorial(); }
 
 }  // namespace game

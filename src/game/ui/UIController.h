@@ -3,7 +3,10 @@
 #include <boost/describe/enum.hpp>
 #include <vector>
 
-#include "game/core/Controller.h"
+#include "game/audio/AudioScreens.h"
+#include "game/base/Controller.h"
+#include "game/input/FlickScreens.h"
+#include "game/world/GameScreens.h"
 #include "platform/core/Object.h"
 #include "platform/scene/Fields.h"
 
@@ -16,6 +19,7 @@ class RectTransform;
 
 namespace game {
 
+class AgeGateScreen;
 class UIConfirm;
 class UICredits;
 class UIGame;
@@ -24,7 +28,6 @@ class UIInfo;
 class UIMainMenu;
 class UIOptions;
 class UIPause;
-class UIPrivacyController;
 class UIScreen;
 class UIShop;
 class UITutorial;
@@ -40,7 +43,10 @@ class UITutorial;
 // takes over with its own screens, the one before leaves with its objects, and the
 // player lands on the main menu, or on the options, credits or shop screen when that
 // is where they were.
-class UIController : public engine::Cloneable<UIController, Controller<UIController>> {
+class UIController : public engine::Cloneable<UIController, Controller<UIController>>,
+                     public AudioScreens,
+                     public FlickScreens,
+                     public GameScreens {
  public:
   HF_DESIGNER_FIELDS(UIController);
 
@@ -84,7 +90,7 @@ class UIController : public engine::Cloneable<UIController, Controller<UIControl
     UITutorial* tutorial = nullptr;
     UIConfirm* confirm = nullptr;
     UIInfo* info = nullptr;
-    UIPrivacyController* privacyController = nullptr;
+    AgeGateScreen* privacyController = nullptr;
   };
 
   // Set before the controller's object becomes active: the background template is
@@ -157,10 +163,21 @@ class UIController : public engine::Cloneable<UIController, Controller<UIControl
   UITutorial* GetUITutorial() const { return _uiTutorial.Get(); }
   UIConfirm* GetUIConfirm() const { return _uiConfirm.Get(); }
   UIInfo* GetUIInfo() const { return _uiInfo.Get(); }
-  UIPrivacyController* GetUIPrivacyController() const { return _uiPrivacyController.Get(); }
+  AgeGateScreen* GetUIPrivacyController() const { return _uiPrivacyController.Get(); }
+
+  // ---- what the floors below ask of the screens ----
+  bool PrivacyScreenInFront() const override;
+  bool OptionsShowVolumeButtons() const override;
+  bool TutorialScreenInFront() const override;
+  const engine::Canvas* ScreenCanvas() const override;
+  bool GameScreenInFront() const override;
+  void DisplayGameOver() override;
+  void AllowPause(bool allowed) override;
+  TutorialPages* Tutorial() const override;
 
  protected:
   void OnControllerAwake() override;
+  void OnControllerDestroy() override;
   bool GivesWayToLaterCopy() const override { return true; }
   void TakeOver(const UIController& previous) override;
 
@@ -205,7 +222,7 @@ class UIController : public engine::Cloneable<UIController, Controller<UIControl
   engine::Ref<UITutorial> _uiTutorial;
   engine::Ref<UIConfirm> _uiConfirm;
   engine::Ref<UIInfo> _uiInfo;
-  engine::Ref<UIPrivacyController> _uiPrivacyController;
+  engine::Ref<AgeGateScreen> _uiPrivacyController;
 };
 
 }  // namespace game

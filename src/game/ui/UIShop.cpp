@@ -3,12 +3,12 @@
 #include <string>
 
 #include "game/audio/AssetController.h"
-#include "game/core/LoadedScenes.h"
+#include "game/base/LoadedScenes.h"
+#include "game/catalogue/ShopItemAsset.h"
 #include "game/debug/Debug.h"
 #include "game/save/SaveGameController.h"
 #include "game/save/SaveGameData.h"
 #include "game/ui/ShopItem.h"
-#include "game/ui/ShopItemAsset.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIScrollRectSnapScroll.h"
 #include "game/world/Beekeeper.h"

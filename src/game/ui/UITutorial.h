@@ -5,6 +5,7 @@
 
 #include "game/ui/TutorialPageIndexData.h"
 #include "game/ui/UIScreen.h"
+#include "game/world/TutorialPages.h"
 #include "platform/core/Object.h"
 #include "platform/scene/Fields.h"
 
@@ -24,7 +25,7 @@ class UIScrollRectSnapScroll;
 // marks the current page, the current page's decorative animators play, the page
 // buttons may wait for the stage's goal (its checkpoint), and the play-game button on
 // the last page ends the tutorial and switches the player's setting off.
-class UITutorial : public engine::Cloneable<UITutorial, UIScreen> {
+class UITutorial : public engine::Cloneable<UITutorial, UIScreen>, public TutorialPages {
  public:
   HF_DESIGNER_FIELDS(UITutorial);
 
@@ -57,18 +58,18 @@ class UITutorial : public engine::Cloneable<UITutorial, UIScreen> {
   void FirstTutorialPage();
 
   // Called by the in-game tutorial.
-  void TutorialCheckpointComplete();
+  void TutorialCheckpointComplete() override;
   void TutorialCheckpointNotComplete();
-  void DisplayPlayGameButton();
+  void DisplayPlayGameButton() override;
 
   void SetPlayGameButtonGameObjectState(bool state);
   void StopAllTutorialPageAnimations();
   void StartAnimationsCurrentTutorialPage();
 
-  bool TutorialInProgress() const { return _tutorialInProgress; }
+  bool TutorialInProgress() const override { return _tutorialInProgress; }
   bool TutorialCheckpointIsComplete() const { return _tutorialCheckpointIsComplete; }
   int MaxTutorialPages() const { return _maxTutorialPages; }
-  int CurrentTutorialPageIndex() const { return _currentTutorialPageIndex; }
+  int CurrentTutorialPageIndex() const override { return _currentTutorialPageIndex; }
   engine::RectTransform* TutorialPageContainer() const { return _tutorialPageContainer.Get(); }
   bool TutorialEnabled() const { return _tutorialEnabled; }
   void SetTutorialEnabled(bool enabled) { _tutorialEnabled = enabled; }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/Controller.h"
+#include "game/base/Controller.h"
 #include "game/pool/PoolController.h"
 #include "platform/core/Color.h"
 #include "platform/core/Object.h"

@@ -1,13 +1,13 @@
 #include "game/world/TutorialProgress.h"
 
-#include "game/ui/UIController.h"
-#include "game/ui/UITutorial.h"
+#include "game/world/GameScreens.h"
+#include "game/world/TutorialPages.h"
 
 namespace game {
 
 bool TutorialInProgress() {
-  const UIController* ui = UIController::Instance();
-  const UITutorial* tutorial = ui ? ui->GetUITutorial() : nullptr;
+  const GameScreens* screens = GameScreens::Current();
+  const TutorialPages* tutorial = screens ? screens->Tutorial() : nullptr;
   return tutorial && tutorial->TutorialInProgress();
 }
 

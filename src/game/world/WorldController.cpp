@@ -1,16 +1,15 @@
 #include "game/world/WorldController.h"
 
 #include "game/audio/AudioController.h"
-#include "game/core/LoadedScenes.h"
+#include "game/base/LoadedScenes.h"
 #include "game/pool/PoolController.h"
-#include "game/ui/UIController.h"
-#include "game/ui/UIPause.h"
-#include "game/ui/UITutorial.h"
 #include "game/world/Acorn.h"
 #include "game/world/Bee.h"
 #include "game/world/Beekeeper.h"
 #include "game/world/GameController.h"
+#include "game/world/GameScreens.h"
 #include "game/world/Hive.h"
+#include "game/world/TutorialPages.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -64,7 +63,10 @@ void WorldController::OnFieldsRead(std::string& problem) {
 void WorldController::OnControllerAwake() {
   BindToScene();
   _activeBeeScratch.reserve(4096);
+  Provide(*this);
 }
+
+void WorldController::OnControllerDestroy() { Withdraw(); }
 
 void WorldController::RebindScene(const WorldController& sceneCopy) {
   // The garden of the old scene is gone with its bees: the new one starts without a game.
@@ -138,6 +140,10 @@ bool WorldController::GamePlaying() const {
          (_currentGameState == GameState::GamePlaying || _currentGameState == GameState::GameContinuePlaying);
 }
 
+bool WorldController::TakesFlicks() const {
+  return GamePlaying() || _currentGameState == GameState::GameStartAnimation;
+}
+
 bool WorldController::BeeWaveRunning() const {
   return engine::Engine::Current().Routines().IsRunning(_beeSpawnCoroutine);
 }
@@ -197,7 +203,7 @@ void WorldController::EnterState(GameStateType state) {
       break;
     case GameState::GameOver:
       SetPauseAllowed(true);
-      if (UIController* ui = UIController::Instance()) ui->DisplayUIGameOver();
+      if (GameScreens* screens = GameScreens::Current()) screens->DisplayGameOver();
       break;
   }
 }
@@ -208,8 +214,7 @@ void WorldController::StartGameOverCountdown() {
 }
 
 void WorldController::SetPauseAllowed(bool allowed) const {
-  if (UIController* ui = UIController::Instance())
-    if (UIPause* pause = ui->GetUIPause()) pause->SetPause(allowed);
+  if (GameScreens* screens = GameScreens::Current()) screens->AllowPause(allowed);
 }
 
 void WorldController::ReturnEveryPooledThing() const {
@@ -220,8 +225,8 @@ void WorldController::ReturnEveryPooledThing() const {
 }
 
 bool WorldController::GameScreenInFront() const {
-  const UIController* ui = UIController::Instance();
-  return ui && ui->ActiveUI() == UIController::UIType::Game;
+  const GameScreens* screens = GameScreens::Current();
+  return screens && screens->GameScreenInFront();
 }
 
 // ---- frame step ------------------------------------------------------------
@@ -233,8 +238,8 @@ void WorldController::Update() {
     StepPlaying(dt);
     return;
   }
-  const UIController* ui = UIController::Instance();
-  UITutorial* tutorial = ui ? ui->GetUITutorial() : nullptr;
+  const GameScreens* screens = GameScreens::Current();
+  TutorialPages* tutorial = screens ? screens->Tutorial() : nullptr;
   if (tutorial && tutorial->TutorialInProgress()) RunTutorial(*tutorial);
 }
 

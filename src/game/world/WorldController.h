@@ -3,7 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/Controller.h"
+#include "game/base/Controller.h"
+#include "game/input/FlickGame.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vector3.h"
@@ -25,13 +26,13 @@ class Acorn;
 class Bee;
 class Beekeeper;
 class Hive;
-class UITutorial;
+class TutorialPages;
 
 // The spine of a game: the game's state machine, the game timer with its bar and
 // warning animation, the score tick of one point per second, the bee and bee-bomb
 // waves, and the reset of the garden when a game starts. The actors and the flick
 // detector ask it every frame whether a game is being played.
-class WorldController : public engine::Cloneable<WorldController, Controller<WorldController>> {
+class WorldController : public engine::Cloneable<WorldController, Controller<WorldController>>, public FlickGame {
  public:
   HF_DESIGNER_FIELDS(WorldController);
 
@@ -81,6 +82,8 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
 
   // The game screen is in front and a game is in one of its playing states.
   bool GamePlaying() const;
+  // Playing, or counting down to the start: the flick detector reads touches.
+  bool TakesFlicks() const override;
 
   engine::Transform* WorldTransform() const { return _worldTransform.Get(); }
   engine::RectTransform* WorldCanvasRectTransform() const { return _worldCanvasRectTransform.Get(); }
@@ -115,6 +118,7 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
 
  protected:
   void OnControllerAwake() override;
+  void OnControllerDestroy() override;
   void RebindScene(const WorldController& sceneCopy) override;
 
  private:
@@ -137,13 +141,13 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
   const engine::Transform* RandomSpawnPoint() const;
 
   // The in-game tutorial (WorldControllerTutorial.cpp).
-  void RunTutorial(UITutorial& tutorial);
+  void RunTutorial(TutorialPages& tutorial);
   bool TutorialStageEntered(TutorialStateType stage, TutorialStateType previous) const;
   void EnterTutorialStage(TutorialStateType stage);
   bool TutorialGoalReached(TutorialStateType stage, bool enteredNow) const;
-  void CompleteTutorialStage(TutorialStateType stage, UITutorial& tutorial);
+  void CompleteTutorialStage(TutorialStateType stage, TutorialPages& tutorial);
   void StepTutorialWave(TutorialStateType stage);
-  void StepTimedTutorialStage(TutorialStateType stage, UITutorial& tutorial);
+  void StepTimedTutorialStage(TutorialStateType stage, TutorialPages& tutorial);
   void ShowTutorialGoal(TutorialStateType stage);
   void SetTutorialLabel(TutorialStateType stage, std::string_view text) const;
   engine::Routine TutorialSpawnBeeBombLogicCoroutine();

@@ -8,9 +8,9 @@
 #include <charconv>
 #include <string_view>
 
-#include "game/ui/UITutorial.h"
 #include "game/world/Beekeeper.h"
 #include "game/world/Hive.h"
+#include "game/world/TutorialPages.h"
 #include "game/world/WorldController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -69,7 +69,7 @@ class CountLabel {
 bool TimedStage(Stage stage) { return stage == Stage::TutorialBomb || stage == Stage::TutorialCurrency; }
 }  // namespace
 
-void WorldController::RunTutorial(UITutorial& tutorial) {
+void WorldController::RunTutorial(TutorialPages& tutorial) {
   const Stage previous = _currentTutorialState;
   const int page = tutorial.CurrentTutorialPageIndex();
   _currentTutorialState = static_cast<Stage>(page);
@@ -156,7 +156,7 @@ bool WorldController::TutorialGoalReached(Stage stage, bool enteredNow) const {
   }
 }
 
-void WorldController::CompleteTutorialStage(Stage stage, UITutorial& tutorial) {
+void WorldController::CompleteTutorialStage(Stage stage, TutorialPages& tutorial) {
   if (stage == Stage::TutorialControls)
     for (const engine::Ref<Hive>& hive : _hives)
       if (hive) hive->HideTutorialInfo();
@@ -173,7 +173,7 @@ void WorldController::StepTutorialWave(Stage stage) {
   _tutorialBeeSpawnTimer = _beeSpawnTime;
 }
 
-void WorldController::StepTimedTutorialStage(Stage stage, UITutorial& tutorial) {
+void WorldController::StepTimedTutorialStage(Stage stage, TutorialPages& tutorial) {
   if (_tutorialProgressEnded) return;
   _tutorialProgressTimer += engine::Time::DeltaTime();
   if (_tutorialProgressTimer < TimedStageLength - FrameSumRounding) {

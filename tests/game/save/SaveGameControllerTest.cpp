@@ -8,6 +8,7 @@
 
 #include "SaveFixture.h"
 #include "app/SnapshotGameState.h"
+#include "game/privacy/UIPrivacyController.h"
 #include "game/world/GameController.h"
 #include "platform/services/Sha256.h"
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/privacy/UIPrivacyController.h"
 #include "game/save/SaveGameData.h"
 #include "game/save/SaveGameSerializer.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "ScreenFixture.h"
+#include "game/catalogue/ShopItemAsset.h"
 #include "game/save/SaveGameSerializer.h"
 #include "game/ui/ShopItem.h"
-#include "game/ui/ShopItemAsset.h"
 #include "game/ui/UIScrollRectSnapScroll.h"
 #include "game/ui/UIShop.h"
 #include "game/world/Beekeeper.h"

@@ -7,9 +7,9 @@
 
 #include "LaunchFixture.h"
 #include "game/audio/AssetController.h"
-#include "game/core/LoadedScenes.h"
+#include "game/base/LoadedScenes.h"
+#include "game/catalogue/ShopItemAsset.h"
 #include "game/ui/ShopItem.h"
-#include "game/ui/ShopItemAsset.h"
 #include "game/ui/UIScrollRectSnapScroll.h"
 #include "game/ui/UIShop.h"
 #include "game/world/Beekeeper.h"

@@ -11,10 +11,10 @@
 
 #include "game/pool/PoolController.h"
 #include "game/ui/UIController.h"
-#include "game/ui/UIViewCoin.h"
 #include "game/world/Bee.h"
 #include "game/world/GameController.h"
 #include "game/world/Hive.h"
+#include "game/world/UIViewCoin.h"
 #include "game/world/WorldController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

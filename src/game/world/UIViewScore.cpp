@@ -1,4 +1,4 @@
-#include "game/ui/UIViewScore.h"
+#include "game/world/UIViewScore.h"
 
 #include "game/save/SaveGameController.h"
 #include "platform/ui/Text.h"

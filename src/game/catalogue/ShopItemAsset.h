@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/ui/ShopItemData.h"
-#include "game/ui/UIShop.h"
+#include "game/catalogue/ShopItemData.h"
+#include "game/catalogue/ShopItemType.h"
 #include "platform/scene/Fields.h"
 
 namespace game {
@@ -23,14 +23,14 @@ class ShopItemAsset {
  public:
   HF_DESIGNER_STRUCT(ShopItemAsset);
 
-  std::vector<std::pair<UIShop::ShopItemType, ShopItemData>> ShopItemDictionary;
+  std::vector<std::pair<ShopItemType, ShopItemData>> ShopItemDictionary;
 
   // Reads the file; throws engine::SceneFileError with every problem of it.
   static std::shared_ptr<const ShopItemAsset> Load(std::string_view file);
 
   // The entry of an item index; null when the catalogue has none.
   const ShopItemData* Find(int index) const;
-  const ShopItemData* Find(UIShop::ShopItemType type) const { return Find(static_cast<int>(type)); }
+  const ShopItemData* Find(ShopItemType type) const { return Find(static_cast<int>(type)); }
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/ui/ShopItemAsset.h"
+#include "game/catalogue/ShopItemAsset.h"
 
 #include "platform/core/Engine.h"
 #include "platform/scene/SceneFiles.h"

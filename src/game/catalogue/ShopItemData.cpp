@@ -1,4 +1,4 @@
-#include "game/ui/ShopItemData.h"
+#include "game/catalogue/ShopItemData.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ui/UIShop.h"
+#include "game/catalogue/ShopItemType.h"
 #include "platform/core/Color.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vector3.h"
@@ -32,11 +32,11 @@ struct ShopItemData {
 
   // The shop's display kind as the designer last saw it; kept for the editing tools,
   // the game reads the shop's own.
-  void SetShopItemType(UIShop::ShopItemDisplayType displayType) { _shopItemDisplayType = displayType; }
-  UIShop::ShopItemDisplayType ShopItemType() const { return _shopItemDisplayType; }
+  void SetShopItemType(ShopItemDisplayType displayType) { _shopItemDisplayType = displayType; }
+  ShopItemDisplayType ShopItemType() const { return _shopItemDisplayType; }
 
  private:
-  UIShop::ShopItemDisplayType _shopItemDisplayType = UIShop::ShopItemDisplayType::Default;
+  ShopItemDisplayType _shopItemDisplayType = ShopItemDisplayType::Default;
 };
 
 }  // namespace game

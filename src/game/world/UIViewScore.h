@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/UIViewCounter.h"
+#include "game/world/UIViewCounter.h"
 #include "platform/scene/Fields.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/ui/UIViewCounter.h"
+#include "game/world/UIViewCounter.h"
 
 #include <algorithm>
 

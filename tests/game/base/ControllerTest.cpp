@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/Controller.h"
+#include "game/base/Controller.h"
 #include "platform/core/Engine.h"
 #include "support/EngineFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/UIViewCoin.h"
+#include "game/world/UIViewCoin.h"
 
 #include "game/save/SaveGameController.h"
 #include "platform/ui/Text.h"
