@@ -1,10 +1,8 @@
 #include "game/world/WorldController.h"
 
-#include "game/audio/AudioController.h"
 #include "game/base/LoadedScenes.h"
 #include "game/pool/PoolController.h"
 #include "game/world/Acorn.h"
-#include "game/world/Bee.h"
 #include "game/world/Beekeeper.h"
 #include "game/world/GameController.h"
 #include "game/world/GameScreens.h"
@@ -12,11 +10,8 @@
 #include "game/world/TutorialPages.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/Animator.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -27,10 +22,6 @@ namespace game {
 
 namespace {
 using GameState = WorldController::GameStateType;
-using PoolType = PoolController::PoolType;
-
-constexpr float TimerWarningFraction = 0.4f;
-constexpr float TimerDrainPerSecond = 1.5f;
 }  // namespace
 
 void WorldController::DeclareFields(engine::Fields<WorldController>& fields) {
@@ -127,14 +118,6 @@ void WorldController::UIGameContinuePassed() {
 
 void WorldController::UIGameContinueFailed() { SetGameState(GameState::GameOver); }
 
-void WorldController::AddGameTime(float time) {
-  _gameTimer += time;
-  if (_gameTimer > _totalGameTime) _gameTimer = _totalGameTime;
-  const float fill = _gameTimer / _totalGameTime;
-  if (_gameTimerSlider) _gameTimerSlider->SetValue(fill);
-  SetTimerFill(fill);
-}
-
 bool WorldController::GamePlaying() const {
   return GameScreenInFront() &&
          (_currentGameState == GameState::GamePlaying || _currentGameState == GameState::GameContinuePlaying);
@@ -142,16 +125,6 @@ bool WorldController::GamePlaying() const {
 
 bool WorldController::TakesFlicks() const {
   return GamePlaying() || _currentGameState == GameState::GameStartAnimation;
-}
-
-bool WorldController::BeeWaveRunning() const {
-  return engine::Engine::Current().Routines().IsRunning(_beeSpawnCoroutine);
-}
-bool WorldController::BeeBombWaveRunning() const {
-  return engine::Engine::Current().Routines().IsRunning(_beeBombSpawnCoroutine);
-}
-bool WorldController::TimerDrainRunning() const {
-  return engine::Engine::Current().Routines().IsRunning(_timerDownCoroutine);
 }
 
 // ---- state machine ---------------------------------------------------------
@@ -195,11 +168,7 @@ void WorldController::EnterState(GameStateType state) {
       break;
     case GameState::GameOverAnimation:
       SetPauseAllowed(false);
-      // Ended with time left (a bee bomb): the bar drains away instead of the timer.
-      if (_gameTimer > 0.0f) {
-        StopCoroutine(_timerDownCoroutine);
-        _timerDownCoroutine = StartCoroutine(TimerDownCoroutine());
-      }
+      DrainTimerIfTimeLeft();
       break;
     case GameState::GameOver:
       SetPauseAllowed(true);
@@ -268,163 +237,21 @@ void WorldController::StepCountdowns(float dt) {
 }
 
 void WorldController::StepPlaying(float dt) {
-  // At most one point per frame, however long the frame.
-  _score += dt;
-  if (_score >= 1.0f) {
-    if (GameController* game = GameController::Instance()) game->AddScore(1, 0.0f);
-    _score -= 1.0f;
-  }
-
+  StepScore(dt);
   StepTimer(dt);
-
-  // The waves run on in the frame in which the timer ran out.
-  _beeSpawnTimer -= dt;
-  if (_beeSpawnTimer <= 0.0f) {
-    StopCoroutine(_beeSpawnCoroutine);
-    _beeSpawnCoroutine = StartCoroutine(SpawnBeeLogicCoroutine());
-    _beeSpawnTimer = _beeSpawnTime;
-  }
-  _beeBombSpawnTimer -= dt;
-  if (_beeBombSpawnTimer <= 0.0f) {
-    StopCoroutine(_beeBombSpawnCoroutine);
-    _beeBombSpawnCoroutine = StartCoroutine(SpawnBeeBombLogicCoroutine());
-    _beeBombSpawnTimer = _beeBombSpawnTime;
-  }
-}
-
-void WorldController::StepTimer(float dt) {
-  _gameTimer -= _gameTimeDecrement * dt;
-  SetTimerFill(_gameTimer / _totalGameTime);
-  if (_gameTimer <= 0.0f) {
-    TimerRanOut();
-  } else if (_gameTimer <= TimerWarningFraction * _totalGameTime) {
-    SetTimerWarning(true);
-  } else {
-    SetTimerWarning(false);
-  }
-}
-
-void WorldController::TimerRanOut() {
-  engine::GameObject* visual = TimerVisual();
-  if (PoolController* pools = PoolController::Instance())
-    pools->PlayParticleSystemAtLocation(PoolController::PoolParticleType::GameOver,
-                                        visual ? visual->GetTransform()->Position() : engine::Vector3::Zero());
-  if (AudioController* audio = AudioController::Instance())
-    audio->PlaySoundEffect(AudioController::SoundEffectType::Explosion);
-  if (visual) visual->SetActive(false);
-  if (_currentGameState != GameState::GameOverAnimation && _currentGameState != GameState::GameOver)
-    StartGameOverCountdown();
+  StepWaves(dt);
 }
 
 // ---- the garden ------------------------------------------------------------
 
 void WorldController::Reset() {
   _beeSpawnTimer = 0.0f;
-  _score = 0.0f;
-  _gameTimer = _totalGameTime;
-  if (engine::GameObject* visual = TimerVisual()) {
-    visual->SetActive(true);
-    visual->GetTransform()->SetLocalScale(engine::Vector3::One());
-  }
-  SetTimerFill(1.0f);
+  ResetTimerAndScore();
   for (const engine::Ref<Hive>& hive : _hives)
     if (hive) hive->Reset();
   for (const engine::Ref<Acorn>& acorn : _acorns)
     if (acorn) acorn->Reset();
   DestroyActiveBees();
-}
-
-void WorldController::DestroyActiveBees() {
-  CollectFromLoadedScenes(_activeBeeScratch);
-  for (Bee* bee : _activeBeeScratch) bee->Destroy();
-  _activeBeeScratch.clear();
-}
-
-void WorldController::SpawnInitialBees() {
-  if (_initialSpawnPoints.empty()) return;
-  const int count = engine::Random::Range(_minBeeSpawnCount, _maxBeeSpawnCount);
-  for (int i = 0; i < count; ++i) {
-    const int point = engine::Random::Range(0, static_cast<int>(_initialSpawnPoints.size()));
-    if (const engine::Transform* at = _initialSpawnPoints[static_cast<size_t>(point)].Get()) SpawnBee(at->Position());
-  }
-}
-
-engine::Routine WorldController::SpawnBeeLogicCoroutine() {
-  if (_spawnPoints.empty()) co_return;
-  const int count = engine::Random::Range(_minBeeSpawnCount, _maxBeeSpawnCount + 1);
-  for (int i = 0; i < count; ++i) {
-    if (const engine::Transform* at = RandomSpawnPoint()) SpawnBee(at->Position());
-    co_await engine::WaitForSeconds{engine::Random::Range(0.1f, 0.5f)};
-  }
-}
-
-engine::Routine WorldController::SpawnBeeBombLogicCoroutine() {
-  if (_spawnPoints.empty()) co_return;
-  const int count = engine::Random::Range(1, 3);
-  for (int i = 0; i < count; ++i) {
-    if (const engine::Transform* at = RandomSpawnPoint()) SpawnBeeBomb(at->Position());
-    co_await engine::WaitForSeconds{engine::Random::Range(0.5f, 1.0f)};
-  }
-}
-
-// One of the wave spawn points, drawn uniformly; there is at least one.
-const engine::Transform* WorldController::RandomSpawnPoint() const {
-  const int point = engine::Random::Range(0, static_cast<int>(_spawnPoints.size()));
-  return _spawnPoints[static_cast<size_t>(point)].Get();
-}
-
-void WorldController::SpawnBee(const engine::Vector3& position) {
-  // One in five large, one in five small, the rest medium.
-  const int r = engine::Random::Range(0, 5);
-  const PoolType type = r == 1 ? PoolType::BeeLarge : r == 2 ? PoolType::BeeSmall : PoolType::BeeMedium;
-  SpawnFromPool(static_cast<int>(type), position);
-}
-
-void WorldController::SpawnBeeBomb(const engine::Vector3& position) {
-  SpawnFromPool(static_cast<int>(PoolType::BeeBomb), position);
-}
-
-void WorldController::SpawnFromPool(int poolType, const engine::Vector3& position) {
-  PoolController* pools = PoolController::Instance();
-  if (!pools) return;
-  engine::GameObject* taken = pools->GetPooledObject(static_cast<PoolType>(poolType));
-  if (!taken) return;
-  engine::Transform* transform = taken->GetTransform();
-  transform->SetParent(_beeContainer.Get(), true);
-  transform->SetPosition(position);
-  if (Bee* bee = taken->GetComponent<Bee>()) bee->SetDirection(position.x > 0.0f ? -1 : 1);
-  taken->SetActive(true);
-}
-
-engine::Routine WorldController::TimerDownCoroutine() {
-  float fill = TimerFill();
-  while (fill > 0.0f) {
-    fill -= TimerDrainPerSecond * engine::Time::DeltaTime();
-    SetTimerFill(fill);
-    co_await engine::NextFrame{};
-  }
-}
-
-// ---- timer visuals ---------------------------------------------------------
-
-void WorldController::SetTimerFill(float fill) {
-  if (_timerImage) _timerImage->SetFillAmount(fill);
-}
-
-float WorldController::TimerFill() const { return _timerImage ? _timerImage->FillAmount() : 0.0f; }
-
-engine::GameObject* WorldController::TimerVisual() const {
-  return _timerAnimator ? _timerAnimator->GetGameObject() : nullptr;
-}
-
-void WorldController::SetTimerWarning(bool warning) {
-  if (_timerAnimator) _timerAnimator->SetEnabled(warning);
-  if (warning) return;
-  // Back from a warning: the pulse may have stopped mid-way.
-  if (engine::GameObject* visual = TimerVisual()) {
-    engine::Transform* transform = visual->GetTransform();
-    if (transform->LocalScale().x != 1.0f) transform->SetLocalScale(engine::Vector3::One());
-  }
 }
 
 }  // namespace game

@@ -32,6 +32,13 @@ class TutorialPages;
 // warning animation, the score tick of one point per second, the bee and bee-bomb
 // waves, and the reset of the garden when a game starts. The actors and the flick
 // detector ask it every frame whether a game is being played.
+//
+// One class in four files, one for each of its parts: the state machine
+// (WorldController.cpp), the timer and the score (WorldControllerTimer.cpp), the spawn
+// waves (WorldControllerWaves.cpp) and the tutorial stages (WorldControllerTutorial.cpp).
+// The parts share the designer's fields, which a designer file sets on the one
+// WorldController component and a reload copies over as a whole, and they run their
+// waits as the controller's own routines, which a reload stops together.
 class WorldController : public engine::Cloneable<WorldController, Controller<WorldController>>, public FlickGame {
  public:
   HF_DESIGNER_FIELDS(WorldController);
@@ -122,25 +129,44 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
   void RebindScene(const WorldController& sceneCopy) override;
 
  private:
+  // The state machine (WorldController.cpp).
   void BindToScene();
   void MakePoolWorldUIContainer();
   void SetGameState(GameStateType newGameState);
   void EnterState(GameStateType state);
   void StepCountdowns(float dt);
   void StepPlaying(float dt);
+  void StartGameOverCountdown();
+  void SetPauseAllowed(bool allowed) const;
+  void ReturnEveryPooledThing() const;
+  bool GameScreenInFront() const;
+  void Reset();
+
+  // The timer and the score (WorldControllerTimer.cpp).
+  void ResetTimerAndScore();
+  void StepScore(float dt);
   void StepTimer(float dt);
   void TimerRanOut();
-  void Reset();
+  void DrainTimerIfTimeLeft();
+  engine::Routine TimerDownCoroutine();
+  void SetTimerFill(float fill);
+  float TimerFill() const;
+  void SetTimerWarning(bool warning);
+  engine::GameObject* TimerVisual() const;
+
+  // The spawn waves (WorldControllerWaves.cpp).
+  void StepWaves(float dt);
+  void DestroyActiveBees();
   void SpawnInitialBees();
   void SpawnBee(const engine::Vector3& position);
   void SpawnBeeBomb(const engine::Vector3& position);
   void SpawnFromPool(int poolType, const engine::Vector3& position);
   engine::Routine SpawnBeeLogicCoroutine();
   engine::Routine SpawnBeeBombLogicCoroutine();
-  engine::Routine TimerDownCoroutine();
+  engine::Routine TutorialSpawnBeeBombLogicCoroutine();
   const engine::Transform* RandomSpawnPoint() const;
 
-  // The in-game tutorial (WorldControllerTutorial.cpp).
+  // The tutorial stages (WorldControllerTutorial.cpp).
   void RunTutorial(TutorialPages& tutorial);
   bool TutorialStageEntered(TutorialStateType stage, TutorialStateType previous) const;
   void EnterTutorialStage(TutorialStateType stage);
@@ -150,18 +176,6 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
   void StepTimedTutorialStage(TutorialStateType stage, TutorialPages& tutorial);
   void ShowTutorialGoal(TutorialStateType stage);
   void SetTutorialLabel(TutorialStateType stage, std::string_view text) const;
-  engine::Routine TutorialSpawnBeeBombLogicCoroutine();
-  void StartGameOverCountdown();
-  void SetPauseAllowed(bool allowed) const;
-  void ReturnEveryPooledThing() const;
-  void DestroyActiveBees();
-  bool GameScreenInFront() const;
-
-  // Timer visuals.
-  void SetTimerFill(float fill);
-  float TimerFill() const;
-  void SetTimerWarning(bool warning);
-  engine::GameObject* TimerVisual() const;
 
   engine::Ref<engine::Transform> _worldTransform;
   engine::Ref<engine::RectTransform> _worldCanvasRectTransform;

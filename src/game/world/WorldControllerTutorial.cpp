@@ -3,17 +3,14 @@
 // holds (the game screen is not in front), so no score counts, the timer does not drain
 // and a touched bomb ends nothing; the actors move and count what a stage asks for.
 
-#include <algorithm>
-#include <array>
-#include <charconv>
 #include <string_view>
 
 #include "game/world/Beekeeper.h"
+#include "game/world/CountLabel.h"
 #include "game/world/Hive.h"
 #include "game/world/TutorialPages.h"
 #include "game/world/WorldController.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 
@@ -40,31 +37,6 @@ constexpr std::string_view AcornGoal = "Flick <color=green>{0}</color> <color=#F
 constexpr std::string_view CountdownLabel = "{0}";
 constexpr std::string_view GoalCompleted = "Completed!";
 constexpr std::string_view TimedStageCompleted = "Completed";
-
-// A label with its "{0}" replaced by a number, built on the stack: the goal labels are
-// refreshed every frame of the tutorial.
-class CountLabel {
- public:
-  CountLabel(std::string_view pattern, int count) {
-    const size_t at = pattern.find("{0}");
-    Append(pattern.substr(0, at));
-    if (at == std::string_view::npos) return;
-    const std::to_chars_result written = std::to_chars(_text.data() + _length, _text.data() + _text.size(), count);
-    if (written.ec == std::errc{}) _length = static_cast<size_t>(written.ptr - _text.data());
-    Append(pattern.substr(at + 3));
-  }
-  std::string_view Text() const { return {_text.data(), _length}; }
-
- private:
-  void Append(std::string_view part) {
-    const size_t room = std::min(part.size(), _text.size() - _length);
-    part.copy(_text.data() + _length, room);
-    _length += room;
-  }
-
-  std::array<char, 160> _text{};
-  size_t _length = 0;
-};
 
 bool TimedStage(Stage stage) { return stage == Stage::TutorialBomb || stage == Stage::TutorialCurrency; }
 }  // namespace
@@ -207,20 +179,6 @@ void WorldController::SetTutorialLabel(Stage stage, std::string_view text) const
   const size_t index = static_cast<size_t>(stage);
   if (index >= _tutorialActiveInfoTexts.size()) return;
   if (engine::Text* label = _tutorialActiveInfoTexts[index].Get()) label->SetText(text);
-}
-
-// The bomb stage's wave: half of a usual wave's count as bombs, then as many bees.
-engine::Routine WorldController::TutorialSpawnBeeBombLogicCoroutine() {
-  if (_spawnPoints.empty()) co_return;
-  const int count = engine::Random::Range(_minBeeSpawnCount, _maxBeeSpawnCount + 1);
-  for (int i = 0; i < count / 2; ++i) {
-    if (const engine::Transform* at = RandomSpawnPoint()) SpawnBeeBomb(at->Position());
-    co_await engine::WaitForSeconds{engine::Random::Range(0.5f, 1.0f)};
-  }
-  for (int i = 0; i < count / 2; ++i) {
-    if (const engine::Transform* at = RandomSpawnPoint()) SpawnBee(at->Position());
-    co_await engine::WaitForSeconds{engine::Random::Range(0.1f, 0.5f)};
-  }
 }
 
 }  // namespace game
