@@ -36,8 +36,9 @@ class UITutorial;
 // and performs every transition between them, refusing those that make no sense for
 // the screen in front. It owns the shared dimmed background ("UI Background") that
 // sits behind dialog-like screens, answers the back key, and at launch parks every
-// screen but the first. The world, the flick detector, ads and audio read ActiveUI
-// every frame.
+// screen but the first. The floors below the screens ask it what they need through
+// interfaces of their own, which it implements: the world (GameScreens), the flick
+// detector (FlickScreens) and the sound (AudioScreens).
 //
 // The interface is read again with its scene (F5): the controller of the new copy
 // takes over with its own screens, the one before leaves with its objects, and the
