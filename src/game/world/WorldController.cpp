@@ -52,9 +52,9 @@ void WorldController::OnFieldsRead(std::string& problem) {
 }
 
 void WorldController::OnControllerAwake() {
+  Provide(*this);
   BindToScene();
   _activeBeeScratch.reserve(4096);
-  Provide(*this);
 }
 
 void WorldController::OnControllerDestroy() { Withdraw(); }
