@@ -3,12 +3,43 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <regex>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace testing_support {
 
 namespace fs = std::filesystem;
+
+namespace {
+std::string_view SkipSpaces(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  return text;
+}
+
+// What a line includes, as written between its quotes or angle brackets.
+std::optional<std::string> IncludedBy(std::string_view line) {
+  line = SkipSpaces(line);
+  if (!line.starts_with('#')) return std::nullopt;
+  line = SkipSpaces(line.substr(1));
+  if (!line.starts_with("include")) return std::nullopt;
+  line = SkipSpaces(line.substr(std::string_view("include").size()));
+  if (line.empty() || (line.front() != '"' && line.front() != '<')) return std::nullopt;
+  const char close = line.front() == '"' ? '"' : '>';
+  const size_t end = line.find(close, 1);
+  if (end == std::string_view::npos) return std::nullopt;
+  return std::string(line.substr(1, end - 1));
+}
+
+// The game folder a header is in: "world" for "game/world/Hive.h".
+std::optional<std::string> GameFolderOf(std::string_view header) {
+  if (!header.starts_with("game/")) return std::nullopt;
+  header.remove_prefix(std::string_view("game/").size());
+  const size_t slash = header.find('/');
+  if (slash == 0 || slash == std::string_view::npos || slash + 1 == header.size()) return std::nullopt;
+  return std::string(header.substr(0, slash));
+}
+}  // namespace
 
 FloorPlan::FloorPlan(std::vector<std::vector<std::string>> floors) {
   for (size_t floor = 0; floor < floors.size(); ++floor)
@@ -33,8 +64,6 @@ std::vector<std::string> FloorPlan::Check(const fs::path& gameRoot) const {
 // Every include of a game header by a file of another folder; an include by a relative
 // path that leaves its folder is a problem of its own, as the check could not see it.
 std::vector<FloorPlan::Include> FloorPlan::ReadIncludes(const fs::path& gameRoot, std::vector<std::string>& problems) {
-  static const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
-  static const std::regex gameHeader(R"(^game/([^/]+)/.+)");
   std::vector<fs::path> files;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(gameRoot))
     if (entry.is_regular_file() && (entry.path().extension() == ".h" || entry.path().extension() == ".cpp"))
@@ -48,17 +77,16 @@ std::vector<FloorPlan::Include> FloorPlan::ReadIncludes(const fs::path& gameRoot
     std::ifstream in(path);
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
-      std::smatch match;
-      if (!std::regex_search(text, match, include)) continue;
-      const std::string target = match[1];
-      Include seen{relative.generic_string(), line, target, folder, ""};
-      if (target.starts_with("..")) {
+      const std::optional<std::string> target = IncludedBy(text);
+      if (!target) continue;
+      Include seen{relative.generic_string(), line, *target, folder, ""};
+      if (target->starts_with("..")) {
         problems.push_back(seen.Where() + ": a relative path out of its folder; name the folder (game/<folder>/...)");
         continue;
       }
-      std::smatch header;
-      if (!std::regex_match(target, header, gameHeader)) continue;
-      seen.to = header[1];
+      const std::optional<std::string> to = GameFolderOf(*target);
+      if (!to) continue;
+      seen.to = *to;
       if (seen.to != seen.from) found.push_back(seen);
     }
   }
