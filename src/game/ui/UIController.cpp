@@ -1,5 +1,7 @@
 #include "game/ui/UIController.h"
 
+#include <boost/describe/enum_to_string.hpp>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "game/ui/UIPause.h"
 #include "game/ui/UIScreen.h"
 #include "game/ui/UIShop.h"
+#include "game/ui/UITransition.h"
 #include "game/ui/UITutorial.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -43,6 +46,62 @@ bool ClosedByOwnButtonsOnly(T type) {
          type == T::RateGame;
 }
 
+// Every transition that brings one screen to the front: from where it may come, what it
+// hides on the way, whether the shared background comes with it and whether the button
+// click sounds. Dialog-like screens (pause, game over, tutorial, the dialogs) come with
+// the background and stay over the screen they open on.
+constexpr UITransition::Hide Plain(T screen) { return {screen, false}; }
+constexpr UITransition::Hide WithBackground(T screen) { return {screen, true}; }
+constexpr UITransition::From StaysInFront(T front) { return {front, {}, true}; }
+
+using Bg = UITransition::Background;
+using Click = UITransition::Click;
+using Designers = UITransition::Designers;
+// clang-format off
+const UITransition Transitions[] = {
+    // the transition                     screen        background   click          designers
+    {&UIController::DisplayUIMainMenu,    T::MainMenu,  Bg::Without, Click::Plays,  Designers::Wire,
+     {{T::Display},
+      {T::Options,  {Plain(T::Options)}},
+      {T::Pause,    {WithBackground(T::Pause), Plain(T::Game)}},
+      {T::GameOver, {WithBackground(T::GameOver), Plain(T::Game)}},
+      StaysInFront(T::Info)}},  // the tampered-save notice stays on top
+    {&UIController::DisplayUIGame,        T::Game,      Bg::Without, Click::Plays,  Designers::Wire,
+     {{T::GameOver, {WithBackground(T::GameOver)}},
+      {T::MainMenu, {Plain(T::MainMenu)}},
+      {T::Display}}},
+    {&UIController::DisplayUIOptions,     T::Options,   Bg::Without, Click::Plays,  Designers::Wire,
+     {{T::MainMenu, {Plain(T::MainMenu)}}}},
+    {&UIController::DisplayUICredits,     T::Credits,   Bg::Without, Click::Plays,  Designers::Wire,
+     {{T::MainMenu, {Plain(T::MainMenu)}}}},
+    {&UIController::DisplayUIShop,        T::Shop,      Bg::Without, Click::Plays,  Designers::Wire,
+     {{T::MainMenu, {Plain(T::MainMenu)}}}},
+    {&UIController::DisplayUIPause,       T::Pause,     Bg::With,    Click::Plays,  Designers::Wire,
+     {{T::Game}}},
+    {&UIController::DisplayUIGameOver,    T::GameOver,  Bg::With,    Click::Plays,  Designers::Wire,
+     {{T::Game}}},
+    // The tutorial and the confirmation sound no click of their own.
+    {&UIController::DisplayUITutorial,    T::Tutorial,  Bg::With,    Click::Silent, Designers::CodeOnly,
+     {{T::Game}}},
+    {&UIController::DisplayUIConfirm,     T::Confirm,   Bg::With,    Click::Silent, Designers::CodeOnly,
+     {{T::Game}, {T::MainMenu}, {T::Options}, {T::Credits}, {T::Shop}, {T::Mission}, {T::GameOver}}},
+    {&UIController::DisplayUIInfo,        T::Info,      Bg::With,    Click::Plays,  Designers::CodeOnly,
+     {{T::Display}, {T::Game}, {T::MainMenu}, {T::Options}, {T::Credits}, {T::Shop}, {T::Mission}, {T::GameOver},
+      StaysInFront(T::Confirm)}},  // a question being asked keeps the front
+};
+// clang-format on
+
+const UITransition* TransitionTo(T screen) {
+  for (const UITransition& transition : Transitions)
+    if (transition.screen == screen) return &transition;
+  return nullptr;
+}
+
+// The name designer files wire a button to: DisplayUIMainMenu, DisplayUIShop...
+std::string DesignerActionName(const UITransition& transition) {
+  return std::string("DisplayUI") + boost::describe::enum_to_string(transition.screen, "");
+}
+
 constexpr const char* RefusedDisplay = "The display for this UI is not implemented yet...";
 constexpr const char* RefusedHide = "The hide for this UI is not implemented yet...";
 constexpr const char* RefusedBackground = "The UI background previous UI is not implemented yet...";
@@ -64,13 +123,9 @@ void UIController::DeclareFields(engine::Fields<UIController>& fields) {
   HF_FIELD(_uiConfirm);
   HF_FIELD(_uiInfo);
   HF_FIELD(_uiPrivacyController);
-  fields.Action("DisplayUIMainMenu", &UIController::DisplayUIMainMenu);
-  fields.Action("DisplayUIGame", &UIController::DisplayUIGame);
-  fields.Action("DisplayUIOptions", &UIController::DisplayUIOptions);
-  fields.Action("DisplayUICredits", &UIController::DisplayUICredits);
-  fields.Action("DisplayUIShop", &UIController::DisplayUIShop);
-  fields.Action("DisplayUIPause", &UIController::DisplayUIPause);
-  fields.Action("DisplayUIGameOver", &UIController::DisplayUIGameOver);
+  for (const UITransition& transition : Transitions)
+    if (transition.designers == UITransition::Designers::Wire)
+      fields.Action(DesignerActionName(transition), transition.transition);
   fields.Action("UIHide", &UIController::UIHide);
   fields.Action("EnableUIHide", &UIController::EnableUIHide);
   fields.Action("DisableUIHide", &UIController::DisableUIHide);
@@ -234,121 +289,30 @@ void UIController::RefuseDisplay() const { Debug::Log(RefusedDisplay); }
 
 // ---- transitions ---------------------------------------------------------------
 
-void UIController::DisplayUIMainMenu() {
-  PlayClick();
-  switch (_activeUI) {
-    case T::Display:
-      break;
-    case T::Options:
-      HideScreen(T::Options, false);
-      break;
-    case T::Pause:
-      HideScreen(T::Pause, true);
-      HideScreen(T::Game, false);
-      break;
-    case T::GameOver:
-      HideScreen(T::GameOver, true);
-      HideScreen(T::Game, false);
-      break;
-    case T::Info:
-      return;  // the tampered-save notice stays on top
-    default:
-      RefuseDisplay();
-      return;
+void UIController::DisplayUIMainMenu() { Perform(T::MainMenu); }
+void UIController::DisplayUIGame() { Perform(T::Game); }
+void UIController::DisplayUIOptions() { Perform(T::Options); }
+void UIController::DisplayUICredits() { Perform(T::Credits); }
+void UIController::DisplayUIShop() { Perform(T::Shop); }
+void UIController::DisplayUIPause() { Perform(T::Pause); }
+void UIController::DisplayUIGameOver() { Perform(T::GameOver); }
+void UIController::DisplayUITutorial() { Perform(T::Tutorial); }
+void UIController::DisplayUIConfirm() { Perform(T::Confirm); }
+void UIController::DisplayUIInfo() { Perform(T::Info); }
+
+void UIController::Perform(UIType screen) {
+  const UITransition* transition = TransitionTo(screen);
+  if (!transition) return RefuseDisplay();
+  if (transition->click == UITransition::Click::Plays) PlayClick();
+  for (const UITransition::From& from : transition->from) {
+    if (from.front != _activeUI) continue;
+    if (from.staysInFront) return;
+    for (const UITransition::Hide& hide : from.hides)
+      if (hide.screen != T::Display) HideScreen(hide.screen, hide.background);
+    DisplayScreen(screen, transition->background == UITransition::Background::With);
+    return;
   }
-  DisplayScreen(T::MainMenu, false);
-}
-
-void UIController::DisplayUIGame() {
-  PlayClick();
-  switch (_activeUI) {
-    case T::GameOver:
-      HideScreen(T::GameOver, true);
-      break;
-    case T::MainMenu:
-      HideScreen(T::MainMenu, false);
-      break;
-    case T::Display:
-      break;
-    default:
-      RefuseDisplay();
-      return;
-  }
-  DisplayScreen(T::Game, false);
-}
-
-void UIController::DisplayUIOptions() {
-  PlayClick();
-  if (_activeUI != T::MainMenu) return RefuseDisplay();
-  HideScreen(T::MainMenu, false);
-  DisplayScreen(T::Options, false);
-}
-
-void UIController::DisplayUICredits() {
-  PlayClick();
-  if (_activeUI != T::MainMenu) return RefuseDisplay();
-  HideScreen(T::MainMenu, false);
-  DisplayScreen(T::Credits, false);
-}
-
-void UIController::DisplayUIShop() {
-  PlayClick();
-  if (_activeUI != T::MainMenu) return RefuseDisplay();
-  HideScreen(T::MainMenu, false);
-  DisplayScreen(T::Shop, false);
-}
-
-void UIController::DisplayUIPause() {
-  PlayClick();
-  if (_activeUI != T::Game) return RefuseDisplay();
-  DisplayScreen(T::Pause, true);
-}
-
-void UIController::DisplayUIGameOver() {
-  PlayClick();
-  if (_activeUI != T::Game) return RefuseDisplay();
-  DisplayScreen(T::GameOver, true);
-}
-
-void UIController::DisplayUITutorial() {
-  if (_activeUI != T::Game) return RefuseDisplay();
-  DisplayScreen(T::Tutorial, true);
-}
-
-void UIController::DisplayUIConfirm() {
-  switch (_activeUI) {
-    case T::Game:
-    case T::MainMenu:
-    case T::Options:
-    case T::Credits:
-    case T::Shop:
-    case T::Mission:
-    case T::GameOver:
-      DisplayScreen(T::Confirm, true);
-      return;
-    default:
-      RefuseDisplay();
-  }
-}
-
-void UIController::DisplayUIInfo() {
-  PlayClick();
-  switch (_activeUI) {
-    case T::Display:
-    case T::Game:
-    case T::MainMenu:
-    case T::Options:
-    case T::Credits:
-    case T::Shop:
-    case T::Mission:
-    case T::GameOver:
-      DisplayScreen(T::Info, true);
-      return;
-    case T::Confirm:
-      return;
-    default:
-      RefuseDisplay();
-  }
+  RefuseDisplay();
 }
 
 bool UIController::DialogTakesBackgroundAway(UIType screenBelow, UIType otherDialog) const {

@@ -190,6 +190,8 @@ class UIController : public engine::Cloneable<UIController, Controller<UIControl
   bool BackKeyPressed() const;
   void PlayClick() const;
   void RefuseDisplay() const;
+  // Brings `screen` to the front by its row of the transition table.
+  void Perform(UIType screen);
   // The screen of a stack entry, or null (Display and the screens this game has not).
   UIScreen* ScreenOf(UIType type) const;
   // Shows the screen of `type` with or without the background; nothing when absent.
