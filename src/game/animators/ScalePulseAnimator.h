@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/animators/TweenAnimator.h"
-#include "platform/core/Object.h"
-#include "platform/core/Transform.h"
+#include "game/animators/ScaleProperty.h"
+#include "game/animators/ThereAndBackAnimator.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Fields.h"
@@ -11,29 +10,23 @@ namespace game {
 
 // Pulses its object's local scale: x and y to AnimationScale() (the depth stays as it
 // was), then back to the scale the object had when it was created, one step each, then
-// a rest. The base of the transform and UI rectangle scale animators and the play button.
-class ScalePulseAnimator : public TweenAnimator {
+// a rest. The base of the transform and UI rectangle scale animators and the play button;
+// Element is engine::RectTransform for those that need an interface element.
+template <class Element>
+class ScalePulseAnimator : public ThereAndBackAnimator<ScaleProperty<Element>> {
  public:
-  static void DeclareFields(engine::Fields<ScalePulseAnimator>& fields);
-
-  void Awake() override;
+  static void DeclareFields(engine::Fields<ScalePulseAnimator>& fields) {
+    HF_FIELD(_animationScale);
+    fields.template Inherit<TweenAnimator>();
+  }
 
   const engine::Vector2& AnimationScale() const { return _animationScale; }
   void SetAnimationScale(const engine::Vector2& scale) { _animationScale = scale; }
-  const engine::Vector3& SourceScale() const { return _sourceScale; }
 
  protected:
-  // `needsRectTransform`: the object must be an interface element.
-  explicit ScalePulseAnimator(bool needsRectTransform) : _needsRectTransform(needsRectTransform) {}
-
-  bool HasElement() const override { return static_cast<bool>(_transform); }
-  float AppendCycle(engine::Sequence& cycle) override;
-  void AppendRestore(engine::Sequence& restore) override;
+  engine::Vector3 Goal() const override { return {_animationScale.x, _animationScale.y, this->SourceValue().z}; }
 
  private:
-  bool _needsRectTransform;
-  engine::Ref<engine::Transform> _transform;
-  engine::Vector3 _sourceScale = engine::Vector3::One();
   engine::Vector2 _animationScale{1.04f, 1.04f};
 };
 

@@ -4,7 +4,7 @@ namespace game {
 
 void UIButtonSpecialPlayGameAnimation::DeclareFields(engine::Fields<UIButtonSpecialPlayGameAnimation>& fields) {
   // In the order designers know: the pulse's own values, then when it plays.
-  fields.Inherit<ScalePulseAnimator>();
+  fields.Inherit<ScalePulseAnimator<engine::RectTransform>>();
   HF_FIELD(_animateOnEnable);
 }
 

@@ -3,6 +3,7 @@
 #include "game/animators/ScalePulseAnimator.h"
 #include "platform/core/Component.h"
 #include "platform/scene/Fields.h"
+#include "platform/ui/RectTransform.h"
 
 namespace game {
 
@@ -12,11 +13,9 @@ namespace game {
 // source scale back, and starts it anew from its start delay. On first activation the
 // enable hook runs before the start hook, so with both flags set the pulse starts once.
 class UIButtonSpecialPlayGameAnimation
-    : public engine::Cloneable<UIButtonSpecialPlayGameAnimation, ScalePulseAnimator> {
+    : public engine::Cloneable<UIButtonSpecialPlayGameAnimation, ScalePulseAnimator<engine::RectTransform>> {
  public:
   HF_DESIGNER_FIELDS(UIButtonSpecialPlayGameAnimation);
-
-  UIButtonSpecialPlayGameAnimation() : Cloneable(true) {}
 
   void OnEnable() override;
 

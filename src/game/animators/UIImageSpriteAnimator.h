@@ -1,9 +1,8 @@
 #pragma once
 
-#include "game/animators/TweenAnimator.h"
-#include "platform/core/Color.h"
+#include "game/animators/ColorProperty.h"
+#include "game/animators/PropertyAnimator.h"
 #include "platform/core/Component.h"
-#include "platform/core/Object.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Fields.h"
 #include "platform/ui/Image.h"
@@ -15,7 +14,10 @@ namespace game {
 // then the own sprite again through the rest: 0.4 s, 0.4 s and 1 s with the defaults.
 // The colour does not change; the two steps only keep time. Stopping shows the own
 // sprite again after 0.01 s.
-class UIImageSpriteAnimator : public engine::Cloneable<UIImageSpriteAnimator, TweenAnimator> {
+// The colour is the property it keeps (and puts back when stopped); the sprite rides on
+// the ends of its steps.
+class UIImageSpriteAnimator
+    : public engine::Cloneable<UIImageSpriteAnimator, PropertyAnimator<ColorProperty<engine::Image>>> {
  public:
   HF_DESIGNER_FIELDS(UIImageSpriteAnimator);
 
@@ -24,11 +26,9 @@ class UIImageSpriteAnimator : public engine::Cloneable<UIImageSpriteAnimator, Tw
   const engine::Sprite& AnimationSprite() const { return _animationSprite; }
   void SetAnimationSprite(const engine::Sprite& sprite) { _animationSprite = sprite; }
   const engine::Sprite& SourceSprite() const { return _sourceSprite; }
-  const engine::Color& SourceColor() const { return _sourceColor; }
 
  protected:
   std::string_view AnimatorName() const override { return DesignerTypeName; }
-  bool HasElement() const override { return static_cast<bool>(_image); }
   float AppendCycle(engine::Sequence& cycle) override;
   void AppendRestore(engine::Sequence& restore) override;
 
@@ -39,8 +39,6 @@ class UIImageSpriteAnimator : public engine::Cloneable<UIImageSpriteAnimator, Tw
   // when it ends.
   engine::Tween ShowAfter(float seconds, const engine::Sprite UIImageSpriteAnimator::*sprite);
 
-  engine::Ref<engine::Image> _image;
-  engine::Color _sourceColor = engine::Color::White();
   engine::Sprite _sourceSprite;
   engine::Sprite _animationSprite;
 };

@@ -11,12 +11,6 @@ void UIRectTransformFullRotationAnimator::DeclareFields(engine::Fields<UIRectTra
   fields.Inherit<TweenAnimator>();
 }
 
-void UIRectTransformFullRotationAnimator::Awake() {
-  engine::RectTransform* rect = RequireOwnRectTransform();
-  _rectTransform = rect;
-  if (rect) _sourceRotation = Rotation360(*rect);
-}
-
 void UIRectTransformFullRotationAnimator::OnRunStarted() {
   const float turn = _rotateDirectionType == RotateDirectionType::Forwards ? -360.0f : 360.0f;
   _turnTarget = {};
@@ -34,17 +28,13 @@ void UIRectTransformFullRotationAnimator::OnRunStarted() {
 }
 
 float UIRectTransformFullRotationAnimator::AppendCycle(engine::Sequence& cycle) {
-  engine::RectTransform* rect = _rectTransform.Get();
+  engine::RectTransform* rect = Element();
   // Starts from the rotation read as 0..360, so the turn that ended on -360 begins anew at 0.
   cycle.Append(engine::Tweens::ToAngle<engine::Vector3>(
                    rect, [rect] { return Rotation360(*rect); }, [rect](engine::Vector3 e) { rect->SetEulerAngles(e); },
                    _turnTarget, Duration(), engine::RotateMode::Raw)
                    .SetEase(GetEase()));
   return Duration() + NextAnimationDelay();
-}
-
-void UIRectTransformFullRotationAnimator::AppendRestore(engine::Sequence& restore) {
-  restore.Append(engine::Tweens::Rotate(_rectTransform.Get(), _sourceRotation, 0.0f).SetEase(GetEase()));
 }
 
 }  // namespace game

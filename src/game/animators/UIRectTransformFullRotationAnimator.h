@@ -2,9 +2,9 @@
 
 #include <boost/describe/enum.hpp>
 
-#include "game/animators/TweenAnimator.h"
+#include "game/animators/PropertyAnimator.h"
+#include "game/animators/RotationProperty.h"
 #include "platform/core/Component.h"
-#include "platform/core/Object.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Fields.h"
 #include "platform/ui/RectTransform.h"
@@ -20,7 +20,7 @@ namespace game {
 // Direction and axis are read once per run, after the start delay: a change takes effect
 // at the next StartAnimation().
 class UIRectTransformFullRotationAnimator
-    : public engine::Cloneable<UIRectTransformFullRotationAnimator, TweenAnimator> {
+    : public engine::Cloneable<UIRectTransformFullRotationAnimator, PropertyAnimator<RotationProperty>> {
  public:
   HF_DESIGNER_FIELDS(UIRectTransformFullRotationAnimator);
 
@@ -31,25 +31,17 @@ class UIRectTransformFullRotationAnimator
 
   UIRectTransformFullRotationAnimator() : Cloneable(engine::Ease::Linear, 4.0f, 0.0f) {}
 
-  void Awake() override;
-
   RotateDirectionType GetRotateDirectionType() const { return _rotateDirectionType; }
   void SetRotateDirectionType(RotateDirectionType direction) { _rotateDirectionType = direction; }
   RotateAxisType GetRotateAxisType() const { return _rotateAxisType; }
   void SetRotateAxisType(RotateAxisType axis) { _rotateAxisType = axis; }
-  // Each angle in [0, 360).
-  const engine::Vector3& SourceRotation() const { return _sourceRotation; }
 
  protected:
   std::string_view AnimatorName() const override { return DesignerTypeName; }
-  bool HasElement() const override { return static_cast<bool>(_rectTransform); }
   void OnRunStarted() override;
   float AppendCycle(engine::Sequence& cycle) override;
-  void AppendRestore(engine::Sequence& restore) override;
 
  private:
-  engine::Ref<engine::RectTransform> _rectTransform;
-  engine::Vector3 _sourceRotation;
   RotateDirectionType _rotateDirectionType = RotateDirectionType::Forwards;
   RotateAxisType _rotateAxisType = RotateAxisType::Z;
   // The turn of the current run.

@@ -2,25 +2,22 @@
 
 #include "game/animators/GraphicColorAnimator.h"
 #include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
 #include "platform/scene/Fields.h"
 #include "platform/ui/Text.h"
 
 namespace game {
 
 // Tints the label on its object to AnimationColor() (red by default) and back.
-class UITextColorAnimator : public engine::Cloneable<UITextColorAnimator, GraphicColorAnimator> {
+class UITextColorAnimator : public engine::Cloneable<UITextColorAnimator, GraphicColorAnimator<engine::Text>> {
  public:
   HF_DESIGNER_FIELDS(UITextColorAnimator);
 
  protected:
   std::string_view AnimatorName() const override { return DesignerTypeName; }
-  engine::Graphic* FindGraphic() const override { return GetComponent<engine::Text>(); }
-  const char* GraphicKind() const override { return "a text label"; }
 };
 
 inline void UITextColorAnimator::DeclareFields(engine::Fields<UITextColorAnimator>& fields) {
-  fields.Inherit<GraphicColorAnimator>();
+  fields.Inherit<GraphicColorAnimator<engine::Text>>();
 }
 
 }  // namespace game
