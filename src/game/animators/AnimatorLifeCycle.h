@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
+#include "game/animators/ElementKind.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
 #include "platform/scene/Fields.h"
@@ -75,6 +77,21 @@ class AnimatorLifeCycle : public engine::Behaviour {
   engine::Sequence NewSequence();
   // The own UI rectangle, or null with a log line naming the animator.
   engine::RectTransform* RequireOwnRectTransform() const;
+  // What the animator animates on its own object: the UI rectangle (Element:
+  // engine::RectTransform), the transform (engine::Transform) or a component of that type;
+  // null after a log line when there is none.
+  template <class Element>
+  Element* FindOwn() const {
+    if constexpr (std::is_same_v<Element, engine::RectTransform>) {
+      return RequireOwnRectTransform();
+    } else if constexpr (std::is_same_v<Element, engine::Transform>) {
+      return GetTransform();
+    } else {
+      Element* found = GetComponent<Element>();
+      if (!found) ReportMissing(ElementKind<Element>);
+      return found;
+    }
+  }
   // Logs that the animator lacks its element and will not animate.
   void ReportMissing(const char* what) const;
 

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <type_traits>
-
-#include "game/animators/ElementKind.h"
 #include "game/animators/TweenAnimator.h"
 #include "platform/core/Object.h"
-#include "platform/core/Transform.h"
 #include "platform/tween/Sequence.h"
-#include "platform/ui/RectTransform.h"
 
 namespace game {
 
@@ -32,7 +27,7 @@ class PropertyAnimator : public TweenAnimator {
   using Value = typename Property::Value;
 
   void Awake() override {
-    Target* element = FindElement();
+    Target* element = FindOwn<Target>();
     _element = element;
     if (element) _source = Property::Read(*element);
   }
@@ -42,20 +37,6 @@ class PropertyAnimator : public TweenAnimator {
 
  protected:
   using TweenAnimator::TweenAnimator;
-
-  // The element on the own object, or null after a log line; graphics of several kinds
-  // find theirs otherwise.
-  virtual Target* FindElement() {
-    if constexpr (std::is_same_v<Target, engine::RectTransform>) {
-      return RequireOwnRectTransform();
-    } else if constexpr (std::is_same_v<Target, engine::Transform>) {
-      return GetTransform();
-    } else {
-      Target* found = GetComponent<Target>();
-      if (!found) ReportMissing(ElementKind<Target>);
-      return found;
-    }
-  }
 
   // The element, or null once it is gone.
   Target* Element() const { return _element.Get(); }

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "game/animators/AnimatorLifeCycle.h"
 #include "game/animators/TransformWorldPositionAnimatorData.h"
+#include "game/animators/WaypointAnimator.h"
 #include "platform/core/Component.h"
-#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
 #include "platform/scene/Fields.h"
 
 namespace game {
@@ -19,13 +19,19 @@ namespace game {
 //
 // It has no start delay; the start, stop and real-time rules are those of every animator.
 // The waypoint list must hold at least one waypoint.
-class TransformWorldPositionAnimator : public engine::Cloneable<TransformWorldPositionAnimator, AnimatorLifeCycle> {
+class TransformWorldPositionAnimator
+    : public engine::Cloneable<
+          TransformWorldPositionAnimator,
+          WaypointAnimator<TransformWorldPositionAnimator, engine::Transform, TransformWorldPositionAnimatorData>> {
  public:
   HF_DESIGNER_FIELDS(TransformWorldPositionAnimator);
 
   using Waypoint = TransformWorldPositionAnimatorData;
+  static constexpr const char* PositionKind = "object";
 
-  void Awake() override;
+  // The world position to the waypoint's local coordinates.
+  static engine::Tween MoveTo(engine::Transform* transform, const engine::Transform& target, float seconds);
+
   void RemapReferences(const engine::ReferenceMap& map) override;
 
   const std::vector<Waypoint>& Waypoints() const { return _transformWorldPositionAnimatorDataArray; }
@@ -35,12 +41,8 @@ class TransformWorldPositionAnimator : public engine::Cloneable<TransformWorldPo
 
  protected:
   std::string_view AnimatorName() const override { return DesignerTypeName; }
-  bool HasElement() const override;
-  float AppendCycle(engine::Sequence& pass) override;
-  void AppendRestore(engine::Sequence& restore) override;
 
  private:
-  engine::Ref<engine::Transform> _transform;
   std::vector<Waypoint> _transformWorldPositionAnimatorDataArray;
 };
 

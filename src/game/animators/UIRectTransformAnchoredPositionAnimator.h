@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "game/animators/AnimatorLifeCycle.h"
 #include "game/animators/UIRectTransformAnchoredPositionAnimatorData.h"
+#include "game/animators/WaypointAnimator.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
-#include "platform/core/Object.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Fields.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 class Image;
@@ -26,13 +26,18 @@ namespace game {
 // It has no start delay; the start, stop and real-time rules are those of every animator.
 // The waypoint list must hold at least one waypoint.
 class UIRectTransformAnchoredPositionAnimator
-    : public engine::Cloneable<UIRectTransformAnchoredPositionAnimator, AnimatorLifeCycle> {
+    : public engine::Cloneable<UIRectTransformAnchoredPositionAnimator,
+                               WaypointAnimator<UIRectTransformAnchoredPositionAnimator, engine::RectTransform,
+                                                UIRectTransformAnchoredPositionAnimatorData>> {
  public:
   HF_DESIGNER_FIELDS(UIRectTransformAnchoredPositionAnimator);
 
   using Waypoint = UIRectTransformAnchoredPositionAnimatorData;
+  static constexpr const char* PositionKind = "element";
 
-  void Awake() override;
+  // The anchored position to the waypoint element's.
+  static engine::Tween MoveTo(engine::RectTransform* rect, const engine::RectTransform& target, float seconds);
+
   void RemapReferences(const engine::ReferenceMap& map) override;
 
   const std::vector<Waypoint>& Waypoints() const { return _uiRectTransformAnchoredPositionAnimatorDataArray; }
@@ -42,9 +47,8 @@ class UIRectTransformAnchoredPositionAnimator
 
  protected:
   std::string_view AnimatorName() const override { return DesignerTypeName; }
-  bool HasElement() const override;
-  float AppendCycle(engine::Sequence& pass) override;
-  void AppendRestore(engine::Sequence& restore) override;
+  void CheckWaypoint(size_t index, const Waypoint& waypoint) const override;
+  void AppendWaypointStart(engine::Sequence& pass, size_t index) override;
 
  private:
   // The swap of the waypoint of that index, as its move begins.
@@ -52,7 +56,6 @@ class UIRectTransformAnchoredPositionAnimator
   // Gives `image` its new look: the sprite, then the colour.
   void AnimationOnComplete(engine::Image* image, const engine::Sprite& sprite, const engine::Color& color) const;
 
-  engine::Ref<engine::RectTransform> _rectTransform;
   std::vector<Waypoint> _uiRectTransformAnchoredPositionAnimatorDataArray;
 };
 
