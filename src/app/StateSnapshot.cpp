@@ -34,11 +34,12 @@ void AddObject(Json& list, const engine::GameObject& go) {
 
 }  // namespace
 
-Json StateSnapshot::SceneObjects() {
+Json StateSnapshot::SceneObjects(const std::string* onlyRoot) {
   Json list = Json::array();
   engine::SceneManager& scenes = engine::Engine::Current().Scenes();
   for (engine::Scene* scene : {&scenes.PersistentScene(), &scenes.ActiveScene()})
-    for (const engine::Transform* root : scene->Roots()) AddObject(list, *root->GetGameObject());
+    for (const engine::Transform* root : scene->Roots())
+      if (!onlyRoot || root->GetGameObject()->Name() == *onlyRoot) AddObject(list, *root->GetGameObject());
   return list;
 }
 
@@ -56,6 +57,12 @@ Json StateSnapshot::Build() {
   AddEngineState(out);
   AddGameState(out);  // the game's screens, state and flick (SnapshotGameState)
   out["scene"] = SceneObjects();
+  return out;
+}
+
+Json StateSnapshot::BuildOfRoot(const std::string& root) {
+  Json out;
+  out["scene"] = SceneObjects(&root);
   return out;
 }
 

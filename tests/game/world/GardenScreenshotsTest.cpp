@@ -51,7 +51,7 @@ class GardenScreenshotsTest : public GardenSceneFixture {
   }
 
   void AimOnce(AimingPlayer& aimer) {
-    const Gesture gesture = aimer.Decide(GardenView::Of(app::StateSnapshot::Build()));
+    const Gesture gesture = aimer.Decide(GardenView::Of(app::StateSnapshot::BuildOfRoot("World")));
     if (gesture.flick) {
       Push(engine::RawInputEvent::Kind::PointerDown, gesture.from);
       Step();

@@ -27,7 +27,7 @@ class ScriptedPlayersTest : public GardenSceneFixture {
     StartGame();
     int frames = 0;
     while (World().CurrentGameState() == State::GamePlaying && frames < LongestGame * 60) {
-      const Gesture gesture = player.Decide(GardenView::Of(app::StateSnapshot::Build()));
+      const Gesture gesture = player.Decide(GardenView::Of(app::StateSnapshot::BuildOfRoot("World")));
       int used = 0;
       if (gesture.flick) {
         Push(engine::RawInputEvent::Kind::PointerDown, gesture.from);
