@@ -1,10 +1,10 @@
 #pragma once
 
-#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <string>
 
 #include "platform/input/KeyCode.h"
+#include "platform/scene/EnumNames.h"
 
 namespace app {
 
@@ -23,9 +23,9 @@ namespace app {
 struct ScriptEvent {
   enum class Kind { Touch, Key, Text, CancelAll, Click, Type, Dump, Screenshot };
   enum class TouchPhase { Down, Move, Up, Cancel };
-  BOOST_DESCRIBE_NESTED_ENUM(TouchPhase, Down, Move, Up, Cancel)
+  HF_DESCRIBE_NESTED_ENUM(TouchPhase, Down, Move, Up, Cancel)
   enum class KeyState { Press, Down, Up };
-  BOOST_DESCRIBE_NESTED_ENUM(KeyState, Press, Down, Up)
+  HF_DESCRIBE_NESTED_ENUM(KeyState, Press, Down, Up)
 
   // "finger" tells the fingers of a script apart: the same number is the same finger
   // from its "down" to its "up". The mouse is finger 0.

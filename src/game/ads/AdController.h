@@ -3,9 +3,8 @@
 #include <memory>
 #include <string>
 
-#include <boost/describe/enum.hpp>
-
 #include "game/base/Controller.h"
+#include "platform/scene/EnumNames.h"
 #include "platform/scene/Fields.h"
 #include "platform/services/AdNetwork.h"
 
@@ -22,7 +21,7 @@ class AdController : public engine::Cloneable<AdController, Controller<AdControl
   HF_DESIGNER_FIELDS(AdController);
 
   enum class CustomAdPosition { Top, Bottom };
-  BOOST_DESCRIBE_NESTED_ENUM(CustomAdPosition, Top, Bottom)
+  HF_DESCRIBE_NESTED_ENUM(CustomAdPosition, Top, Bottom)
 
   // Called by the age gate once the age range is known: the banner is requested and
   // kept hidden, then the interstitial and the rewarded video, each kind only when it

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <boost/describe/enum.hpp>
-
 #include "game/animators/PropertyAnimator.h"
 #include "game/animators/RotationProperty.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vector3.h"
+#include "platform/scene/EnumNames.h"
 #include "platform/scene/Fields.h"
 #include "platform/ui/RectTransform.h"
 
@@ -25,9 +24,9 @@ class UIRectTransformFullRotationAnimator
   HF_DESIGNER_FIELDS(UIRectTransformFullRotationAnimator);
 
   enum class RotateDirectionType { Forwards = 0, Backwards = 1 };
-  BOOST_DESCRIBE_NESTED_ENUM(RotateDirectionType, Forwards, Backwards)
+  HF_DESCRIBE_NESTED_ENUM(RotateDirectionType, Forwards, Backwards)
   enum class RotateAxisType { X = 0, Y = 1, Z = 2 };
-  BOOST_DESCRIBE_NESTED_ENUM(RotateAxisType, X, Y, Z)
+  HF_DESCRIBE_NESTED_ENUM(RotateAxisType, X, Y, Z)
 
   UIRectTransformFullRotationAnimator() : Cloneable(engine::Ease::Linear, 4.0f, 0.0f) {}
 

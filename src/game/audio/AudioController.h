@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include <boost/describe/enum.hpp>
-
 #include "game/base/Controller.h"
 #include "platform/core/Object.h"
+#include "platform/scene/EnumNames.h"
 #include "platform/scene/Fields.h"
 
 namespace engine {
@@ -35,7 +34,7 @@ class AudioController : public engine::Cloneable<AudioController, Controller<Aud
 
   // A track's value is also its place in the play cycle.
   enum class BackgroundMusicType { BackgroundMusic1, BackgroundMusic2 };
-  BOOST_DESCRIBE_NESTED_ENUM(BackgroundMusicType, BackgroundMusic1, BackgroundMusic2)
+  HF_DESCRIBE_NESTED_ENUM(BackgroundMusicType, BackgroundMusic1, BackgroundMusic2)
 
   enum class SoundEffectType {
     ButtonClick,
@@ -49,8 +48,8 @@ class AudioController : public engine::Cloneable<AudioController, Controller<Aud
     Coin,
     Acorn,
   };
-  BOOST_DESCRIBE_NESTED_ENUM(SoundEffectType, ButtonClick, MissionComplete, MissionClaim, BeeHit, HoneyHit, WaterDrop,
-                             Bomb, Explosion, Coin, Acorn)
+  HF_DESCRIBE_NESTED_ENUM(SoundEffectType, ButtonClick, MissionComplete, MissionClaim, BeeHit, HoneyHit, WaterDrop,
+                          Bomb, Explosion, Coin, Acorn)
   static constexpr int SoundEffectTypeCount = 10;
   static constexpr int BackgroundMusicTypeCount = 2;
 

@@ -31,7 +31,7 @@ class DebugController : public engine::Cloneable<DebugController, Controller<Deb
   HF_DESIGNER_FIELDS(DebugController);
 
   enum class AnchorType { TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter, BottomRight };
-  BOOST_DESCRIBE_NESTED_ENUM(AnchorType, TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter, BottomRight)
+  HF_DESCRIBE_NESTED_ENUM(AnchorType, TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter, BottomRight)
 
   static constexpr int AnchorCount = 6;
 

@@ -29,10 +29,10 @@ class InputController : public engine::Cloneable<InputController, Controller<Inp
   HF_DESIGNER_FIELDS(InputController);
 
   enum class FlickInputState { None, FlickStart, FlickHeld, FlickRelease, FlickCancelled };
-  BOOST_DESCRIBE_NESTED_ENUM(FlickInputState, None, FlickStart, FlickHeld, FlickRelease, FlickCancelled)
+  HF_DESCRIBE_NESTED_ENUM(FlickInputState, None, FlickStart, FlickHeld, FlickRelease, FlickCancelled)
 
   enum class FlickBehaviourFlags { None = 0, FireWhenThresholdExceeded = 1, FireWhenFingerIsReleased = 2 };
-  BOOST_DESCRIBE_NESTED_ENUM(FlickBehaviourFlags, None, FireWhenThresholdExceeded, FireWhenFingerIsReleased)
+  HF_DESCRIBE_NESTED_ENUM(FlickBehaviourFlags, None, FireWhenThresholdExceeded, FireWhenFingerIsReleased)
   HF_NESTED_FLAG_SET(FlickBehaviourFlags)
   enum class FlickConfigurationFlags {
     None = 0,
@@ -41,14 +41,14 @@ class InputController : public engine::Cloneable<InputController, Controller<Inp
     IgnoreInputWhenTouchingRectTransforms = 4,
     InvokeEvents = 8,
   };
-  BOOST_DESCRIBE_NESTED_ENUM(FlickConfigurationFlags, None, AllowTouchInputDuringTutorial, DrawGizmos,
-                             IgnoreInputWhenTouchingRectTransforms, InvokeEvents)
+  HF_DESCRIBE_NESTED_ENUM(FlickConfigurationFlags, None, AllowTouchInputDuringTutorial, DrawGizmos,
+                          IgnoreInputWhenTouchingRectTransforms, InvokeEvents)
   HF_NESTED_FLAG_SET(FlickConfigurationFlags)
   enum class EventTypesToInvokeFlags { None = 0, Global = 1, Local = 2 };
-  BOOST_DESCRIBE_NESTED_ENUM(EventTypesToInvokeFlags, None, Global, Local)
+  HF_DESCRIBE_NESTED_ENUM(EventTypesToInvokeFlags, None, Global, Local)
   HF_NESTED_FLAG_SET(EventTypesToInvokeFlags)
   enum class LocalEventsToCall { None = 0, FlickStart = 1, FlickHeld = 2, FlickRelease = 4, FlickCancelled = 8 };
-  BOOST_DESCRIBE_NESTED_ENUM(LocalEventsToCall, None, FlickStart, FlickHeld, FlickRelease, FlickCancelled)
+  HF_DESCRIBE_NESTED_ENUM(LocalEventsToCall, None, FlickStart, FlickHeld, FlickRelease, FlickCancelled)
   HF_NESTED_FLAG_SET(LocalEventsToCall)
 
   void Update() override;

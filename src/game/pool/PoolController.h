@@ -5,12 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include <boost/describe/enum.hpp>
-
 #include "game/base/Controller.h"
 #include "game/pool/PoolData.h"
 #include "game/pool/PoolParticleData.h"
 #include "platform/core/Vector3.h"
+#include "platform/scene/EnumNames.h"
 
 namespace game {
 
@@ -41,8 +40,8 @@ class PoolController : public engine::Cloneable<PoolController, Controller<PoolC
     Coin,
     BeeBomb,
   };
-  BOOST_DESCRIBE_NESTED_ENUM(PoolType, UIMissionCoin, WorldUIProgressBar, WorldUIImageAndText, WorldUIGameObject,
-                             BeeSmall, BeeMedium, BeeLarge, Honey, Acorn, Coin, BeeBomb)
+  HF_DESCRIBE_NESTED_ENUM(PoolType, UIMissionCoin, WorldUIProgressBar, WorldUIImageAndText, WorldUIGameObject, BeeSmall,
+                          BeeMedium, BeeLarge, Honey, Acorn, Coin, BeeBomb)
   static constexpr int PoolTypeCount = 11;
 
   enum class PoolParticleType {
@@ -57,8 +56,8 @@ class PoolController : public engine::Cloneable<PoolController, Controller<PoolC
     GameOver,
     AcornFlick,
   };
-  BOOST_DESCRIBE_NESTED_ENUM(PoolParticleType, AcornHit, AcornBubble, BeeBubble, HiveHit, HoneyDrop, CoinBubble,
-                             CoinHit, HoneyHit, GameOver, AcornFlick)
+  HF_DESCRIBE_NESTED_ENUM(PoolParticleType, AcornHit, AcornBubble, BeeBubble, HiveHit, HoneyDrop, CoinBubble, CoinHit,
+                          HoneyHit, GameOver, AcornFlick)
   static constexpr int PoolParticleTypeCount = 10;
 
   // The value names, from the enumerations' own descriptions.

@@ -16,7 +16,7 @@ struct PoolWorldUIImageAndTextPositionAnimatorData {
     BetweenBothValues,  // uniform between the two values, both ends included
     EitherValue,        // one of the two values, with equal chances
   };
-  BOOST_DESCRIBE_NESTED_ENUM(BufferType, BetweenBothValues, EitherValue)
+  HF_DESCRIBE_NESTED_ENUM(BufferType, BetweenBothValues, EitherValue)
 
   // The owning animator's total duration, kept here by validation.
   float TotalDuration = 0.0f;

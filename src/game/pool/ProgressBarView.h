@@ -36,8 +36,8 @@ class ProgressBarView : public engine::Cloneable<ProgressBarView, engine::Behavi
     CurrentAmount,                        // "40"
     CurrentAmountAndMaxAmount,            // "40/80"
   };
-  BOOST_DESCRIBE_NESTED_ENUM(BarTextType, CurrentPercentage, CurrentPercentageAndTotalPercentage, CurrentAmount,
-                             CurrentAmountAndMaxAmount)
+  HF_DESCRIBE_NESTED_ENUM(BarTextType, CurrentPercentage, CurrentPercentageAndTotalPercentage, CurrentAmount,
+                          CurrentAmountAndMaxAmount)
 
   void Awake() override;
   void Update() override;

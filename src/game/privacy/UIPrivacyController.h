@@ -4,14 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include <boost/describe/enum.hpp>
-
 #include "game/ads/AgeGate.h"
 #include "game/save/AgeRangeType.h"
 #include "game/ui/AgeGateScreen.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
 #include "platform/core/Object.h"
+#include "platform/scene/EnumNames.h"
 #include "platform/scene/Fields.h"
 
 namespace engine {
@@ -55,8 +54,8 @@ class UIPrivacyController : public engine::Cloneable<UIPrivacyController, AgeGat
     November,
     December
   };
-  BOOST_DESCRIBE_NESTED_ENUM(MonthType, January, February, March, April, May, June, July, August, September, October,
-                             November, December)
+  HF_DESCRIBE_NESTED_ENUM(MonthType, January, February, March, April, May, June, July, August, September, October,
+                          November, December)
 
   // What the month caption reads until a month is picked.
   static constexpr std::string_view MonthPrompt = "Month";

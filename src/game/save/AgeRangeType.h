@@ -1,6 +1,6 @@
 #pragma once
 
-#include <boost/describe/enum.hpp>
+#include "platform/scene/EnumNames.h"
 
 namespace game {
 
@@ -8,6 +8,6 @@ namespace game {
 // save record (as its number, so the order never changes) and decides how ads are
 // tagged, whether the house ad shows and which scene objects a young child sees.
 enum class AgeRangeType { None, YoungerThanThirteen, ThirteenToSeventeen, EighteenAndOlder };
-BOOST_DESCRIBE_ENUM(AgeRangeType, None, YoungerThanThirteen, ThirteenToSeventeen, EighteenAndOlder)
+HF_DESCRIBE_ENUM(AgeRangeType, None, YoungerThanThirteen, ThirteenToSeventeen, EighteenAndOlder)
 
 }  // namespace game

@@ -30,14 +30,13 @@ struct BitbucketAssetData {
     GameDevMarketProLicense,
     Other,  // the entry's own LicenseName
   };
-  BOOST_DESCRIBE_NESTED_ENUM(LicenseType, EngineAssetStoreTermsOfServiceAndEULA, Fonts1001FreeForCommercialUseLicense,
-                             AdobeStockEnterpriseLicenseAgreement, ApacheLicenseV2,
-                             CreativeCommonsAttributionV3UnportedLicense,
-                             CreativeCommonsAttributionV4InternationalPublicLicense,
-                             CreativeCommonsCC0V1UniversalLicense, CreativeCommonsLicenseAttributionNoDerivsV3,
-                             DL_SoundsEULA, FontAwesomeFreeCommercialLicense, GameDeveloperStudioStandardLicense,
-                             K_TypeCommercialLicense, SF_ProFontLicense, ShutterStockLicenseAgreement,
-                             SIL_OpenFontLicense, GameDevMarketProLicense, Other)
+  HF_DESCRIBE_NESTED_ENUM(LicenseType, EngineAssetStoreTermsOfServiceAndEULA, Fonts1001FreeForCommercialUseLicense,
+                          AdobeStockEnterpriseLicenseAgreement, ApacheLicenseV2,
+                          CreativeCommonsAttributionV3UnportedLicense,
+                          CreativeCommonsAttributionV4InternationalPublicLicense, CreativeCommonsCC0V1UniversalLicense,
+                          CreativeCommonsLicenseAttributionNoDerivsV3, DL_SoundsEULA, FontAwesomeFreeCommercialLicense,
+                          GameDeveloperStudioStandardLicense, K_TypeCommercialLicense, SF_ProFontLicense,
+                          ShutterStockLicenseAgreement, SIL_OpenFontLicense, GameDevMarketProLicense, Other)
 
   std::string Name;
   std::string URL;

@@ -26,8 +26,8 @@ struct BitbucketDevelopmentLogData {
     November,
     December,
   };
-  BOOST_DESCRIBE_NESTED_ENUM(MonthType, January, February, March, April, May, June, July, August, September, October,
-                             November, December)
+  HF_DESCRIBE_NESTED_ENUM(MonthType, January, February, March, April, May, June, July, August, September, October,
+                          November, December)
 
   // The log starts in 2019 and runs on without an end: a year is its plain number.
   static constexpr int FirstYear = 2019;

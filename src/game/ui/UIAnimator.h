@@ -1,9 +1,8 @@
 #pragma once
 
-#include <boost/describe/enum.hpp>
-
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
+#include "platform/scene/EnumNames.h"
 #include "platform/scene/Fields.h"
 #include "platform/tween/Ease.h"
 
@@ -33,8 +32,8 @@ class UIAnimator : public engine::Cloneable<UIAnimator, engine::Behaviour> {
     ScaleSmallToNormalAtCenter,
     ScaleBigToNormalAtCenter,
   };
-  BOOST_DESCRIBE_NESTED_ENUM(DisplayAnimationType, TopToCenter, RightToCenter, BottomToCenter, LeftToCenter,
-                             ScaleSmallToNormalAtCenter, ScaleBigToNormalAtCenter)
+  HF_DESCRIBE_NESTED_ENUM(DisplayAnimationType, TopToCenter, RightToCenter, BottomToCenter, LeftToCenter,
+                          ScaleSmallToNormalAtCenter, ScaleBigToNormalAtCenter)
 
   enum class HideAnimationType {
     CenterToTop,
@@ -44,8 +43,8 @@ class UIAnimator : public engine::Cloneable<UIAnimator, engine::Behaviour> {
     ScaleNormalToSmallAtCenter,
     ScaleNormalToBigAtCenter,
   };
-  BOOST_DESCRIBE_NESTED_ENUM(HideAnimationType, CenterToTop, CenterToRight, CenterToBottom, CenterToLeft,
-                             ScaleNormalToSmallAtCenter, ScaleNormalToBigAtCenter)
+  HF_DESCRIBE_NESTED_ENUM(HideAnimationType, CenterToTop, CenterToRight, CenterToBottom, CenterToLeft,
+                          ScaleNormalToSmallAtCenter, ScaleNormalToBigAtCenter)
 
   // Canvas units between the centre and a parked or sliding screen.
   static constexpr float OffScreenDistance = 1000.0f;

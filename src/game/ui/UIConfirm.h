@@ -1,10 +1,10 @@
 #pragma once
 
-#include <boost/describe/enum.hpp>
 #include <string>
 #include <string_view>
 
 #include "game/ui/UIScreen.h"
+#include "platform/scene/EnumNames.h"
 #include "platform/scene/Fields.h"
 
 namespace engine {
@@ -22,8 +22,8 @@ class UIConfirm : public engine::Cloneable<UIConfirm, UIScreen> {
   HF_DESIGNER_FIELDS(UIConfirm);
 
   enum class ConfirmType { QuitApplication, EnableTutorial, ResetGame, RewardBasedVideoAdCurrency, MissionComplete };
-  BOOST_DESCRIBE_NESTED_ENUM(ConfirmType, QuitApplication, EnableTutorial, ResetGame, RewardBasedVideoAdCurrency,
-                             MissionComplete)
+  HF_DESCRIBE_NESTED_ENUM(ConfirmType, QuitApplication, EnableTutorial, ResetGame, RewardBasedVideoAdCurrency,
+                          MissionComplete)
 
   void SetTexts(engine::Text* titleText, engine::Text* contentText);
 

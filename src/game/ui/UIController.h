@@ -1,6 +1,5 @@
 #pragma once
 
-#include <boost/describe/enum.hpp>
 #include <vector>
 
 #include "game/audio/AudioScreens.h"
@@ -8,6 +7,7 @@
 #include "game/input/FlickScreens.h"
 #include "game/world/GameScreens.h"
 #include "platform/core/Object.h"
+#include "platform/scene/EnumNames.h"
 #include "platform/scene/Fields.h"
 
 namespace engine {
@@ -68,14 +68,14 @@ class UIController : public engine::Cloneable<UIController, Controller<UIControl
     Confirm,
     Info,
   };
-  BOOST_DESCRIBE_NESTED_ENUM(UIType, Display, Game, Privacy, MainMenu, Options, Credits, Shop, Mission, Pause,
-                             GameContinue, GameOver, Tutorial, RateGame, Confirm, Info)
+  HF_DESCRIBE_NESTED_ENUM(UIType, Display, Game, Privacy, MainMenu, Options, Credits, Shop, Mission, Pause,
+                          GameContinue, GameOver, Tutorial, RateGame, Confirm, Info)
 
   enum class FirstUIType { MainMenu, Game };
-  BOOST_DESCRIBE_NESTED_ENUM(FirstUIType, MainMenu, Game)
+  HF_DESCRIBE_NESTED_ENUM(FirstUIType, MainMenu, Game)
 
   enum class DeviceOrientationType { Portrait, Landscape };
-  BOOST_DESCRIBE_NESTED_ENUM(DeviceOrientationType, Portrait, Landscape)
+  HF_DESCRIBE_NESTED_ENUM(DeviceOrientationType, Portrait, Landscape)
 
   // The screens of the scene. A screen the scene does not have stays empty, and a
   // transition to it does nothing. Options, credits and shop are reached through the

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <boost/describe/enum.hpp>
 #include <string_view>
 
 #include "game/ui/UIScreen.h"
+#include "platform/scene/EnumNames.h"
 #include "platform/scene/Fields.h"
 
 namespace engine {
@@ -28,8 +28,8 @@ class UIInfo : public engine::Cloneable<UIInfo, UIScreen> {
     FailedShopItemPurchase,
     FailedToLoadRewardBasedVideoAd,
   };
-  BOOST_DESCRIBE_NESTED_ENUM(InfoType, Hacked, FailedInternetConnection, VersionInfo, SentFeedback,
-                             FailedShopItemPurchase, FailedToLoadRewardBasedVideoAd)
+  HF_DESCRIBE_NESTED_ENUM(InfoType, Hacked, FailedInternetConnection, VersionInfo, SentFeedback, FailedShopItemPurchase,
+                          FailedToLoadRewardBasedVideoAd)
 
   void SetTexts(engine::Text* titleText, engine::Text* contentText);
   void SetOkButton(engine::Button* okButton);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <boost/describe/enum.hpp>
-
 #include "game/ui/UIScreen.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/render/Sprite.h"
+#include "platform/scene/EnumNames.h"
 #include "platform/scene/Fields.h"
 
 namespace engine {
@@ -26,7 +25,7 @@ class UIOptions : public engine::Cloneable<UIOptions, UIScreen> {
   HF_DESIGNER_FIELDS(UIOptions);
 
   enum class UIOptionsType { Default, Image };
-  BOOST_DESCRIBE_NESTED_ENUM(UIOptionsType, Default, Image)
+  HF_DESCRIBE_NESTED_ENUM(UIOptionsType, Default, Image)
 
   void Display(bool displayUIBackground) override;
   void Hide(bool hideUIBackground) override;

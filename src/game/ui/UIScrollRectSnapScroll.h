@@ -1,11 +1,11 @@
 #pragma once
 
-#include <boost/describe/enum.hpp>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vector2.h"
+#include "platform/scene/EnumNames.h"
 #include "platform/scene/Fields.h"
 #include "platform/ui/PointerHandlers.h"
 
@@ -37,7 +37,7 @@ class UIScrollRectSnapScroll : public engine::Cloneable<UIScrollRectSnapScroll, 
 
   // What inside a page button fades when the button cannot be used.
   enum class ChildType { Image, Text };
-  BOOST_DESCRIBE_NESTED_ENUM(ChildType, Image, Text)
+  HF_DESCRIBE_NESTED_ENUM(ChildType, Image, Text)
 
   // The page buttons and what of them fades, for pagers built in code; a scene file sets
   // the fields of the same names. Set before the pager is created.

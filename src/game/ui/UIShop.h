@@ -1,11 +1,11 @@
 #pragma once
 
-#include <boost/describe/enum.hpp>
 #include <vector>
 
 #include "game/catalogue/ShopItemType.h"
 #include "game/ui/UIScreen.h"
 #include "platform/core/Object.h"
+#include "platform/scene/EnumNames.h"
 #include "platform/scene/Fields.h"
 
 namespace engine {

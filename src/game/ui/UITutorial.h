@@ -1,12 +1,12 @@
 #pragma once
 
-#include <boost/describe/enum.hpp>
 #include <vector>
 
 #include "game/ui/TutorialPageIndexData.h"
 #include "game/ui/UIScreen.h"
 #include "game/world/TutorialPages.h"
 #include "platform/core/Object.h"
+#include "platform/scene/EnumNames.h"
 #include "platform/scene/Fields.h"
 
 namespace engine {
@@ -36,8 +36,8 @@ class UITutorial : public engine::Cloneable<UITutorial, UIScreen>, public Tutori
     WhenCompleteBothButtons,
     WhenCompleteNextButton,
   };
-  BOOST_DESCRIBE_NESTED_ENUM(TutorialButtonDisplayType, AlwaysBothButtons, AlwaysNextButton, WhenCompleteBothButtons,
-                             WhenCompleteNextButton)
+  HF_DESCRIBE_NESTED_ENUM(TutorialButtonDisplayType, AlwaysBothButtons, AlwaysNextButton, WhenCompleteBothButtons,
+                          WhenCompleteNextButton)
 
   void Awake() override;
   void Start() override;

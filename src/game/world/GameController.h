@@ -31,13 +31,13 @@ class GameController : public engine::Cloneable<GameController, Controller<GameC
   HF_DESIGNER_FIELDS(GameController);
 
   enum class TargetFrameRateType { Uncapped, ThirtyFramesPerSecond, SixtyFramesPerSecond };
-  BOOST_DESCRIBE_NESTED_ENUM(TargetFrameRateType, Uncapped, ThirtyFramesPerSecond, SixtyFramesPerSecond)
+  HF_DESCRIBE_NESTED_ENUM(TargetFrameRateType, Uncapped, ThirtyFramesPerSecond, SixtyFramesPerSecond)
   enum class BuildType { DebugBuild, QABuild, PublishBuild };
-  BOOST_DESCRIBE_NESTED_ENUM(BuildType, DebugBuild, QABuild, PublishBuild)
+  HF_DESCRIBE_NESTED_ENUM(BuildType, DebugBuild, QABuild, PublishBuild)
   enum class CurrencyColorType { MatchCurrencyTextColor, SetToColor };
-  BOOST_DESCRIBE_NESTED_ENUM(CurrencyColorType, MatchCurrencyTextColor, SetToColor)
+  HF_DESCRIBE_NESTED_ENUM(CurrencyColorType, MatchCurrencyTextColor, SetToColor)
   enum class CurrencyRewardVideoAdRewardAmountType { MatchShopItemTypePrice, SetToAmount };
-  BOOST_DESCRIBE_NESTED_ENUM(CurrencyRewardVideoAdRewardAmountType, MatchShopItemTypePrice, SetToAmount)
+  HF_DESCRIBE_NESTED_ENUM(CurrencyRewardVideoAdRewardAmountType, MatchShopItemTypePrice, SetToAmount)
 
   // The scene's coin and score displays, told of every change; either may be absent.
   void SetViews(UIViewCoin* coin, UIViewScore* score);

@@ -54,8 +54,8 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
     GameOverAnimation,
     GameOver,
   };
-  BOOST_DESCRIBE_NESTED_ENUM(GameStateType, GameNotPlaying, GameStartAnimation, GameStart, GamePlaying,
-                             GameContinueAnimation, GameContinue, GameContinuePlaying, GameOverAnimation, GameOver)
+  HF_DESCRIBE_NESTED_ENUM(GameStateType, GameNotPlaying, GameStartAnimation, GameStart, GamePlaying,
+                          GameContinueAnimation, GameContinue, GameContinuePlaying, GameOverAnimation, GameOver)
 
   // Stages of the in-game tutorial; the value is the tutorial screen's page index.
   enum class TutorialStateType {
@@ -65,8 +65,8 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
     TutorialBomb,
     TutorialCurrency,
   };
-  BOOST_DESCRIBE_NESTED_ENUM(TutorialStateType, TutorialControls, TutorialTimer, TutorialAcorn, TutorialBomb,
-                             TutorialCurrency)
+  HF_DESCRIBE_NESTED_ENUM(TutorialStateType, TutorialControls, TutorialTimer, TutorialAcorn, TutorialBomb,
+                          TutorialCurrency)
 
   void OnFieldsRead(std::string& problem) override;
 

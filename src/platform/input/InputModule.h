@@ -94,7 +94,7 @@ class InputModule final : public EngineModule, public FrameSystem {
   std::vector<RawInputEvent> _queue;
   std::string _pendingText;
   std::vector<Finger> _fingers;
-  std::array<KeyState, static_cast<size_t>(KeyCode::Count)> _keys{};
+  std::array<KeyState, EnumCount<KeyCode>()> _keys{};
   std::string _inputString;
   bool _multiTouchEnabled = true;
   int _screenWidth = 0;

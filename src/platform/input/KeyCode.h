@@ -1,6 +1,6 @@
 #pragma once
 
-#include <boost/describe/enum.hpp>
+#include "platform/scene/EnumNames.h"
 
 namespace engine {
 
@@ -20,10 +20,8 @@ enum class KeyCode {
   Home,
   End,
   F5,
-  Count
 };
-// Count is the size of the key table, not a key.
-BOOST_DESCRIBE_ENUM(KeyCode, Escape, Return, Backspace, Delete, Tab, Space, LeftArrow, RightArrow, UpArrow, DownArrow,
-                    Home, End, F5)
+HF_DESCRIBE_ENUM(KeyCode, Escape, Return, Backspace, Delete, Tab, Space, LeftArrow, RightArrow, UpArrow, DownArrow,
+                 Home, End, F5)
 
 }  // namespace engine

@@ -29,13 +29,13 @@ class Animator : public Cloneable<Animator, Behaviour> {
   HF_DESIGNER_FIELDS(Animator);
 
   enum class UpdateMode { Normal, UnscaledTime };
-  BOOST_DESCRIBE_NESTED_ENUM(UpdateMode, Normal, UnscaledTime)
+  HF_DESCRIBE_NESTED_ENUM(UpdateMode, Normal, UnscaledTime)
   enum class ParameterType { Bool, Trigger };
-  BOOST_DESCRIBE_NESTED_ENUM(ParameterType, Bool, Trigger)
+  HF_DESCRIBE_NESTED_ENUM(ParameterType, Bool, Trigger)
 
   struct Condition {
     enum class Mode { If, IfNot };  // If: the bool is true or the trigger is set
-    BOOST_DESCRIBE_NESTED_ENUM(Mode, If, IfNot)
+    HF_DESCRIBE_NESTED_ENUM(Mode, If, IfNot)
     std::string parameter;
     Mode mode = Mode::If;
     BOOST_DESCRIBE_CLASS(Condition, (), (parameter, mode), (), ())

@@ -34,8 +34,8 @@ class ParticleSystem : public Cloneable<ParticleSystem, Behaviour>, public World
     World,  // particles stay where they were born when the emitter moves
     Local   // particles move with the emitter
   };
-  BOOST_DESCRIBE_NESTED_ENUM(ShapeType, Circle, Cone)
-  BOOST_DESCRIBE_NESTED_ENUM(SimulationSpace, World, Local)
+  HF_DESCRIBE_NESTED_ENUM(ShapeType, Circle, Cone)
+  HF_DESCRIBE_NESTED_ENUM(SimulationSpace, World, Local)
 
   struct Range {
     float min = 0.0f;

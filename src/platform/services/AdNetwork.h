@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include <boost/describe/enum.hpp>
+#include "platform/scene/EnumNames.h"
 
 namespace engine {
 
@@ -16,9 +16,9 @@ namespace engine {
 class AdNetwork {
  public:
   enum class MaxAdContentRating { G, PG, T, MA };
-  BOOST_DESCRIBE_NESTED_ENUM(MaxAdContentRating, G, PG, T, MA)
+  HF_DESCRIBE_NESTED_ENUM(MaxAdContentRating, G, PG, T, MA)
   enum class BannerPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
-  BOOST_DESCRIBE_NESTED_ENUM(BannerPosition, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center)
+  HF_DESCRIBE_NESTED_ENUM(BannerPosition, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center)
 
   // Applied before each request.
   struct RequestConfiguration {

@@ -31,7 +31,7 @@ class Canvas : public Cloneable<Canvas, Behaviour> {
   HF_DESIGNER_FIELDS(Canvas);
 
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
-  BOOST_DESCRIBE_NESTED_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
+  HF_DESCRIBE_NESTED_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
 
   Canvas();
   Canvas(const Canvas& other);

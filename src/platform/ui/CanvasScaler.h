@@ -17,7 +17,7 @@ class CanvasScaler : public Cloneable<CanvasScaler, Behaviour> {
   HF_DESIGNER_FIELDS(CanvasScaler);
 
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
-  BOOST_DESCRIBE_NESTED_ENUM(ScaleMode, ConstantPixelSize, ScaleWithScreenSize)
+  HF_DESCRIBE_NESTED_ENUM(ScaleMode, ConstantPixelSize, ScaleWithScreenSize)
 
   ScaleMode UiScaleMode() const { return _scaleMode; }
   void SetUiScaleMode(ScaleMode mode) { _scaleMode = mode; }

@@ -13,7 +13,7 @@ class ContentSizeFitter : public Cloneable<ContentSizeFitter, Behaviour> {
   HF_DESIGNER_FIELDS(ContentSizeFitter);
 
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
-  BOOST_DESCRIBE_NESTED_ENUM(FitMode, Unconstrained, MinSize, PreferredSize)
+  HF_DESCRIBE_NESTED_ENUM(FitMode, Unconstrained, MinSize, PreferredSize)
 
   FitMode HorizontalFit() const { return _horizontalFit; }
   void SetHorizontalFit(FitMode mode) { SetFit(_horizontalFit, mode); }

@@ -20,9 +20,9 @@ class Image : public Cloneable<Image, Graphic>, public LayoutSource {
   HF_DESIGNER_FIELDS(Image);
 
   enum class Type { Simple, Filled };
-  BOOST_DESCRIBE_NESTED_ENUM(Type, Simple, Filled)
+  HF_DESCRIBE_NESTED_ENUM(Type, Simple, Filled)
   enum class FillMethod { Horizontal, Vertical, Radial360 };
-  BOOST_DESCRIBE_NESTED_ENUM(FillMethod, Horizontal, Vertical, Radial360)
+  HF_DESCRIBE_NESTED_ENUM(FillMethod, Horizontal, Vertical, Radial360)
   // Where the fill starts: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top;
   // Radial360 0 bottom, 1 right, 2 top, 3 left.
   using FillOrigin = int;

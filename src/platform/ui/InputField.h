@@ -29,7 +29,7 @@ class InputField : public Cloneable<InputField, Selectable>, public PointerClick
   HF_DESIGNER_FIELDS(InputField);
 
   enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
-  BOOST_DESCRIBE_NESTED_ENUM(ContentType, Standard, IntegerNumber, DecimalNumber, Alphanumeric)
+  HF_DESCRIBE_NESTED_ENUM(ContentType, Standard, IntegerNumber, DecimalNumber, Alphanumeric)
 
   const std::string& GetText() const { return _text; }
   // Sets the text (characters the content type refuses are dropped) and tells the

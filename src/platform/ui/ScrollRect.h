@@ -27,7 +27,7 @@ class ScrollRect : public Cloneable<ScrollRect, Behaviour>,
   HF_DESIGNER_FIELDS(ScrollRect);
 
   enum class MovementType { Unrestricted, Elastic, Clamped };
-  BOOST_DESCRIBE_NESTED_ENUM(MovementType, Unrestricted, Elastic, Clamped)
+  HF_DESCRIBE_NESTED_ENUM(MovementType, Unrestricted, Elastic, Clamped)
 
   RectTransform* Content() const { return _content.Get(); }
   void SetContent(RectTransform* content) { _content = content; }

@@ -18,7 +18,7 @@ class Slider : public Cloneable<Slider, Selectable>, public DragHandler, public 
   HF_DESIGNER_FIELDS(Slider);
 
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-  BOOST_DESCRIBE_NESTED_ENUM(Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
+  HF_DESCRIBE_NESTED_ENUM(Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
 
   float Value() const { return _value; }
   void SetValue(float value);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <boost/describe/enum.hpp>
+#include "platform/scene/EnumNames.h"
 
 namespace engine {
 
@@ -16,8 +16,8 @@ enum class TextAnchor {
   LowerCenter,
   LowerRight,
 };
-BOOST_DESCRIBE_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                    LowerCenter, LowerRight)
+HF_DESCRIBE_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+                 LowerCenter, LowerRight)
 
 // 0 (left) .. 1 (right), and 0 (bottom) .. 1 (top), for an anchor.
 constexpr float HorizontalFraction(TextAnchor anchor) {

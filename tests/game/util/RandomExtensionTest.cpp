@@ -10,7 +10,7 @@
 namespace {
 
 enum class Fruit { Apple = 1, Pear = 4, Plum = 16 };
-BOOST_DESCRIBE_ENUM(Fruit, Apple, Pear, Plum)
+HF_DESCRIBE_ENUM(Fruit, Apple, Pear, Plum)
 
 using game::RandomExtension;
 

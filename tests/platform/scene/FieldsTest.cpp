@@ -20,9 +20,9 @@ class Sampler : public engine::Cloneable<Sampler, engine::Behaviour> {
   HF_DESIGNER_FIELDS(Sampler);
 
   enum class Mood { Calm, Busy, Angry };
-  BOOST_DESCRIBE_NESTED_ENUM(Mood, Calm, Busy, Angry)
+  HF_DESCRIBE_NESTED_ENUM(Mood, Calm, Busy, Angry)
   enum class Wings { None = 0, Left = 1, Right = 2 };
-  BOOST_DESCRIBE_NESTED_ENUM(Wings, None, Left, Right)
+  HF_DESCRIBE_NESTED_ENUM(Wings, None, Left, Right)
   HF_NESTED_FLAG_SET(Wings)
 
   struct Flight {
