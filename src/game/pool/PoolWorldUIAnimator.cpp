@@ -32,25 +32,23 @@ PoolWorldUIAnimator::Window PoolWorldUIAnimator::ValidatedWindow(Window window, 
 }
 
 void PoolWorldUIAnimator::DeclareFields(engine::Fields<PoolWorldUIAnimator>& fields) {
-  using S = Settings;
-  constexpr auto settings = &PoolWorldUIAnimator::_settings;
-  fields.Add("_animateOnPause", settings, &S::animateOnPause);
-  fields.Add("_startDelay", settings, &S::startDelay).Min(0);
-  fields.Add("_totalDuration", settings, &S::totalDuration).Min(0.001);
-  fields.Add("_positionEnabled", settings, &S::positionEnabled);
-  fields.Add("_multipleTargetPositionList", settings, &S::multipleTargetPositionList);
-  fields.Add("_scaleEnabled", settings, &S::scaleEnabled);
-  fields.Add("_scale", settings, &S::scale);
-  fields.Add("_scaleEase", settings, &S::scaleEase);
-  fields.Add("_scaleDuration", settings, &S::scaleDuration).Min(0);
-  fields.Add("_rotationEnabled", settings, &S::rotationEnabled);
-  fields.Add("_rotation", settings, &S::rotation);
-  fields.Add("_rotationEase", settings, &S::rotationEase);
-  fields.Add("_rotationDuration", settings, &S::rotationDuration).Min(0);
-  fields.Add("_colorEnabled", settings, &S::colorEnabled);
-  fields.Add("_color", settings, &S::color);
-  fields.Add("_colorEase", settings, &S::colorEase);
-  fields.Add("_colorDuration", settings, &S::colorDuration).Min(0);
+  HF_SETTINGS_FIELD(_settings, animateOnPause);
+  HF_SETTINGS_FIELD(_settings, startDelay).Min(0);
+  HF_SETTINGS_FIELD(_settings, totalDuration).Min(0.001);
+  HF_SETTINGS_FIELD(_settings, positionEnabled);
+  HF_SETTINGS_FIELD(_settings, multipleTargetPositionList);
+  HF_SETTINGS_FIELD(_settings, scaleEnabled);
+  HF_SETTINGS_FIELD(_settings, scale);
+  HF_SETTINGS_FIELD(_settings, scaleEase);
+  HF_SETTINGS_FIELD(_settings, scaleDuration).Min(0);
+  HF_SETTINGS_FIELD(_settings, rotationEnabled);
+  HF_SETTINGS_FIELD(_settings, rotation);
+  HF_SETTINGS_FIELD(_settings, rotationEase);
+  HF_SETTINGS_FIELD(_settings, rotationDuration).Min(0);
+  HF_SETTINGS_FIELD(_settings, colorEnabled);
+  HF_SETTINGS_FIELD(_settings, color);
+  HF_SETTINGS_FIELD(_settings, colorEase);
+  HF_SETTINGS_FIELD(_settings, colorDuration).Min(0);
 }
 
 void PoolWorldUIAnimator::OnFieldsRead(std::string&) { Configure(_settings); }

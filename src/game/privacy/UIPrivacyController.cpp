@@ -57,22 +57,22 @@ int CorrectedDay(int day, int month, const std::string& yearText) {
 
 void UIPrivacyController::DeclareFields(engine::Fields<UIPrivacyController>& fields) {
   using P = UIPrivacyController;
-  fields.Add("_portraitContainerGameObject", &P::_portrait, &Layout::container);
-  fields.Add("_landscapeContainerGameObject", &P::_landscape, &Layout::container);
-  fields.Add("_portraitProductNameText", &P::_portrait, &Layout::productNameText);
-  fields.Add("_landscapeProductNameText", &P::_landscape, &Layout::productNameText);
-  fields.Add("_portraitMonthText", &P::_portrait, &Layout::monthText);
-  fields.Add("_landscapeMonthText", &P::_landscape, &Layout::monthText);
-  fields.Add("_portraitMonthDropdown", &P::_portrait, &Layout::monthDropdown);
-  fields.Add("_landscapeMonthDropdown", &P::_landscape, &Layout::monthDropdown);
-  fields.Add("_portraitDayInputField", &P::_portrait, &Layout::dayInputField);
-  fields.Add("_landscapeDayInputField", &P::_landscape, &Layout::dayInputField);
-  fields.Add("_portraitYearInputField", &P::_portrait, &Layout::yearInputField);
-  fields.Add("_landscapeYearInputField", &P::_landscape, &Layout::yearInputField);
-  fields.Add("_portraitPersonalDataToggle", &P::_portrait, &Layout::personalDataToggle);
-  fields.Add("_landscapePersonalDataToggle", &P::_landscape, &Layout::personalDataToggle);
-  fields.Add("_portraitSubmitButton", &P::_portrait, &Layout::submitButton);
-  fields.Add("_landscapeSubmitButton", &P::_landscape, &Layout::submitButton);
+  HF_GROUP_FIELD(_portrait, containerGameObject);
+  HF_GROUP_FIELD(_landscape, containerGameObject);
+  HF_GROUP_FIELD(_portrait, productNameText);
+  HF_GROUP_FIELD(_landscape, productNameText);
+  HF_GROUP_FIELD(_portrait, monthText);
+  HF_GROUP_FIELD(_landscape, monthText);
+  HF_GROUP_FIELD(_portrait, monthDropdown);
+  HF_GROUP_FIELD(_landscape, monthDropdown);
+  HF_GROUP_FIELD(_portrait, dayInputField);
+  HF_GROUP_FIELD(_landscape, dayInputField);
+  HF_GROUP_FIELD(_portrait, yearInputField);
+  HF_GROUP_FIELD(_landscape, yearInputField);
+  HF_GROUP_FIELD(_portrait, personalDataToggle);
+  HF_GROUP_FIELD(_landscape, personalDataToggle);
+  HF_GROUP_FIELD(_portrait, submitButton);
+  HF_GROUP_FIELD(_landscape, submitButton);
   HF_FIELD(_debugAgeRangeType);
   HF_FIELD(_monthPickedColor);
   HF_FIELD(_privacyPolicyURL);
@@ -121,8 +121,8 @@ bool UIPrivacyController::Landscape() const {
 }
 
 void UIPrivacyController::SetLayoutsActive(bool portrait, bool landscape) {
-  if (engine::GameObject* container = _portrait.container.Get()) container->SetActive(portrait);
-  if (engine::GameObject* container = _landscape.container.Get()) container->SetActive(landscape);
+  if (engine::GameObject* container = _portrait.containerGameObject.Get()) container->SetActive(portrait);
+  if (engine::GameObject* container = _landscape.containerGameObject.Get()) container->SetActive(landscape);
 }
 
 // ---- showing the gate, releasing the game ------------------------------------------
@@ -186,7 +186,7 @@ void UIPrivacyController::ShowFirstUI() const {
 
 // ---- the current layout ----------------------------------------------------------
 
-engine::GameObject* UIPrivacyController::CurrentContainer() const { return Current().container.Get(); }
+engine::GameObject* UIPrivacyController::CurrentContainer() const { return Current().containerGameObject.Get(); }
 engine::Text* UIPrivacyController::CurrentMonthText() const { return Current().monthText.Get(); }
 engine::Dropdown* UIPrivacyController::CurrentMonthDropdown() const { return Current().monthDropdown.Get(); }
 engine::InputField* UIPrivacyController::CurrentDayInputField() const { return Current().dayInputField.Get(); }

@@ -108,7 +108,7 @@ class UIPrivacyController : public engine::Cloneable<UIPrivacyController, AgeGat
  private:
   // One layout of the screen.
   struct Layout {
-    engine::Ref<engine::GameObject> container;
+    engine::Ref<engine::GameObject> containerGameObject;
     engine::Ref<engine::Text> productNameText;
     engine::Ref<engine::Text> monthText;
     engine::Ref<engine::Dropdown> monthDropdown;

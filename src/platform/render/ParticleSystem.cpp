@@ -36,34 +36,32 @@ Vector2 Rotated(const Vector2& v, float degrees) {
 }  // namespace
 
 void ParticleSystem::DeclareFields(Fields<ParticleSystem>& fields) {
-  using S = Settings;
-  constexpr auto settings = &ParticleSystem::_settings;
-  fields.Add("_duration", settings, &S::duration).Min(0);
-  fields.Add("_looping", settings, &S::looping);
-  fields.Add("_prewarm", settings, &S::prewarm);
-  fields.Add("_playOnAwake", settings, &S::playOnAwake);
-  fields.Add("_useUnscaledTime", settings, &S::useUnscaledTime);
-  fields.Add("_startLifetime", settings, &S::startLifetime).Min(0);
-  fields.Add("_startSpeed", settings, &S::startSpeed);
-  fields.Add("_startSize", settings, &S::startSize).Min(0);
-  fields.Add("_startRotation", settings, &S::startRotation);
-  fields.Add("_angularVelocity", settings, &S::angularVelocity);
-  fields.Add("_startColor", settings, &S::startColor);
-  fields.Add("_startColorAlt", settings, &S::startColorAlt);
-  fields.Add("_gravityModifier", settings, &S::gravityModifier);
-  fields.Add("_drag", settings, &S::drag).Min(0);
-  fields.Add("_maxParticles", settings, &S::maxParticles).Range(0, 10000);
-  fields.Add("_simulationSpace", settings, &S::simulationSpace);
-  fields.Add("_rateOverTime", settings, &S::rateOverTime).Min(0);
-  fields.Add("_bursts", settings, &S::bursts);
-  fields.Add("_shape", settings, &S::shape);
-  fields.Add("_radius", settings, &S::radius).Min(0);
-  fields.Add("_coneAngle", settings, &S::coneAngle).Range(0, 180);
-  fields.Add("_colorOverLifetime", settings, &S::colorOverLifetime);
-  fields.Add("_sizeOverLifetime", settings, &S::sizeOverLifetime);
-  fields.Add("_sprite", settings, &S::sprite);
-  fields.Add("_sortingOrder", settings, &S::sortingOrder);
-  fields.Add("_randomSeed", settings, &S::randomSeed);
+  HF_SETTINGS_FIELD(_settings, duration).Min(0);
+  HF_SETTINGS_FIELD(_settings, looping);
+  HF_SETTINGS_FIELD(_settings, prewarm);
+  HF_SETTINGS_FIELD(_settings, playOnAwake);
+  HF_SETTINGS_FIELD(_settings, useUnscaledTime);
+  HF_SETTINGS_FIELD(_settings, startLifetime).Min(0);
+  HF_SETTINGS_FIELD(_settings, startSpeed);
+  HF_SETTINGS_FIELD(_settings, startSize).Min(0);
+  HF_SETTINGS_FIELD(_settings, startRotation);
+  HF_SETTINGS_FIELD(_settings, angularVelocity);
+  HF_SETTINGS_FIELD(_settings, startColor);
+  HF_SETTINGS_FIELD(_settings, startColorAlt);
+  HF_SETTINGS_FIELD(_settings, gravityModifier);
+  HF_SETTINGS_FIELD(_settings, drag).Min(0);
+  HF_SETTINGS_FIELD(_settings, maxParticles).Range(0, 10000);
+  HF_SETTINGS_FIELD(_settings, simulationSpace);
+  HF_SETTINGS_FIELD(_settings, rateOverTime).Min(0);
+  HF_SETTINGS_FIELD(_settings, bursts);
+  HF_SETTINGS_FIELD(_settings, shape);
+  HF_SETTINGS_FIELD(_settings, radius).Min(0);
+  HF_SETTINGS_FIELD(_settings, coneAngle).Range(0, 180);
+  HF_SETTINGS_FIELD(_settings, colorOverLifetime);
+  HF_SETTINGS_FIELD(_settings, sizeOverLifetime);
+  HF_SETTINGS_FIELD(_settings, sprite);
+  HF_SETTINGS_FIELD(_settings, sortingOrder);
+  HF_SETTINGS_FIELD(_settings, randomSeed);
 }
 
 void ParticleSystem::OnFieldsRead(std::string&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,9 +45,39 @@
 
 // Inside DeclareFields: the designer field of a member, keyed by the member's own name, so
 // the key a file writes can never be spelled differently from the member it fills.
-#define HF_FIELD(member) fields.Add(#member, &std::remove_reference_t<decltype(fields)>::Owner::member)
+#define HF_FIELD(member) fields.Add(#member, &HF_FIELDS_OWNER::member)
+
+// Inside DeclareFields: a member of a settings struct the class keeps, as a field of the
+// class's own. Its key is the struct member's name after an underscore, as the class's
+// own members are named:
+//   HF_SETTINGS_FIELD(_settings, duration).Min(0);        // "_duration"
+#define HF_SETTINGS_FIELD(settings, member)                                   \
+  fields.Add(::engine::SettingsFieldKey(#member), &HF_FIELDS_OWNER::settings, \
+             &decltype(HF_FIELDS_OWNER::settings)::member)
+
+// Inside DeclareFields: a member of one of several groups of the same shape (a screen's
+// portrait and landscape layouts). Its key is the group's name followed by the member's,
+// capitalised:
+//   HF_GROUP_FIELD(_portrait, submitButton);               // "_portraitSubmitButton"
+#define HF_GROUP_FIELD(group, member)                                           \
+  fields.Add(::engine::GroupFieldKey(#group, #member), &HF_FIELDS_OWNER::group, \
+             &decltype(HF_FIELDS_OWNER::group)::member)
+
+// The class whose DeclareFields this is.
+#define HF_FIELDS_OWNER std::remove_reference_t<decltype(fields)>::Owner
 
 namespace engine {
+
+// "_" + member: the key of a settings struct's member (HF_SETTINGS_FIELD).
+inline std::string SettingsFieldKey(std::string_view member) { return "_" + std::string(member); }
+
+// group + Member: the key of a group's member (HF_GROUP_FIELD).
+inline std::string GroupFieldKey(std::string_view group, std::string_view member) {
+  std::string key(group);
+  key += member;
+  if (!member.empty()) key[group.size()] = static_cast<char>(std::toupper(static_cast<unsigned char>(member[0])));
+  return key;
+}
 
 // Sets the options of a field just declared.
 class FieldDeclaration {
@@ -110,8 +141,8 @@ class Fields {
     return FieldDeclaration(options);
   }
 
-  // A member of a settings struct the class keeps, as a field of the class's own:
-  //   fields.Add("_duration", &ParticleSystem::_settings, &ParticleSystem::Settings::duration);
+  // A member of a struct the class keeps, as a field of the class's own (declared with
+  // HF_SETTINGS_FIELD or HF_GROUP_FIELD, which derive the key from the member's name).
   template <class S, class V>
   FieldDeclaration Add(std::string name, S T::*outer, V S::*inner) {
     auto field = std::make_shared<NestedMemberField<T, S, V>>(std::move(name), outer, inner);

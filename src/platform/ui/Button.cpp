@@ -4,13 +4,13 @@ namespace engine {
 
 void Button::DeclareFields(Fields<Button>& fields) {
   fields.Inherit<Selectable>();
-  fields.Add("_onClick", &Button::_onClickCalls);
+  HF_FIELD(_onClick);
 }
 
 void Button::Press() {
   if (!IsInteractable()) return;
-  _onClickCalls.Invoke();
   _onClick.Invoke();
+  _onClickListeners.Invoke();
 }
 
 void Button::OnPointerDown(PointerEventData& eventData) {

@@ -15,7 +15,7 @@ class Button : public Cloneable<Button, Selectable>, public PointerClickHandler 
  public:
   HF_DESIGNER_FIELDS(Button);
 
-  Event<>& OnClick() { return _onClick; }
+  Event<>& OnClick() { return _onClickListeners; }
   Event<Vector2>& PointerDown() { return _pointerDown; }
 
   // Runs the click handlers as a tap would (nothing when not interactable).
@@ -25,8 +25,8 @@ class Button : public Cloneable<Button, Selectable>, public PointerClickHandler 
   void OnPointerClick(PointerEventData& eventData) override;
 
  private:
-  PersistentCalls _onClickCalls;
-  Event<> _onClick;
+  PersistentCalls _onClick;
+  Event<> _onClickListeners;
   Event<Vector2> _pointerDown;
 };
 

@@ -19,7 +19,7 @@ void Dropdown::DeclareFields(Fields<Dropdown>& fields) {
   HF_FIELD(_value).Min(0);
   HF_FIELD(_captionText);
   HF_FIELD(_style);
-  fields.Add("_onValueChanged", &Dropdown::_onValueChangedCalls);
+  HF_FIELD(_onValueChanged);
 }
 
 namespace {
@@ -50,8 +50,8 @@ void Dropdown::Select(int index, bool notify, bool picked) {
   _value = index;
   RefreshShownValue();
   if (!notify || !changed) return;
+  _onValueChangedListeners.Invoke(_value);
   _onValueChanged.Invoke(_value);
-  _onValueChangedCalls.Invoke(_value);
 }
 
 void Dropdown::RefreshShownValue() {

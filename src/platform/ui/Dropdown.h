@@ -49,7 +49,7 @@ class Dropdown : public Cloneable<Dropdown, Selectable>, public PointerClickHand
   void RefreshShownValue();
   const Style& GetStyle() const { return _style; }
   void SetStyle(const Style& style) { _style = style; }
-  Event<int>& OnValueChanged() { return _onValueChanged; }
+  Event<int>& OnValueChanged() { return _onValueChangedListeners; }
 
   void Show();
   void Hide();
@@ -73,8 +73,8 @@ class Dropdown : public Cloneable<Dropdown, Selectable>, public PointerClickHand
   int _value = 0;
   Ref<Text> _captionText;
   Style _style;
-  Event<int> _onValueChanged;
-  PersistentValueCalls<int> _onValueChangedCalls;
+  Event<int> _onValueChangedListeners;
+  PersistentValueCalls<int> _onValueChanged;
   Ref<GameObject> _list;
   Ref<GameObject> _blocker;
 };

@@ -27,13 +27,13 @@ void InputField::DeclareFields(Fields<InputField>& fields) {
   HF_FIELD(_characterLimit).Min(0);
   HF_FIELD(_textComponent);
   HF_FIELD(_placeholder);
-  fields.Add("_onValueChanged", &InputField::_onValueChangedCalls);
-  fields.Add("_onEndEdit", &InputField::_onEndEditCalls);
+  HF_FIELD(_onValueChanged);
+  HF_FIELD(_onEndEdit);
 }
 
 void InputField::NotifyValueChanged() {
+  _onValueChangedListeners.Invoke(_text);
   _onValueChanged.Invoke(_text);
-  _onValueChangedCalls.Invoke(_text);
 }
 
 bool InputField::Accepts(ContentType type, std::string_view text, char32_t c) {
@@ -132,8 +132,8 @@ void InputField::DeactivateInputField() {
   if (EventSystem* events = EventSystem::Current(); events && events->CurrentSelectedGameObject() == GetGameObject())
     events->SetSelectedGameObject(nullptr);
   UpdateCaret();
+  _onEndEditListeners.Invoke(_text);
   _onEndEdit.Invoke(_text);
-  _onEndEditCalls.Invoke(_text);
 }
 
 void InputField::Type(std::string_view text) {

@@ -46,8 +46,8 @@ class InputField : public Cloneable<InputField, Selectable>, public PointerClick
   Graphic* Placeholder() const { return _placeholder.Get(); }
   void SetPlaceholder(Graphic* placeholder);
 
-  Event<const std::string&>& OnValueChanged() { return _onValueChanged; }
-  Event<const std::string&>& OnEndEdit() { return _onEndEdit; }
+  Event<const std::string&>& OnValueChanged() { return _onValueChangedListeners; }
+  Event<const std::string&>& OnEndEdit() { return _onEndEditListeners; }
 
   bool IsFocused() const { return _focused; }
   void ActivateInputField();
@@ -84,10 +84,10 @@ class InputField : public Cloneable<InputField, Selectable>, public PointerClick
   Ref<RectTransform> _caret;
   bool _focused = false;
   double _focusTime = 0.0;
-  Event<const std::string&> _onValueChanged;
-  Event<const std::string&> _onEndEdit;
-  PersistentValueCalls<std::string> _onValueChangedCalls;
-  PersistentValueCalls<std::string> _onEndEditCalls;
+  Event<const std::string&> _onValueChangedListeners;
+  Event<const std::string&> _onEndEditListeners;
+  PersistentValueCalls<std::string> _onValueChanged;
+  PersistentValueCalls<std::string> _onEndEdit;
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ void Slider::DeclareFields(Fields<Slider>& fields) {
   HF_FIELD(_direction);
   HF_FIELD(_fillRect);
   HF_FIELD(_handleRect);
-  fields.Add("_onValueChanged", &Slider::_onValueChangedCalls);
+  HF_FIELD(_onValueChanged);
 }
 
 float Slider::ClampValue(float value) const {
@@ -31,8 +31,8 @@ void Slider::Set(float value, bool notify) {
   _value = clamped;
   UpdateVisuals();
   if (!changed || !notify) return;
+  _onValueChangedListeners.Invoke(_value);
   _onValueChanged.Invoke(_value);
-  _onValueChangedCalls.Invoke(_value);
 }
 
 void Slider::SetValue(float value) { Set(value, true); }

@@ -36,7 +36,7 @@ class Slider : public Cloneable<Slider, Selectable>, public DragHandler, public 
   void SetFillRect(RectTransform* rect);
   RectTransform* HandleRect() const { return _handleRect.Get(); }
   void SetHandleRect(RectTransform* rect);
-  Event<float>& OnValueChanged() { return _onValueChanged; }
+  Event<float>& OnValueChanged() { return _onValueChangedListeners; }
 
   void OnPointerDown(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
@@ -62,8 +62,8 @@ class Slider : public Cloneable<Slider, Selectable>, public DragHandler, public 
   Ref<RectTransform> _fillRect;
   Ref<RectTransform> _handleRect;
   Vector2 _dragOffset;
-  Event<float> _onValueChanged;
-  PersistentValueCalls<float> _onValueChangedCalls;
+  Event<float> _onValueChangedListeners;
+  PersistentValueCalls<float> _onValueChanged;
 };
 
 }  // namespace engine

@@ -8,15 +8,15 @@ void Toggle::DeclareFields(Fields<Toggle>& fields) {
   fields.Inherit<Selectable>();
   HF_FIELD(_isOn);
   HF_FIELD(_graphic);
-  fields.Add("_onValueChanged", &Toggle::_onValueChangedCalls);
+  HF_FIELD(_onValueChanged);
 }
 
 void Toggle::SetIsOn(bool on) {
   if (on == _isOn) return;
   _isOn = on;
   RefreshGraphic();
+  _onValueChangedListeners.Invoke(_isOn);
   _onValueChanged.Invoke(_isOn);
-  _onValueChangedCalls.Invoke(_isOn);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool on) {

@@ -22,7 +22,7 @@ class Toggle : public Cloneable<Toggle, Selectable>, public PointerClickHandler 
   void SetIsOnWithoutNotify(bool on);
   Graphic* GetGraphic() const { return _graphic.Get(); }
   void SetGraphic(Graphic* graphic);
-  Event<bool>& OnValueChanged() { return _onValueChanged; }
+  Event<bool>& OnValueChanged() { return _onValueChangedListeners; }
 
   void OnPointerClick(PointerEventData& eventData) override;
   void Awake() override;
@@ -33,8 +33,8 @@ class Toggle : public Cloneable<Toggle, Selectable>, public PointerClickHandler 
 
   bool _isOn = true;
   Ref<Graphic> _graphic;
-  Event<bool> _onValueChanged;
-  PersistentValueCalls<bool> _onValueChangedCalls;
+  Event<bool> _onValueChangedListeners;
+  PersistentValueCalls<bool> _onValueChanged;
 };
 
 }  // namespace engine
