@@ -26,13 +26,11 @@ DebugFile* FirstDebugFileIn(const engine::Scene& scene) {
 
 }  // namespace
 
-void Debug::Write(std::string_view message, DebugFile::LogType level) {
+void Debug::Write(std::string_view message, engine::LogType level) {
   // Warnings and errors reach the console as well as the log file, so a problem is
   // seen by whoever started the game, debug object or not.
-  if (level == DebugFile::LogType::LogWarning)
-    engine::LogStream::WriteToConsole(engine::LogType::Warning, message);
-  else if (level == DebugFile::LogType::LogError)
-    engine::LogStream::WriteToConsole(engine::LogType::Error, message);
+  if (level == engine::LogType::Warning || level == engine::LogType::Error)
+    engine::LogStream::WriteToConsole(level, message);
   if (!engine::Engine::Exists()) return;
   if (DebugFile* debugFile = ResolveDebugFile()) debugFile->Log(message, level);
 }

@@ -18,15 +18,15 @@ namespace game {
 // and not used.
 class Debug {
  public:
-  static void Log(std::string_view message) { Write(message, DebugFile::LogType::Log); }
+  static void Log(std::string_view message) { Write(message, engine::LogType::Log); }
   static void Log(std::string_view message, const engine::Object* /*context*/) { Log(message); }
-  static void LogWarning(std::string_view message) { Write(message, DebugFile::LogType::LogWarning); }
+  static void LogWarning(std::string_view message) { Write(message, engine::LogType::Warning); }
   static void LogWarning(std::string_view message, const engine::Object* /*context*/) { LogWarning(message); }
-  static void LogError(std::string_view message) { Write(message, DebugFile::LogType::LogError); }
+  static void LogError(std::string_view message) { Write(message, engine::LogType::Error); }
   static void LogError(std::string_view message, const engine::Object* /*context*/) { LogError(message); }
 
  private:
-  static void Write(std::string_view message, DebugFile::LogType level);
+  static void Write(std::string_view message, engine::LogType level);
   static DebugFile* ResolveDebugFile();
 };
 

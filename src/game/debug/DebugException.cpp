@@ -43,8 +43,8 @@ void DebugException::OnLogMessage(engine::LogType type, std::string_view message
   // Reports without a trace (a routine's exception, say) take one line, not two.
   const std::string_view firstFrame = FirstFrame(stackTrace);
   if (DebugFile* debugFile = _debugFile.Get()) {
-    debugFile->Log(message, DebugFile::LogType::LogException);
-    if (!firstFrame.empty()) debugFile->Log(firstFrame, DebugFile::LogType::LogException);
+    debugFile->Log(message, engine::LogType::Exception);
+    if (!firstFrame.empty()) debugFile->Log(firstFrame, engine::LogType::Exception);
   }
   if (DebugScreen* screen = _debugScreen.Get()) {
     screen->LogException(message);

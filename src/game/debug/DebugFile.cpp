@@ -13,21 +13,13 @@ void DebugFile::DeclareFields(engine::Fields<DebugFile>& fields) { HF_FIELD(_max
 
 std::string DebugFile::FilePath() { return engine::Application::PersistentDataPath() + std::string(kFileName); }
 
-std::string_view DebugFile::Prefix(LogType log) {
-  switch (log) {
-    case LogType::Log:
-      return " - Log: ";
-    case LogType::LogWarning:
-      return " - LogWarning: ";
-    case LogType::LogError:
-      return " - LogError: ";
-    case LogType::LogException:
-      return " - LogException: ";
-  }
-  return " - Log: ";
+std::string DebugFile::Prefix(engine::LogType log) {
+  std::string prefix = " - Log";
+  if (log != engine::LogType::Log) prefix += engine::EnumName(log);
+  return prefix + ": ";
 }
 
-void DebugFile::Log(std::string_view message, LogType log) {
+void DebugFile::Log(std::string_view message, engine::LogType log) {
   if (!Enabled()) return;
   const std::string path = FilePath();
   if (!engine::FileSystem::Exists(path)) engine::FileSystem::WriteAllText(path, "");

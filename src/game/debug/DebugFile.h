@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/LogStream.h"
 #include "platform/scene/Fields.h"
 
 namespace game {
@@ -16,20 +17,19 @@ class DebugFile : public engine::Cloneable<DebugFile, engine::Behaviour> {
  public:
   HF_DESIGNER_FIELDS(DebugFile);
 
-  // The level of a message, written as the line's prefix.
-  enum class LogType { Log, LogWarning, LogError, LogException };
-
   static constexpr std::string_view kFileName = "/Debug.dat";
 
   int MaxMessages() const { return _maxMessages; }
   void SetMaxMessages(int maxMessages) { _maxMessages = maxMessages; }
 
   // Appends "<local date and time><prefix><message>" to the file.
-  void Log(std::string_view message, LogType log);
+  void Log(std::string_view message, engine::LogType log);
 
   // The log file's full path in the private data folder.
   static std::string FilePath();
-  static std::string_view Prefix(LogType log);
+  // " - LogWarning: ": "Log" and the level's name, as the game's Debug calls are named
+  // (" - Log: " for a plain message).
+  static std::string Prefix(engine::LogType log);
 
  private:
   // Adds the line, dropping the oldest lines so that the file holds `_maxMessages`.

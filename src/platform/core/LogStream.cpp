@@ -1,28 +1,23 @@
 #include "platform/core/LogStream.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 namespace engine {
 
 namespace {
-const char* Label(LogType type) {
-  switch (type) {
-    case LogType::Log:
-      return "log";
-    case LogType::Warning:
-      return "warning";
-    case LogType::Error:
-      return "error";
-    case LogType::Exception:
-      return "exception";
-  }
-  return "log";
+// "warning": a level's name, lower-cased.
+std::string ConsoleLabel(LogType type) {
+  std::string label(EnumName(type));
+  if (label.empty()) label = EnumName(LogType::Log);
+  for (char& c : label) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return label;
 }
 }  // namespace
 
 void LogStream::WriteToConsole(LogType type, std::string_view message) {
-  std::fprintf(stderr, "[%s] %.*s\n", Label(type), static_cast<int>(message.size()), message.data());
+  std::fprintf(stderr, "[%s] %.*s\n", ConsoleLabel(type).c_str(), static_cast<int>(message.size()), message.data());
 }
 
 void LogStream::Emit(LogType type, std::string_view message, std::string_view stackTrace) {

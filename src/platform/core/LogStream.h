@@ -5,9 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/EnumNames.h"
+
 namespace engine {
 
+// The level of a message. Its name, lower-cased, labels a console line ("[warning]");
+// the game's log file writes "Log" before it ("LogWarning"), as the game's Debug calls
+// are named.
 enum class LogType { Log, Warning, Error, Exception };
+HF_DESCRIBE_ENUM(LogType, Log, Warning, Error, Exception)
 
 // The engine's stream of log messages. Listeners get every message with its stack
 // trace; warnings, errors and exceptions also go to the standard error stream.

@@ -163,21 +163,8 @@ Application::RuntimePlatform Application::Platform() {
 }
 
 std::string_view Application::PlatformName(RuntimePlatform platform) {
-  switch (platform) {
-    case RuntimePlatform::LinuxPlayer:
-      return "LinuxPlayer";
-    case RuntimePlatform::WindowsPlayer:
-      return "WindowsPlayer";
-    case RuntimePlatform::OSXPlayer:
-      return "OSXPlayer";
-    case RuntimePlatform::Android:
-      return "Android";
-    case RuntimePlatform::IPhonePlayer:
-      return "IPhonePlayer";
-    case RuntimePlatform::Unknown:
-      break;
-  }
-  return "Unknown";
+  const std::string_view name = EnumName(platform);
+  return name.empty() ? EnumName(RuntimePlatform::Unknown) : name;
 }
 
 bool Application::IsOpenableScheme(std::string_view url) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/EnumNames.h"
 #include "platform/services/SystemServices.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ namespace engine {
 class Application {
  public:
   enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, Unknown };
+  HF_DESCRIBE_NESTED_ENUM(RuntimePlatform, LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, Unknown)
   using NetworkReachability = SystemServices::NetworkReachability;
 
   // The private data folder, without a trailing separator ("/GameData.dat" is appended
