@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/DesignerFiles.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/scene/SceneFiles.h"
 
 namespace testing_support {
@@ -21,6 +24,18 @@ void SetFields(engine::Component& component, std::string_view fields) {
   } catch (const engine::SceneJson::parse_error& error) {
     ADD_FAILURE() << "the fields are not JSON: " << error.what();
   }
+}
+
+engine::SceneJson PathOf(const engine::GameObject* object) {
+  if (!object) return nullptr;
+  std::string path = object->Name();
+  for (const engine::Transform* up = object->GetTransform()->Parent(); up; up = up->Parent())
+    path = up->GetGameObject()->Name() + "/" + path;
+  return path;
+}
+
+engine::SceneJson PathOf(const engine::Component* component) {
+  return component ? PathOf(component->GetGameObject()) : engine::SceneJson(nullptr);
 }
 
 }  // namespace testing_support

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Component;
-}
+class GameObject;
+}  // namespace engine
 
 namespace testing_support {
 
@@ -18,5 +19,13 @@ namespace testing_support {
 // A refused field fails the test with the loader's message.
 void SetFields(engine::Component& component, std::string_view fields);
 void SetFieldValues(engine::Component& component, const engine::SceneJson& fields);
+
+// A reference as a scene file writes it: the path of the object from the top objects of
+// its scene ("UI Controller/UI Canvas/UI Pause"), or null for none. A component stands
+// for its object; the field takes that object's component of its own type.
+//
+//   SetFieldValues(*ui, {{"_uiPause", PathOf(pause)}, {"_uiShop", PathOf(shop)}});
+engine::SceneJson PathOf(const engine::GameObject* object);
+engine::SceneJson PathOf(const engine::Component* component);
 
 }  // namespace testing_support

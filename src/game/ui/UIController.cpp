@@ -132,20 +132,6 @@ void UIController::DeclareFields(engine::Fields<UIController>& fields) {
   fields.Action("HideAllUI", &UIController::HideAllUI);
 }
 
-void UIController::SetScreens(const ScreenReferences& screens) {
-  _uiGame = screens.game;
-  _uiMainMenu = screens.mainMenu;
-  _uiOptions = screens.options;
-  _uiCredits = screens.credits;
-  _uiShop = screens.shop;
-  _uiPause = screens.pause;
-  _uiGameOver = screens.gameOver;
-  _uiTutorial = screens.tutorial;
-  _uiConfirm = screens.confirm;
-  _uiInfo = screens.info;
-  _uiPrivacyController = screens.privacyController;
-}
-
 void UIController::SetUIBackgroundPrefab(engine::GameObject* prefab) { _uiBackgroundPrefab = prefab; }
 
 // ---- creation and start ------------------------------------------------------

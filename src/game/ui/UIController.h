@@ -77,28 +77,9 @@ class UIController : public engine::Cloneable<UIController, Controller<UIControl
   enum class DeviceOrientationType { Portrait, Landscape };
   HF_DESCRIBE_NESTED_ENUM(DeviceOrientationType, Portrait, Landscape)
 
-  // The screens of the scene. A screen the scene does not have stays empty, and a
-  // transition to it does nothing. Options, credits and shop are reached through the
-  // screen contract alone.
-  struct ScreenReferences {
-    UIGame* game = nullptr;
-    UIMainMenu* mainMenu = nullptr;
-    UIOptions* options = nullptr;
-    UICredits* credits = nullptr;
-    UIShop* shop = nullptr;
-    UIPause* pause = nullptr;
-    UIGameOver* gameOver = nullptr;
-    UITutorial* tutorial = nullptr;
-    UIConfirm* confirm = nullptr;
-    UIInfo* info = nullptr;
-    AgeGateScreen* privacyController = nullptr;
-  };
-
   // Set before the controller's object becomes active: the background template is
   // copied when the controller is created.
-  void SetScreens(const ScreenReferences& screens);
   void SetUIBackgroundPrefab(engine::GameObject* prefab);
-  void SetHideAllExceptFirstUIOnLaunch(bool hide) { _hideAllExceptFirstUIOnLaunch = hide; }
 
   void Start() override;
   void Update() override;
@@ -215,6 +196,9 @@ class UIController : public engine::Cloneable<UIController, Controller<UIControl
   bool _hideAllExceptFirstUIOnLaunch = true;
   FirstUIType _firstUI = FirstUIType::MainMenu;
   UIType _reopenAfterReload = UIType::Display;  // Display: nothing to reopen
+  // The screens of the scene. A screen the scene does not have stays empty, and a
+  // transition to it does nothing. Options, credits and shop are reached through the
+  // screen contract alone.
   engine::Ref<UIGame> _uiGame;
   engine::Ref<UIMainMenu> _uiMainMenu;
   engine::Ref<UIOptions> _uiOptions;

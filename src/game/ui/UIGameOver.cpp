@@ -20,16 +20,6 @@ void UIGameOver::DeclareFields(engine::Fields<UIGameOver>& fields) {
   HF_FIELD(_sweatParticleSystems);
 }
 
-void UIGameOver::Configure(const SceneReferences& references) {
-  _scoreText = references.scoreText;
-  _highScoreText = references.highScoreText;
-  _scoreWord = references.scoreWord;
-  _highScoreWord = references.highScoreWord;
-  _animator = references.animator;
-  _sweatParticleSystems.clear();
-  for (engine::ParticleSystem* sweat : references.sweatParticleSystems) _sweatParticleSystems.emplace_back(sweat);
-}
-
 void UIGameOver::Display(bool displayUIBackground) {
   DisplayContract(displayUIBackground);
   GameController* game = GameController::Instance();

@@ -24,16 +24,6 @@ class UIGameOver : public engine::Cloneable<UIGameOver, UIScreen> {
 
   static constexpr size_t MaxGameOverScores = 10;
 
-  struct SceneReferences {
-    engine::Text* scoreText = nullptr;
-    engine::Text* highScoreText = nullptr;
-    std::string scoreWord{};
-    std::string highScoreWord{};
-    engine::Animator* animator = nullptr;
-    std::vector<engine::ParticleSystem*> sweatParticleSystems{};
-  };
-  void Configure(const SceneReferences& references);
-
   void Display(bool displayUIBackground) override;
   void Hide(bool hideUIBackground) override;
   UIController::UIType ScreenType() const override { return UIController::UIType::GameOver; }

@@ -42,16 +42,6 @@ void UIScrollRectSnapScroll::DeclareFields(engine::Fields<UIScrollRectSnapScroll
   fields.Action("LastPageNoAnimation", &S::LastPageNoAnimation);
 }
 
-void UIScrollRectSnapScroll::SetPageButtons(const PageButtons& buttons) {
-  _previousPageButton = buttons.previous;
-  _nextPageButton = buttons.next;
-  _childType = buttons.childType;
-  _previousPageButtonChildImage = buttons.previousChildImage;
-  _nextPageButtonChildImage = buttons.nextChildImage;
-  _previousPageButtonChildText = buttons.previousChildText;
-  _nextPageButtonChildText = buttons.nextChildText;
-}
-
 void UIScrollRectSnapScroll::Awake() {
   engine::ScrollRect* scrollRect = GetComponent<engine::ScrollRect>();
   _scrollRect = scrollRect;

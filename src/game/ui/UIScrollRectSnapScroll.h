@@ -39,19 +39,6 @@ class UIScrollRectSnapScroll : public engine::Cloneable<UIScrollRectSnapScroll, 
   enum class ChildType { Image, Text };
   HF_DESCRIBE_NESTED_ENUM(ChildType, Image, Text)
 
-  // The page buttons and what of them fades, for pagers built in code; a scene file sets
-  // the fields of the same names. Set before the pager is created.
-  struct PageButtons {
-    engine::Button* previous = nullptr;
-    engine::Button* next = nullptr;
-    ChildType childType = ChildType::Image;
-    engine::Image* previousChildImage = nullptr;
-    engine::Image* nextChildImage = nullptr;
-    engine::Text* previousChildText = nullptr;
-    engine::Text* nextChildText = nullptr;
-  };
-  void SetPageButtons(const PageButtons& buttons);
-
   void Awake() override;
   void Update() override;
 

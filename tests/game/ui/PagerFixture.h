@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "support/DesignerFields.h"
 #include "support/EngineFixture.h"
 
 namespace ui_test {
@@ -108,13 +109,14 @@ class PagerFixture : public testing_support::EngineFixture {
     game::UIScrollRectSnapScroll* pager = _pager;
     _previous->OnClick().AddListener([pager] { pager->PreviousPage(); });
     _next->OnClick().AddListener([pager] { pager->NextPage(); });
-    _pager->SetPageButtons({.previous = _previous,
-                            .next = _next,
-                            .childType = setup.childType,
-                            .previousChildImage = _previousImage,
-                            .nextChildImage = _nextImage,
-                            .previousChildText = _previousText,
-                            .nextChildText = _nextText});
+    using testing_support::PathOf;
+    testing_support::SetFieldValues(*_pager, {{"_previousPageButton", PathOf(_previous)},
+                                              {"_nextPageButton", PathOf(_next)},
+                                              {"_childType", engine::EnumName(setup.childType)},
+                                              {"_previousPageButtonChildImage", PathOf(_previousImage)},
+                                              {"_nextPageButtonChildImage", PathOf(_nextImage)},
+                                              {"_previousPageButtonChildText", PathOf(_previousText)},
+                                              {"_nextPageButtonChildText", PathOf(_nextText)}});
   }
 
   // A finger on the view's centre that starts dragging, holds for `seconds`, moves

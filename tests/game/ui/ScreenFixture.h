@@ -296,19 +296,20 @@ class ScreenFixture : public testing_support::EngineFixture {
                     MakeLabel("Info Content Text", content, {0.0f, 50.0f}));
     _info->SetOkButton(MakeButton("OK Button", content, {0.0f, -60.0f}, [ui] { ui->UIHide(); }));
 
-    _ui->SetScreens({.game = _hud,
-                     .mainMenu = _mainMenu,
-                     .pause = _pause,
-                     .gameOver = _gameOver,
-                     .confirm = _confirm,
-                     .info = _info});
+    using testing_support::PathOf;
+    testing_support::SetFieldValues(*_ui, {{"_uiGame", PathOf(_hud)},
+                                           {"_uiMainMenu", PathOf(_mainMenu)},
+                                           {"_uiPause", PathOf(_pause)},
+                                           {"_uiGameOver", PathOf(_gameOver)},
+                                           {"_uiConfirm", PathOf(_confirm)},
+                                           {"_uiInfo", PathOf(_info)}});
     host->SetActive(true);
-    _gameOver->Configure({.scoreText = _scoreText,
-                          .highScoreText = _highScoreText,
-                          .scoreWord = "Score",
-                          .highScoreWord = "Best",
-                          .animator = _gameOverAnimator,
-                          .sweatParticleSystems = {_sweat}});
+    testing_support::SetFieldValues(*_gameOver, {{"_scoreText", PathOf(_scoreText)},
+                                                 {"_highScoreText", PathOf(_highScoreText)},
+                                                 {"_scoreWord", "Score"},
+                                                 {"_highScoreWord", "Best"},
+                                                 {"_animator", PathOf(_gameOverAnimator)},
+                                                 {"_sweatParticleSystems", {PathOf(_sweat)}}});
     _game->SetViews(_coinView, _scoreView);
   }
 

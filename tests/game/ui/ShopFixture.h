@@ -39,13 +39,7 @@ class ShopFixture : public ScreenFixture {
     game::AssetController::Instance()->SetShopItemAsset(Catalogue(display == DisplayType::Custom));
     for (int i = 0; i < 2; ++i) _beekeepers.push_back(MakeBeekeeper("Beekeeper " + std::to_string(i)));
     _shop = MakeShop("UI Shop", display, game::UIShop::ShopItemType::ShopItem11, 1);
-    _ui->SetScreens({.game = _hud,
-                     .mainMenu = _mainMenu,
-                     .shop = _shop,
-                     .pause = _pause,
-                     .gameOver = _gameOver,
-                     .confirm = _confirm,
-                     .info = _info});
+    testing_support::SetFieldValues(*_ui, {{"_uiShop", testing_support::PathOf(_shop)}});
     Step();
     _ui->HideAllUIExceptFirstUI();
     Launch();
@@ -77,7 +71,8 @@ class ShopFixture : public ScreenFixture {
     engine::Button* previous =
         MakeButton("Previous Page Button", content, {-130.0f, 40.0f}, [pager] { pager->PreviousPage(); });
     engine::Button* next = MakeButton("Next Page Button", content, {130.0f, 40.0f}, [pager] { pager->NextPage(); });
-    pager->SetPageButtons({.previous = previous, .next = next});
+    testing_support::SetFieldValues(*pager, {{"_previousPageButton", testing_support::PathOf(previous)},
+                                             {"_nextPageButton", testing_support::PathOf(next)}});
     game::UIController* ui = _ui;
     MakeButton("Shop Back Button", content, {0.0f, -200.0f}, [ui] { ui->UIHide(); });
 

@@ -61,7 +61,7 @@ TEST_F(UIScreensTest, TheGameOverLabelsReadWithThousandsSeparators) {
   EXPECT_EQ(_highScoreText->GetText(), "Best 12,345");
   EXPECT_EQ(_scoreView->ScoreText()->GetText(), "12,345") << "the HUD's score jumps to the final score";
 
-  _gameOver->Configure({.scoreText = _scoreText, .highScoreText = _highScoreText});
+  testing_support::SetFieldValues(*_gameOver, {{"_scoreWord", ""}, {"_highScoreWord", ""}});
   _gameOver->SetScoreText();
   EXPECT_EQ(_scoreText->GetText(), " 12,345") << "an empty word leaves the space";
 }

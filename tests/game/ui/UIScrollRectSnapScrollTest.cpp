@@ -80,7 +80,9 @@ TEST_F(UIScrollRectSnapScrollTest, AViewThatScrollsBothWaysOrNeitherSaysSoAndPag
     Pager* pager = Build(setup);
     EXPECT_TRUE(pager->Horizontal());
     EXPECT_EQ(engine::Vector2(1600, 0), _content->SizeDelta());
-    engine::GameObject::Destroy(pager->GetGameObject());
+    // The next pager's buttons take the same names, as a file would name them.
+    for (engine::Component* gone : std::initializer_list<engine::Component*>{pager, _previous, _next})
+      engine::GameObject::Destroy(gone->GetGameObject());
     Step();
   }
   EXPECT_EQ(2, LogCount(message));
@@ -246,7 +248,8 @@ TEST_F(UIScrollRectSnapScrollTest, WithoutBothButtonsTheButtonRuleLeavesThemAlon
   setup.buttons = false;
   BuildSettled(setup);
   _next = MakePageButton("Lonely Next Button", {0, 0}, _nextImage, _nextText);
-  _pager->SetPageButtons({.next = _next, .nextChildImage = _nextImage});
+  testing_support::SetFieldValues(*_pager, {{"_nextPageButton", testing_support::PathOf(_next)},
+                                            {"_nextPageButtonChildImage", testing_support::PathOf(_nextImage)}});
   _pager->LastPageNoAnimation();
   Step();
   EXPECT_TRUE(_next->Interactable());

@@ -53,7 +53,7 @@ class WorldFixture : public testing_support::EngineFixture {
     _audio = Make<game::AudioController>("Audio Controller");
     _ui = Make<game::UIController>("UI Controller", [&](game::UIController& ui) {
       _pause = ui.GetGameObject()->AddComponent<game::UIPause>();
-      ui.SetScreens({.pause = _pause});
+      testing_support::SetFieldValues(ui, {{"_uiPause", testing_support::PathOf(_pause)}});
     });
     _game = Make<game::GameController>("Game Controller");
     MakePools();
