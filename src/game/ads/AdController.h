@@ -57,7 +57,6 @@ class AdController : public engine::Cloneable<AdController, Controller<AdControl
   bool AdmobBannerAd() const { return _admobBannerAd; }
   bool AdmobInterstitialAd() const { return _admobInterstitialAd; }
   int AdmobRewardBasedVideoRewardAmount() const { return _admobRewardBasedVideoRewardAmount; }
-  void SetAdmobRewardBasedVideoRewardAmount(int amount) { _admobRewardBasedVideoRewardAmount = amount; }
 
  protected:
   void OnControllerAwake() override;

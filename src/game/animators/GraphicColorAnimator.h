@@ -19,7 +19,6 @@ class GraphicColorAnimator : public ThereAndBackAnimator<ColorProperty<Graphic>>
   }
 
   const engine::Color& AnimationColor() const { return _animationColor; }
-  void SetAnimationColor(const engine::Color& color) { _animationColor = color; }
 
  protected:
   engine::Color Goal() const override { return _animationColor; }

@@ -25,11 +25,8 @@ class PunchScaleAnimator : public PropertyAnimator<ScaleProperty<Element>> {
   }
 
   const engine::Vector3& AnimationPunchScale() const { return _animationPunchScale; }
-  void SetAnimationPunchScale(const engine::Vector3& punch) { _animationPunchScale = punch; }
   int AnimationVibrato() const { return _animationVibrato; }
-  void SetAnimationVibrato(int vibrato) { _animationVibrato = vibrato; }
   float AnimationElasticity() const { return _animationElasticity; }
-  void SetAnimationElasticity(float elasticity) { _animationElasticity = elasticity; }
 
  protected:
   float AppendCycle(engine::Sequence& cycle) override {

@@ -21,7 +21,6 @@ class ScalePulseAnimator : public ThereAndBackAnimator<ScaleProperty<Element>> {
   }
 
   const engine::Vector2& AnimationScale() const { return _animationScale; }
-  void SetAnimationScale(const engine::Vector2& scale) { _animationScale = scale; }
 
  protected:
   engine::Vector3 Goal() const override { return {_animationScale.x, _animationScale.y, this->SourceValue().z}; }

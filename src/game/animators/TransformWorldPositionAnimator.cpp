@@ -5,10 +5,7 @@
 namespace game {
 
 void TransformWorldPositionAnimator::DeclareFields(engine::Fields<TransformWorldPositionAnimator>& fields) {
-  fields
-      .Add("_transformWorldPositionAnimatorDataArray",
-           &TransformWorldPositionAnimator::_transformWorldPositionAnimatorDataArray)
-      .Required();
+  HF_FIELD(_transformWorldPositionAnimatorDataArray).Required();
   fields.Inherit<AnimatorLifeCycle>();
 }
 

@@ -17,7 +17,6 @@ class TweenAnimator : public AnimatorLifeCycle {
   float GetStartDelay() const { return _startDelay; }
   void SetStartDelay(float seconds) { _startDelay = seconds; }
   float Duration() const { return _duration; }
-  void SetDuration(float seconds) { _duration = seconds; }
   float NextAnimationDelay() const { return _nextAnimationDelay; }
   void SetNextAnimationDelay(float seconds) { _nextAnimationDelay = seconds; }
 

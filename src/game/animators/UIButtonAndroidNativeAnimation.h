@@ -35,7 +35,6 @@ class UIButtonAndroidNativeAnimation : public engine::Cloneable<UIButtonAndroidN
   engine::Image* CircleImage() const { return _circleImage.Get(); }
   void SetCircleImage(engine::Image* image) { _circleImage = image; }
   float AnimationDuration() const { return _animationDuration; }
-  void SetAnimationDuration(float seconds) { _animationDuration = seconds; }
 
  private:
   engine::Color _pressedColor = engine::Color::White();

@@ -20,7 +20,6 @@ class UIButtonSpecialPlayGameAnimation
   void OnEnable() override;
 
   bool AnimateOnEnable() const { return _animateOnEnable; }
-  void SetAnimateOnEnable(bool animateOnEnable) { _animateOnEnable = animateOnEnable; }
 
  protected:
   std::string_view AnimatorName() const override { return DesignerTypeName; }

@@ -7,10 +7,7 @@ namespace game {
 
 void UIRectTransformAnchoredPositionAnimator::DeclareFields(
     engine::Fields<UIRectTransformAnchoredPositionAnimator>& fields) {
-  fields
-      .Add("_uiRectTransformAnchoredPositionAnimatorDataArray",
-           &UIRectTransformAnchoredPositionAnimator::_uiRectTransformAnchoredPositionAnimatorDataArray)
-      .Required();
+  HF_FIELD(_uiRectTransformAnchoredPositionAnimatorDataArray).Required();
   fields.Inherit<AnimatorLifeCycle>();
 }
 

@@ -23,17 +23,13 @@ class UIRectTransformDoubleScaleAnimator
   void Awake() override;
 
   const engine::Vector3& AnimationFirstScale() const { return _animationFirstScale; }
-  void SetAnimationFirstScale(const engine::Vector3& scale) { _animationFirstScale = scale; }
   const engine::Vector3& AnimationSecondScale() const { return _animationSecondScale; }
-  void SetAnimationSecondScale(const engine::Vector3& scale) { _animationSecondScale = scale; }
   engine::Ease GetEase() const { return _ease; }
   void SetEase(engine::Ease ease) { _ease = ease; }
   float GetStartDelay() const { return _startDelay; }
   void SetStartDelay(float seconds) { _startDelay = seconds; }
   float FirstScaleDuration() const { return _firstScaleDuration; }
-  void SetFirstScaleDuration(float seconds) { _firstScaleDuration = seconds; }
   float SecondScaleDuration() const { return _secondScaleDuration; }
-  void SetSecondScaleDuration(float seconds) { _secondScaleDuration = seconds; }
   float NextAnimationDelay() const { return _nextAnimationDelay; }
   void SetNextAnimationDelay(float seconds) { _nextAnimationDelay = seconds; }
   const engine::Vector3& SourceScale() const { return _sourceScale; }

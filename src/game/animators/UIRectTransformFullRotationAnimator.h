@@ -31,9 +31,7 @@ class UIRectTransformFullRotationAnimator
   UIRectTransformFullRotationAnimator() : Cloneable(engine::Ease::Linear, 4.0f, 0.0f) {}
 
   RotateDirectionType GetRotateDirectionType() const { return _rotateDirectionType; }
-  void SetRotateDirectionType(RotateDirectionType direction) { _rotateDirectionType = direction; }
   RotateAxisType GetRotateAxisType() const { return _rotateAxisType; }
-  void SetRotateAxisType(RotateAxisType axis) { _rotateAxisType = axis; }
 
  protected:
   std::string_view AnimatorName() const override { return DesignerTypeName; }

@@ -17,7 +17,6 @@ class UIRectTransformRotationAnimator
   HF_DESIGNER_FIELDS(UIRectTransformRotationAnimator);
 
   const engine::Vector3& AnimationRotation() const { return _animationRotation; }
-  void SetAnimationRotation(const engine::Vector3& rotation) { _animationRotation = rotation; }
 
  protected:
   std::string_view AnimatorName() const override { return DesignerTypeName; }

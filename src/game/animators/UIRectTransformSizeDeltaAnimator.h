@@ -17,7 +17,6 @@ class UIRectTransformSizeDeltaAnimator
   HF_DESIGNER_FIELDS(UIRectTransformSizeDeltaAnimator);
 
   const engine::Vector2& AnimationSizeDelta() const { return _animationSizeDelta; }
-  void SetAnimationSizeDelta(const engine::Vector2& sizeDelta) { _animationSizeDelta = sizeDelta; }
 
  protected:
   std::string_view AnimatorName() const override { return DesignerTypeName; }

@@ -16,7 +16,6 @@ class UITextAlphaAnimator
   HF_DESIGNER_FIELDS(UITextAlphaAnimator);
 
   float AnimationAlpha() const { return _animationAlpha; }
-  void SetAnimationAlpha(float alpha) { _animationAlpha = alpha; }
 
  protected:
   std::string_view AnimatorName() const override { return DesignerTypeName; }

@@ -20,7 +20,6 @@ class DebugFile : public engine::Cloneable<DebugFile, engine::Behaviour> {
   static constexpr std::string_view kFileName = "/Debug.dat";
 
   int MaxMessages() const { return _maxMessages; }
-  void SetMaxMessages(int maxMessages) { _maxMessages = maxMessages; }
 
   // Appends "<local date and time><prefix><message>" to the file.
   void Log(std::string_view message, engine::LogType log);

@@ -75,8 +75,6 @@ class PoolController : public engine::Cloneable<PoolController, Controller<PoolC
   // Indexes the tables a designer file set.
   void OnFieldsRead(std::string& problem) override;
   void AddParticlePool(PoolParticleType type, PoolParticleData data);
-  void SetExcludeObjectsFromReturnAllPoolMethod(bool exclude) { _excludeObjectsFromReturnAllPoolMethod = exclude; }
-  void SetExcludedObjectsFromPoolList(std::vector<PoolType> types) { _excludedObjectsFromPoolList = std::move(types); }
 
   // A free object of the pool (still inactive and inside the container), a new copy if
   // the pool may grow, or null.

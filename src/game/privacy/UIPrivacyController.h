@@ -70,7 +70,6 @@ class UIPrivacyController : public engine::Cloneable<UIPrivacyController, AgeGat
 
   AgeRangeType AgeRange() const override { return _ageRangeType; }
   AgeRangeType DebugAgeRangeType() const { return _debugAgeRangeType; }
-  void SetDebugAgeRangeType(AgeRangeType range) { _debugAgeRangeType = range; }
   // Today's date comes from the device unless a clock is set (tests, tools); the clock
   // must outlive the gate.
   void SetCalendarClock(const engine::CalendarClock* clock) { _clock = clock; }

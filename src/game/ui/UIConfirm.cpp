@@ -39,11 +39,6 @@ void UIConfirm::DeclareFields(engine::Fields<UIConfirm>& fields) {
   fields.Action("RewardBasedVideoAdCurrency", &UIConfirm::RewardBasedVideoAdCurrency);
 }
 
-void UIConfirm::SetTexts(engine::Text* titleText, engine::Text* contentText) {
-  _titleText = titleText;
-  _contentText = contentText;
-}
-
 void UIConfirm::Display(bool displayUIBackground) { DisplayContract(displayUIBackground); }
 void UIConfirm::Hide(bool hideUIBackground) { HideContract(hideUIBackground); }
 

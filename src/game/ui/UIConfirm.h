@@ -25,8 +25,6 @@ class UIConfirm : public engine::Cloneable<UIConfirm, UIScreen> {
   HF_DESCRIBE_NESTED_ENUM(ConfirmType, QuitApplication, EnableTutorial, ResetGame, RewardBasedVideoAdCurrency,
                           MissionComplete)
 
-  void SetTexts(engine::Text* titleText, engine::Text* contentText);
-
   void Display(bool displayUIBackground) override;
   void Hide(bool hideUIBackground) override;
   UIController::UIType ScreenType() const override { return UIController::UIType::Confirm; }

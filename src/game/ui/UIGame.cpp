@@ -14,12 +14,6 @@ void UIGame::DeclareFields(engine::Fields<UIGame>& fields) {
   HF_FIELD(_pauseButton);
 }
 
-void UIGame::SetRewardBasedVideoAdCurrencyButtonGameObject(engine::GameObject* button) {
-  _rewardBasedVideoAdCurrencyButtonGameObject = button;
-}
-
-void UIGame::SetPauseButton(engine::Button* button) { _pauseButton = button; }
-
 void UIGame::Awake() {
   UIScreen::Awake();
   SetRewardButtonActive(true);

@@ -16,9 +16,6 @@ class UIGame : public engine::Cloneable<UIGame, UIScreen> {
  public:
   HF_DESIGNER_FIELDS(UIGame);
 
-  void SetRewardBasedVideoAdCurrencyButtonGameObject(engine::GameObject* button);
-  void SetPauseButton(engine::Button* button);
-
   void Awake() override;
   void Display(bool displayUIBackground) override;
   void Hide(bool hideUIBackground) override;

@@ -17,13 +17,6 @@ void UIInfo::DeclareFields(engine::Fields<UIInfo>& fields) {
   fields.Action("SentFeedback", &UIInfo::SentFeedback);
 }
 
-void UIInfo::SetTexts(engine::Text* titleText, engine::Text* contentText) {
-  _titleText = titleText;
-  _contentText = contentText;
-}
-
-void UIInfo::SetOkButton(engine::Button* okButton) { _okButton = okButton; }
-
 void UIInfo::Display(bool displayUIBackground) {
   DisplayContract(displayUIBackground);
   const bool dismissable = _info != InfoType::Hacked;

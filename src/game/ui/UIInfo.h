@@ -31,9 +31,6 @@ class UIInfo : public engine::Cloneable<UIInfo, UIScreen> {
   HF_DESCRIBE_NESTED_ENUM(InfoType, Hacked, FailedInternetConnection, VersionInfo, SentFeedback, FailedShopItemPurchase,
                           FailedToLoadRewardBasedVideoAd)
 
-  void SetTexts(engine::Text* titleText, engine::Text* contentText);
-  void SetOkButton(engine::Button* okButton);
-
   void Display(bool displayUIBackground) override;
   void Hide(bool hideUIBackground) override;
   UIController::UIType ScreenType() const override { return UIController::UIType::Info; }

@@ -72,11 +72,6 @@ class UITutorial : public engine::Cloneable<UITutorial, UIScreen>, public Tutori
   int CurrentTutorialPageIndex() const override { return _currentTutorialPageIndex; }
   engine::RectTransform* TutorialPageContainer() const { return _tutorialPageContainer.Get(); }
   bool TutorialEnabled() const { return _tutorialEnabled; }
-  void SetTutorialEnabled(bool enabled) { _tutorialEnabled = enabled; }
-  // Designer fields, for screens built in code.
-  void SetPauseGameplayDuringTutorial(bool pause) { _pauseGameplayDuringTutorial = pause; }
-  void SetDisplayUIBackgroundDuringTutorial(bool display) { _displayUIBackgroundDuringTutorial = display; }
-  void SetTutorialButtonDisplayType(TutorialButtonDisplayType type) { _tutorialButtonDisplayType = type; }
 
  private:
   void SetUpPages();

@@ -34,8 +34,6 @@ class Acorn final : public engine::Cloneable<Acorn, engine::Behaviour> {
   void HideTutorialInfo();
 
   // Designer fields.
-  void SetGameTimerDecrement(float seconds) { _gameTimerDecrement = seconds; }
-  void SetFallSpeed(float speed) { _fallSpeed = speed; }
   void SetFlickSpeed(float speed) { _flickSpeed = speed; }
   void SetGlowEffectGameObject(engine::GameObject* glow);
   void SetTutorialInfoGameObject(engine::GameObject* label);

@@ -42,7 +42,6 @@ class Bee : public engine::Cloneable<Bee, engine::Behaviour> {
   void SetPoolType(PoolType poolType) { _poolType = poolType; }
   void SetMovementSpeed(float speed) { _movementSpeed = speed; }
   void SetFlickSpeed(float speed) { _flickSpeed = speed; }
-  void SetDamage(int damage) { _damage = damage; }
   void SetOutOfPlayDistance(float distance) { _outOfPlayDistance = distance; }
   float OutOfPlayDistance() const { return _outOfPlayDistance; }
   void SetTutorialInfoGameObject(engine::GameObject* label);

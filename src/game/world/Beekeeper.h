@@ -35,7 +35,6 @@ class Beekeeper final : public engine::Cloneable<Beekeeper, engine::Behaviour> {
 
   // Designer fields.
   void SetSpeed(float speed) { _speed = speed; }
-  void SetMaxDistanceFromCenter(float distance) { _maxDistanceFromCenter = distance; }
   void SetBasketSpriteRenderer(engine::SpriteRenderer* renderer);
   void SetBasketSprites(std::vector<engine::Sprite> sprites) { _basketSprites = std::move(sprites); }
   void SetBasketColors(std::vector<engine::Color> colors) { _basketColors = std::move(colors); }

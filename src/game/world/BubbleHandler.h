@@ -20,8 +20,6 @@ class BubbleHandler : public engine::Cloneable<BubbleHandler, engine::Behaviour>
   static constexpr int SortingOrderUnderPrivacy = 1000;
   static constexpr int SortingOrderOnTop = 1001;
 
-  void SetPrivacyObject(engine::GameObject* privacyObject) { _privacyObject = privacyObject; }
-
   void Awake() override;
   void Update() override;
   void RemapReferences(const engine::ReferenceMap& map) override;

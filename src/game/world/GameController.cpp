@@ -43,11 +43,6 @@ void GameController::DeclareFields(engine::Fields<GameController>& fields) {
   HF_FIELD(_uiViewScore);
 }
 
-void GameController::SetViews(UIViewCoin* coin, UIViewScore* score) {
-  _uiViewCoin = coin;
-  _uiViewScore = score;
-}
-
 void GameController::SetCurrencyLook(const engine::Sprite& currencySprite, engine::Text* currencyColorText,
                                      const engine::Sprite& defaultIconSprite) {
   _currencySprite = currencySprite;

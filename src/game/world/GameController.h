@@ -39,8 +39,6 @@ class GameController : public engine::Cloneable<GameController, Controller<GameC
   enum class CurrencyRewardVideoAdRewardAmountType { MatchShopItemTypePrice, SetToAmount };
   HF_DESCRIBE_NESTED_ENUM(CurrencyRewardVideoAdRewardAmountType, MatchShopItemTypePrice, SetToAmount)
 
-  // The scene's coin and score displays, told of every change; either may be absent.
-  void SetViews(UIViewCoin* coin, UIViewScore* score);
   // The currency's icon, the label whose colour dialogs match, the default icon.
   void SetCurrencyLook(const engine::Sprite& currencySprite, engine::Text* currencyColorText,
                        const engine::Sprite& defaultIconSprite);
@@ -111,9 +109,7 @@ class GameController : public engine::Cloneable<GameController, Controller<GameC
   void SetBuild(BuildType build) { _buildType = build; }
   int AppleID() const { return _appleID; }
   const std::string& AndroidURL() const { return _androidURL; }
-  void SetAndroidURL(std::string url) { _androidURL = std::move(url); }
   const std::string& IOSURL() const { return _iOSURL; }
-  void SetIOSURL(std::string url) { _iOSURL = std::move(url); }
 
  protected:
   // The scene loaded again: its settings, and its coin and score displays (the
@@ -132,6 +128,7 @@ class GameController : public engine::Cloneable<GameController, Controller<GameC
                                 engine::Transform* targetTransform, const engine::Vector3& targetBufferPosition);
   void StartObjectPopUp(PoolController::PoolType poolType, engine::GameObject* popUp);
 
+  // The scene's coin and score displays, told of every change; either may be absent.
   engine::Ref<UIViewCoin> _uiViewCoin;
   engine::Ref<UIViewScore> _uiViewScore;
   TargetFrameRateType _targetFrameRate = TargetFrameRateType::SixtyFramesPerSecond;

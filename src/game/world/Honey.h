@@ -18,7 +18,6 @@ class Honey : public engine::Cloneable<Honey, FallingPickup> {
   void OnTriggerEnter2D(engine::Collider2D* other) override;
 
   // Game time added when caught; a designer field.
-  void SetGameTimeIncrement(float seconds) { _gameTimeIncrement = seconds; }
   float GameTimeIncrement() const { return _gameTimeIncrement; }
 
   // The pop-up text for a catch worth `timerUnits` of a timer that drains

@@ -5,9 +5,7 @@
 
 namespace game {
 
-void UIViewCoin::DeclareFields(engine::Fields<UIViewCoin>& fields) {
-  fields.Add<engine::Ref<engine::Text>>("_coinText", &UIViewCoin::_label);
-}
+void UIViewCoin::DeclareFields(engine::Fields<UIViewCoin>& fields) { HF_FIELD(_coinText); }
 
 int UIViewCoin::SourceValue() const {
   const SaveGameController* save = SaveGameController::Instance();

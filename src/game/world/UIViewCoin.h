@@ -11,8 +11,7 @@ class UIViewCoin : public engine::Cloneable<UIViewCoin, UIViewCounter> {
  public:
   HF_DESIGNER_FIELDS(UIViewCoin);
 
-  void SetCoinText(engine::Text* coinText) { SetLabel(coinText); }
-  engine::Text* CoinText() const { return Label(); }
+  engine::Text* CoinText() const { return _coinText.Get(); }
   int CoinAmount() const { return ShownAmount(); }
 
   void UpdateCoinText(float duration) { UpdateText(duration); }
@@ -20,6 +19,10 @@ class UIViewCoin : public engine::Cloneable<UIViewCoin, UIViewCounter> {
 
  protected:
   int SourceValue() const override;
+  engine::Text* Label() const override { return _coinText.Get(); }
+
+ private:
+  engine::Ref<engine::Text> _coinText;
 };
 
 }  // namespace game

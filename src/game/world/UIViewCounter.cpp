@@ -8,8 +8,6 @@
 
 namespace game {
 
-void UIViewCounter::SetLabel(engine::Text* label) { _label = label; }
-
 void UIViewCounter::Start() {
   _amount = SourceValue();
   Show(_amount);
@@ -36,7 +34,7 @@ engine::Routine UIViewCounter::CountToTarget(int targetAmount, float duration) {
 }
 
 void UIViewCounter::Show(int value) {
-  if (engine::Text* label = _label.Get()) label->SetText(GameController::NumberToStringCommaNumber(value));
+  if (engine::Text* label = Label()) label->SetText(GameController::NumberToStringCommaNumber(value));
 }
 
 }  // namespace game

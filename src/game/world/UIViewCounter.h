@@ -16,7 +16,7 @@ namespace game {
 class UIViewCounter : public engine::Behaviour {
  public:
   UIViewCounter() = default;
-  UIViewCounter(const UIViewCounter& other) : Behaviour(other), _label(other._label), _amount(other._amount) {}
+  UIViewCounter(const UIViewCounter& other) : Behaviour(other), _amount(other._amount) {}
 
   void Start() override;
   // The value the label shows now (partway through a count, the value on screen).
@@ -25,14 +25,11 @@ class UIViewCounter : public engine::Behaviour {
  protected:
   // The save record's value this display shows.
   virtual int SourceValue() const = 0;
-  void SetLabel(engine::Text* label);
-  engine::Text* Label() const { return _label.Get(); }
+  // The label the count shows on (each display names its own field).
+  virtual engine::Text* Label() const = 0;
   // Stops a running count and counts from the value on screen to the record's value.
   void UpdateText(float duration);
   engine::Routine CountToTarget(int targetAmount, float duration);
-
- protected:
-  engine::Ref<engine::Text> _label;
 
  private:
   void Show(int value);

@@ -5,9 +5,7 @@
 
 namespace game {
 
-void UIViewScore::DeclareFields(engine::Fields<UIViewScore>& fields) {
-  fields.Add<engine::Ref<engine::Text>>("_scoreText", &UIViewScore::_label);
-}
+void UIViewScore::DeclareFields(engine::Fields<UIViewScore>& fields) { HF_FIELD(_scoreText); }
 
 int UIViewScore::SourceValue() const {
   const SaveGameController* save = SaveGameController::Instance();

@@ -11,8 +11,7 @@ class UIViewScore : public engine::Cloneable<UIViewScore, UIViewCounter> {
  public:
   HF_DESIGNER_FIELDS(UIViewScore);
 
-  void SetScoreText(engine::Text* scoreText) { SetLabel(scoreText); }
-  engine::Text* ScoreText() const { return Label(); }
+  engine::Text* ScoreText() const { return _scoreText.Get(); }
   int ScoreAmount() const { return ShownAmount(); }
 
   void UpdateScoreText(float duration) { UpdateText(duration); }
@@ -20,6 +19,10 @@ class UIViewScore : public engine::Cloneable<UIViewScore, UIViewCounter> {
 
  protected:
   int SourceValue() const override;
+  engine::Text* Label() const override { return _scoreText.Get(); }
+
+ private:
+  engine::Ref<engine::Text> _scoreText;
 };
 
 }  // namespace game

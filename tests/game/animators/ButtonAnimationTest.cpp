@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
+#include "support/DesignerFields.h"
 
 using namespace engine;
 using namespace game;
@@ -103,7 +104,7 @@ TEST_F(ButtonAnimationTest, ThePlayButtonPulsesOnceAndRestartsFromItsSourceWhenS
   auto* pulse = Make<UIButtonSpecialPlayGameAnimation>(
       "Play Button",
       [](auto& a) {
-        a.SetAnimateOnEnable(true);
+        testing_support::SetFields(a, R"({"_animateOnEnable": true})");
         a.SetAnimateOnStart(true);  // ignored: the enable hook came first
         a.SetStartDelay(0.3f);
       },

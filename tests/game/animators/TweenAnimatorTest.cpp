@@ -24,6 +24,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/DesignerFields.h"
 
 using namespace engine;
 using namespace game;
@@ -303,8 +304,8 @@ TEST_F(TweenAnimatorTest, FullRotationTurnsOnceEveryFourSecondsEitherWayAboutIts
     SetUp();
     auto* animator = Make<UIRectTransformFullRotationAnimator>("Sun", [&](auto& a) {
       a.SetAnimateOnStart(true);
-      a.SetRotateDirectionType(c.direction);
-      a.SetRotateAxisType(c.axis);
+      testing_support::SetFieldValues(
+          a, {{"_rotateDirectionType", engine::EnumName(c.direction)}, {"_rotateAxisType", engine::EnumName(c.axis)}});
     });
     const auto angles = [&] { return animator->GetTransform()->EulerAngles(); };
     RunUntil(1.0);
@@ -322,10 +323,9 @@ TEST_F(TweenAnimatorTest, FullRotationTurnsOnceEveryFourSecondsEitherWayAboutIts
 }
 
 TEST_F(TweenAnimatorTest, FullRotationReadsItsDirectionOncePerRun) {
-  using Direction = UIRectTransformFullRotationAnimator::RotateDirectionType;
   auto* animator = Make<UIRectTransformFullRotationAnimator>("Sun", [](auto& a) { a.SetAnimateOnStart(true); });
   RunFor(1.0);
-  animator->SetRotateDirectionType(Direction::Backwards);
+  testing_support::SetFields(*animator, R"({"_rotateDirectionType": "Backwards"})");
   RunUntil(5.0);
   EXPECT_NEAR(-90.0f, animator->GetTransform()->EulerAngles().z, 1.5f) << "still forwards";
   animator->StopAnimation();

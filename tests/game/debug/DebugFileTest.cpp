@@ -8,6 +8,7 @@
 #include "game/debug/Debug.h"
 #include "game/debug/DebugFile.h"
 #include "game/debug/DebugTestSupport.h"
+#include "support/DesignerFields.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(DebugFileTest, AFileLongerThanTheLimitLosesItsOldestLines) {
     std::ofstream old(LogFile());
     for (int i = 1; i <= 20; ++i) old << "old " << i << "\r\n";
   }
-  MakeWriter()->SetMaxMessages(5);
+  testing_support::SetFields(*MakeWriter(), R"({"_maxMessages": 5})");
   Debug::Log("new");
 
   const std::vector<std::string> lines = LogLines();
@@ -72,7 +73,7 @@ TEST_F(DebugFileTest, AFileLongerThanTheLimitLosesItsOldestLines) {
 }
 
 TEST_F(DebugFileTest, ALimitOfOneKeepsOnlyTheNewestLine) {
-  MakeWriter()->SetMaxMessages(1);
+  testing_support::SetFields(*MakeWriter(), R"({"_maxMessages": 1})");
   Debug::Log("first");
   Debug::Log("second");
   const std::vector<std::string> lines = LogLines();

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/ParticleSystem.h"
+#include "support/DesignerFields.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -149,8 +150,8 @@ TEST_F(PoolControllerTest, ExclusionListAppliesOnlyToTheParameterlessBulkReturnA
     PoolController* pools = MakeController([&](PoolController& p) {
       p.AddPool(PoolType::Honey, {honey, 1, true});
       p.AddPool(PoolType::Coin, {coin, 1, true});
-      p.SetExcludeObjectsFromReturnAllPoolMethod(c.excludeSwitch);
-      p.SetExcludedObjectsFromPoolList({PoolType::Honey});
+      testing_support::SetFieldValues(p, {{"_excludeObjectsFromReturnAllPoolMethod", c.excludeSwitch},
+                                          {"_excludedObjectsFromPoolList", {"Honey"}}});
     });
     GameObject* takenHoney = pools->GetPooledObject(PoolType::Honey);
     TakeOut(takenHoney);

@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/services/Application.h"
 #include "platform/services/FileSystem.h"
+#include "support/DesignerFields.h"
 
 namespace game {
 // A record shows in a failed test's message as the save file's text.
@@ -41,7 +42,7 @@ class SaveFixture : public ::testing::Test {
     _engine->Scenes().ActivateNow("Test");
     engine::GameObject* debug = engine::GameObject::Create("Debug");
     engine::GameObject::DontDestroyOnLoad(debug);
-    debug->AddComponent<game::DebugFile>()->SetMaxMessages(1000);
+    testing_support::SetFields(*debug->AddComponent<game::DebugFile>(), R"({"_maxMessages": 1000})");
     return *engine::GameObject::Create("Save Game Controller")->AddComponent<game::SaveGameController>();
   }
 

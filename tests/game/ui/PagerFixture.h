@@ -47,7 +47,7 @@ class PagerFixture : public testing_support::EngineFixture {
     EngineFixture::SetUp();
     engine::GameObject* debug = engine::GameObject::Create("Debug");
     engine::GameObject::DontDestroyOnLoad(debug);
-    debug->AddComponent<game::DebugFile>()->SetMaxMessages(200);
+    testing_support::SetFields(*debug->AddComponent<game::DebugFile>(), R"({"_maxMessages": 200})");
     Engine().Module<engine::AudioSystem>().SetRecordingPlays(true);
     engine::GameObject::Create("Asset Controller")->AddComponent<game::AssetController>();
     engine::GameObject* audio = engine::GameObject::Create("Audio Controller");

@@ -64,7 +64,7 @@ class ScreenFixture : public testing_support::EngineFixture {
     engine::Application::SetPersistentDataPath(_dataDir.string());
     engine::GameObject* debug = engine::GameObject::Create("Debug");
     engine::GameObject::DontDestroyOnLoad(debug);
-    debug->AddComponent<game::DebugFile>()->SetMaxMessages(200);
+    testing_support::SetFields(*debug->AddComponent<game::DebugFile>(), R"({"_maxMessages": 200})");
   }
 
   void TearDown() override {
@@ -88,7 +88,7 @@ class ScreenFixture : public testing_support::EngineFixture {
       audio.GetGameObject()->AddComponent<engine::AudioListener>();
     });
     _ads = Make<game::AdController>("Ad Controller");
-    _ads->SetAdmobRewardBasedVideoRewardAmount(50);
+    testing_support::SetFields(*_ads, R"({"_admobRewardBasedVideoRewardAmount": 50})");
     BuildWorld();
     BuildScreens();
     Step(2);  // past the first moments of the scene, in which no sound plays
@@ -249,16 +249,17 @@ class ScreenFixture : public testing_support::EngineFixture {
     // A coin display on the canvas, outside every screen.
     auto* coinLabel = MakeLabel("Coin Text", canvas, {0.0f, 380.0f});
     _coinView = coinLabel->GetGameObject()->AddComponent<game::UIViewCoin>();
-    _coinView->SetCoinText(coinLabel);
+    testing_support::SetFieldValues(*_coinView, {{"_coinText", testing_support::PathOf(coinLabel)}});
 
     _mainMenu = MakeScreen<game::UIMainMenu>("UI Main Menu", canvas, content);
     MakeButton("Play Button", content, {0.0f, 0.0f}, [ui] { ui->DisplayUIGame(); });
 
     _hud = MakeScreen<game::UIGame>("UI Game", canvas, content);
-    _hud->SetPauseButton(MakeButton("Pause Button", content, {150.0f, 350.0f}, [ui] { ui->DisplayUIPause(); }));
+    engine::Button* pauseButton = MakeButton("Pause Button", content, {150.0f, 350.0f}, [ui] { ui->DisplayUIPause(); });
+    testing_support::SetFieldValues(*_hud, {{"_pauseButton", testing_support::PathOf(pauseButton)}});
     auto* scoreLabel = MakeLabel("Score Text", content, {0.0f, 350.0f});
     _scoreView = scoreLabel->GetGameObject()->AddComponent<game::UIViewScore>();
-    _scoreView->SetScoreText(scoreLabel);
+    testing_support::SetFieldValues(*_scoreView, {{"_scoreText", testing_support::PathOf(scoreLabel)}});
 
     _pause = MakeScreen<game::UIPause>("UI Pause", canvas, content);
     MakeButton("Resume Button", content, {0.0f, 0.0f}, [ui] { ui->UIHide(); });
@@ -286,15 +287,20 @@ class ScreenFixture : public testing_support::EngineFixture {
 
     _confirm = MakeScreen<game::UIConfirm>("UI Confirm", canvas, content);
     game::UIConfirm* confirm = _confirm;
-    _confirm->SetTexts(MakeLabel("Confirm Title Text", content, {0.0f, 100.0f}),
-                       MakeLabel("Confirm Content Text", content, {0.0f, 50.0f}));
+    engine::Text* confirmTitle = MakeLabel("Confirm Title Text", content, {0.0f, 100.0f});
+    engine::Text* confirmContent = MakeLabel("Confirm Content Text", content, {0.0f, 50.0f});
+    testing_support::SetFieldValues(*_confirm, {{"_titleText", testing_support::PathOf(confirmTitle)},
+                                                {"_contentText", testing_support::PathOf(confirmContent)}});
     MakeButton("Yes Button", content, {-60.0f, -60.0f}, [confirm] { confirm->Yes(); });
     MakeButton("No Button", content, {60.0f, -60.0f}, [ui] { ui->UIHide(); });
 
     _info = MakeScreen<game::UIInfo>("UI Info", canvas, content);
-    _info->SetTexts(MakeLabel("Info Title Text", content, {0.0f, 100.0f}),
-                    MakeLabel("Info Content Text", content, {0.0f, 50.0f}));
-    _info->SetOkButton(MakeButton("OK Button", content, {0.0f, -60.0f}, [ui] { ui->UIHide(); }));
+    engine::Text* infoTitle = MakeLabel("Info Title Text", content, {0.0f, 100.0f});
+    engine::Text* infoContent = MakeLabel("Info Content Text", content, {0.0f, 50.0f});
+    engine::Button* okButton = MakeButton("OK Button", content, {0.0f, -60.0f}, [ui] { ui->UIHide(); });
+    testing_support::SetFieldValues(*_info, {{"_titleText", testing_support::PathOf(infoTitle)},
+                                             {"_contentText", testing_support::PathOf(infoContent)},
+                                             {"_okButton", testing_support::PathOf(okButton)}});
 
     using testing_support::PathOf;
     testing_support::SetFieldValues(*_ui, {{"_uiGame", PathOf(_hud)},
@@ -310,7 +316,7 @@ class ScreenFixture : public testing_support::EngineFixture {
                                                  {"_highScoreWord", "Best"},
                                                  {"_animator", PathOf(_gameOverAnimator)},
                                                  {"_sweatParticleSystems", {PathOf(_sweat)}}});
-    _game->SetViews(_coinView, _scoreView);
+    testing_support::SetFieldValues(*_game, {{"_uiViewCoin", PathOf(_coinView)}, {"_uiViewScore", PathOf(_scoreView)}});
   }
 
   std::filesystem::path _dataDir;

@@ -79,7 +79,7 @@ TEST_F(UIDialogTest, TheCurrencyMatchesItsLabelsColourAndAlwaysTakesAnS) {
   engine::Text* label = _coinView->CoinText();
   label->SetColor({0.0f, 0.0f, 1.0f, 1.0f});
   _game->SetCurrencyLook({}, label, {});
-  _ads->SetAdmobRewardBasedVideoRewardAmount(25);
+  testing_support::SetFields(*_ads, R"({"_admobRewardBasedVideoRewardAmount": 25})");
   _confirm->RewardBasedVideoAdCurrency();
   EXPECT_EQ(Content(), "View this ad to receive <#0000FFFF>25 gemss</color>?");
 }

@@ -117,8 +117,9 @@ TEST_F(UIScreensTest, TheMenuClearsTheGardenAfterAGameAndCountsEveryShowing) {
 }
 
 TEST_F(UIScreensTest, TheRewardButtonIsOfferedOnlyBetweenGames) {
-  engine::GameObject* reward = engine::GameObject::Create("Reward Video Ad Button");
-  _hud->SetRewardBasedVideoAdCurrencyButtonGameObject(reward);
+  engine::GameObject* reward = engine::GameObject::Create("Reward Video Ad Button", _hud->GetTransform());
+  testing_support::SetFieldValues(*_hud,
+                                  {{"_rewardBasedVideoAdCurrencyButtonGameObject", testing_support::PathOf(reward)}});
   _ui->DisplayUIGame();
   EXPECT_FALSE(reward->ActiveSelf());
   _hud->Hide(false);

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/DesignerFields.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(UITutorialTest, EachButtonDisplayTypeShowsThePageButtonsAsItsNameSays) {
   Open();
   for (const Case& c : cases) {
     SCOPED_TRACE(engine::EnumName(c.type));
-    Tutorial().SetTutorialButtonDisplayType(c.type);
+    testing_support::SetFieldValues(Tutorial(), {{"_tutorialButtonDisplayType", engine::EnumName(c.type)}});
     Tutorial().FirstTutorialPage();
     Tutorial().NextTutorialPageUsingNextButton();
     EXPECT_EQ(Buttons(), c.entered);

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/DesignerFields.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -19,7 +20,7 @@ class BeekeeperTest : public testing_support::EngineFixture {
     _basket = engine::GameObject::Create("Basket", go->GetTransform())->AddComponent<engine::SpriteRenderer>();
     _beekeeper = go->AddComponent<game::Beekeeper>();
     _beekeeper->SetSpeed(2.0f);
-    _beekeeper->SetMaxDistanceFromCenter(3.0f);
+    testing_support::SetFields(*_beekeeper, R"({"_maxDistanceFromCenter": 3})");
     _beekeeper->SetBasketSpriteRenderer(_basket);
     _beekeeper->SetBasketSprites(
         {engine::Sprite("actors/baskets/basket_00.svg"), engine::Sprite("actors/baskets/basket_01.svg")});

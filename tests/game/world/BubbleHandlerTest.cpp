@@ -3,6 +3,7 @@
 #include "game/world/BubbleHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/ParticleSystem.h"
+#include "support/DesignerFields.h"
 #include "support/EngineFixture.h"
 
 using game::BubbleHandler;
@@ -16,7 +17,8 @@ TEST_F(BubbleHandlerTest, BubblesStayUnderTheAgeGateWhileItIsUpAndOnTopOtherwise
   engine::GameObject* bubbles = engine::GameObject::Create("Bubbles");
   bubbles->SetActive(false);
   auto* effect = bubbles->AddComponent<engine::ParticleSystem>();
-  bubbles->AddComponent<BubbleHandler>()->SetPrivacyObject(gate);
+  testing_support::SetFieldValues(*bubbles->AddComponent<BubbleHandler>(),
+                                  {{"_privacyObject", testing_support::PathOf(gate)}});
   bubbles->SetActive(true);
 
   Step();

@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/EnumNames.h"
 #include "platform/services/Application.h"
+#include "support/DesignerFields.h"
 
 using game::GameController;
 
@@ -54,7 +55,8 @@ TEST_F(GameControllerTest, VibrationFollowsThePlayersSwitch) {
 
 TEST_F(GameControllerTest, RatingOnADesktopOpensTheAndroidStorePage) {
   engine::Application::ClearOpenedURLs();
-  _game->SetAndroidURL("https://store.example/store/apps/details?id=com.example.game");
+  testing_support::SetFields(*_game,
+                             R"({"_androidURL": "https://store.example/store/apps/details?id=com.example.game"})");
   _game->RateGame();
   ASSERT_EQ(engine::Application::OpenedURLs().size(), 1u);
   EXPECT_EQ(engine::Application::OpenedURLs()[0], "https://store.example/store/apps/details?id=com.example.game");

@@ -13,6 +13,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/DesignerFields.h"
 #include "support/SoundPlays.h"
 
 namespace world_test {
@@ -72,8 +73,7 @@ class GardenFixture : public WorldFixture {
     collider->SetIsTrigger(true);
     auto* acorn = go->AddComponent<game::Acorn>();
     acorn->SetFlickSpeed(10.0f);
-    acorn->SetFallSpeed(4.0f);
-    acorn->SetGameTimerDecrement(10.0f);
+    testing_support::SetFields(*acorn, R"({"_fallSpeed": 4, "_gameTimerDecrement": 10})");
     _glow = engine::GameObject::Create("Glow", go->GetTransform());
     acorn->SetGlowEffectGameObject(_glow);
     go->SetActive(true);
