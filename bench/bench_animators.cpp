@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/DesignerFiles.h"
 #include "game/animators/TransformPunchScaleAnimator.h"
 #include "game/animators/TransformScaleAnimator.h"
 #include "game/animators/TransformWorldPositionAnimator.h"
@@ -24,6 +25,7 @@
 #include "game/animators/UITextColorAnimator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/scene/SceneFiles.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -42,8 +44,8 @@ A* Place(Transform* parent, int i, const std::function<void(GameObject&, A&)>& d
   GameObject* object = GameObject::CreateWith<RectTransform>("Animated", parent);
   object->SetActive(false);
   auto* animator = object->AddComponent<A>();
-  animator->SetAnimateOnStart(true);
-  animator->SetAnimateOnPause(i % 2 == 0);
+  app::DesignerFiles().ReadFields(
+      *animator, engine::SceneJson{{"_animateOnStart", true}, {"_animateOnPause", i % 2 == 0}}, "bench fields");
   if (dress) dress(*object, *animator);
   object->SetActive(true);
   return animator;

@@ -46,11 +46,8 @@ class AnimatorLifeCycle : public engine::Behaviour {
 
   bool Animating() const { return _animating; }
   bool Repeat() const { return _repeat; }
-  void SetRepeat(bool repeat) { _repeat = repeat; }
   bool AnimateOnStart() const { return _animateOnStart; }
-  void SetAnimateOnStart(bool animateOnStart) { _animateOnStart = animateOnStart; }
   bool AnimateOnPause() const { return _animateOnPause; }
-  void SetAnimateOnPause(bool animateOnPause) { _animateOnPause = animateOnPause; }
   // The sequence of the current cycle, or of the last restore.
   const engine::Sequence& AnimationSequence() const { return _animationSequence; }
 

@@ -15,10 +15,8 @@ class TweenAnimator : public AnimatorLifeCycle {
   engine::Ease GetEase() const { return _ease; }
   void SetEase(engine::Ease ease) { _ease = ease; }
   float GetStartDelay() const { return _startDelay; }
-  void SetStartDelay(float seconds) { _startDelay = seconds; }
   float Duration() const { return _duration; }
   float NextAnimationDelay() const { return _nextAnimationDelay; }
-  void SetNextAnimationDelay(float seconds) { _nextAnimationDelay = seconds; }
 
  protected:
   TweenAnimator() = default;

@@ -27,11 +27,9 @@ class UIRectTransformDoubleScaleAnimator
   engine::Ease GetEase() const { return _ease; }
   void SetEase(engine::Ease ease) { _ease = ease; }
   float GetStartDelay() const { return _startDelay; }
-  void SetStartDelay(float seconds) { _startDelay = seconds; }
   float FirstScaleDuration() const { return _firstScaleDuration; }
   float SecondScaleDuration() const { return _secondScaleDuration; }
   float NextAnimationDelay() const { return _nextAnimationDelay; }
-  void SetNextAnimationDelay(float seconds) { _nextAnimationDelay = seconds; }
   const engine::Vector3& SourceScale() const { return _sourceScale; }
 
  protected:

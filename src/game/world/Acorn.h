@@ -34,7 +34,6 @@ class Acorn final : public engine::Cloneable<Acorn, engine::Behaviour> {
   void HideTutorialInfo();
 
   // Designer fields.
-  void SetFlickSpeed(float speed) { _flickSpeed = speed; }
   void SetGlowEffectGameObject(engine::GameObject* glow);
   void SetTutorialInfoGameObject(engine::GameObject* label);
 

@@ -39,10 +39,6 @@ class Bee : public engine::Cloneable<Bee, engine::Behaviour> {
   void Destroy();
 
   // Designer fields of the template.
-  void SetPoolType(PoolType poolType) { _poolType = poolType; }
-  void SetMovementSpeed(float speed) { _movementSpeed = speed; }
-  void SetFlickSpeed(float speed) { _flickSpeed = speed; }
-  void SetOutOfPlayDistance(float distance) { _outOfPlayDistance = distance; }
   float OutOfPlayDistance() const { return _outOfPlayDistance; }
   void SetTutorialInfoGameObject(engine::GameObject* label);
 

@@ -17,7 +17,6 @@ class FallingPickup : public engine::Behaviour {
   void Update() override;
 
   // World units per second; a designer field.
-  void SetSpeed(float speed) { _speed = speed; }
   float Speed() const { return _speed; }
 
  protected:

@@ -104,9 +104,8 @@ TEST_F(ButtonAnimationTest, ThePlayButtonPulsesOnceAndRestartsFromItsSourceWhenS
   auto* pulse = Make<UIButtonSpecialPlayGameAnimation>(
       "Play Button",
       [](auto& a) {
-        testing_support::SetFields(a, R"({"_animateOnEnable": true})");
-        a.SetAnimateOnStart(true);  // ignored: the enable hook came first
-        a.SetStartDelay(0.3f);
+        // _animateOnStart is ignored: the enable hook came first.
+        testing_support::SetFields(a, R"({"_animateOnEnable": true, "_animateOnStart": true, "_startDelay": 0.3})");
       },
       [&](GameObject& o) { o.GetTransform()->SetLocalScale(source); });
   RunFor(0.1);
@@ -132,7 +131,8 @@ TEST_F(ButtonAnimationTest, ThePlayButtonPulsesOnceAndRestartsFromItsSourceWhenS
 }
 
 TEST_F(ButtonAnimationTest, WithoutTheEnableHookAShownAgainButtonStaysStill) {
-  auto* pulse = Make<UIButtonSpecialPlayGameAnimation>("Play Button", [](auto& a) { a.SetAnimateOnStart(true); });
+  auto* pulse = Make<UIButtonSpecialPlayGameAnimation>(
+      "Play Button", [](auto& a) { testing_support::SetFields(a, R"({"_animateOnStart": true})"); });
   RunUntil(0.2);
   GameObject* object = pulse->GetGameObject();
   object->SetActive(false);

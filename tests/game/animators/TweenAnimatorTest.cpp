@@ -41,7 +41,7 @@ class TweenAnimatorTest : public animator_test::AnimatorFixture {
     return Make<UIRectTransformScaleAnimator>(
         "Coin Icon",
         [&](UIRectTransformScaleAnimator& a) {
-          a.SetAnimateOnStart(true);
+          testing_support::SetFields(a, R"({"_animateOnStart": true})");
           if (more) more(a);
         },
         [](GameObject& o) { o.GetTransform()->SetLocalScale(SourceScale); });
@@ -83,7 +83,7 @@ TEST_F(TweenAnimatorTest, ScaleGrowsAndShrinksInOutSineStepsThenRestsAndRepeatsE
 }
 
 TEST_F(TweenAnimatorTest, AOneShotPlaysOneCycleThenRestoresAndStopsAfterItsFullLength) {
-  auto* animator = MakeScale([](auto& a) { a.SetRepeat(false); });
+  auto* animator = MakeScale([](auto& a) { testing_support::SetFields(a, R"({"_repeat": false})"); });
   RunFor(0.4);
   EXPECT_NEAR(1.04f, ScaleOf(animator).x, 1e-3f);
   RunUntil(1.77);
@@ -102,7 +102,7 @@ TEST_F(TweenAnimatorTest, AOneShotPlaysOneCycleThenRestoresAndStopsAfterItsFullL
 TEST_F(TweenAnimatorTest, ClearingRepeatEndsTheLoopAfterTheCurrentCycle) {
   auto* animator = MakeScale();
   RunFor(2.0);  // inside the second cycle
-  animator->SetRepeat(false);
+  testing_support::SetFields(*animator, R"({"_repeat": false})");
   RunUntil(3.57);
   EXPECT_TRUE(animator->Animating());
   RunUntil(3.65);
@@ -121,7 +121,7 @@ TEST_F(TweenAnimatorTest, StartingTwiceRunsOneRoutineAndStoppingBeforeAnyStartDo
   EXPECT_FALSE(idle->Animating());
   EXPECT_FALSE(idle->AnimationSequence().IsActive());
 
-  auto* animator = MakeScale([](auto& a) { a.SetAnimateOnStart(false); });
+  auto* animator = MakeScale([](auto& a) { testing_support::SetFields(a, R"({"_animateOnStart": false})"); });
   animator->StartAnimation();
   animator->StartAnimation();
   EXPECT_EQ(routinesBefore + 1, Engine().Routines().Count());
@@ -133,7 +133,7 @@ TEST_F(TweenAnimatorTest, StartingTwiceRunsOneRoutineAndStoppingBeforeAnyStartDo
 }
 
 TEST_F(TweenAnimatorTest, StoppingMidCycleSetsTheSourceBackAtOnce) {
-  auto* animator = MakeScale([](auto& a) { a.SetStartDelay(0.5f); });
+  auto* animator = MakeScale([](auto& a) { testing_support::SetFields(a, R"({"_startDelay": 0.5})"); });
   RunFor(0.45);
   EXPECT_EQ(SourceScale, ScaleOf(animator)) << "still in the start delay";
   RunUntil(0.8);
@@ -173,7 +173,7 @@ TEST_F(TweenAnimatorTest, ADeactivatedAnimatorKeepsAnimatingSetAndIgnoresStartsU
 }
 
 TEST_F(TweenAnimatorTest, AnInactiveAnimatorRefusesToStartAndStaysIdle) {
-  auto* animator = MakeScale([](auto& a) { a.SetAnimateOnStart(false); });
+  auto* animator = MakeScale([](auto& a) { testing_support::SetFields(a, R"({"_animateOnStart": false})"); });
   animator->GetGameObject()->SetActive(false);
   animator->StartAnimation();
   EXPECT_FALSE(animator->Animating());
@@ -191,7 +191,7 @@ TEST_F(TweenAnimatorTest, EachMemberRepeatsItsCycleAtItsLength) {
     // Makes the member (starting by itself) and says how to tell that it is at rest.
     std::function<std::function<bool()>(TweenAnimatorTest&)> make;
   };
-  auto start = [](AnimatorLifeCycle& a) { a.SetAnimateOnStart(true); };
+  auto start = [](AnimatorLifeCycle& a) { testing_support::SetFields(a, R"({"_animateOnStart": true})"); };
   auto atSourceScale = [](const Behaviour* b) {
     return [b] { return b->GetTransform()->LocalScale() == Vector3::One(); };
   };
@@ -250,7 +250,8 @@ TEST_F(TweenAnimatorTest, EachMemberRepeatsItsCycleAtItsLength) {
 // ---- what each member's cycle does ---------------------------------------------------
 
 TEST_F(TweenAnimatorTest, PunchSwellsByItsAmountBothWaysAndSettlesExactlyOnTheSource) {
-  auto* animator = Make<TransformPunchScaleAnimator>("Heart", [](auto& a) { a.SetAnimateOnStart(true); });
+  auto* animator = Make<TransformPunchScaleAnimator>(
+      "Heart", [](auto& a) { testing_support::SetFields(a, R"({"_animateOnStart": true})"); });
   float highest = 1.0f, lowest = 1.0f;
   while (Now() < 0.4 - kFrame / 2) {
     StepFrame();
@@ -264,7 +265,8 @@ TEST_F(TweenAnimatorTest, PunchSwellsByItsAmountBothWaysAndSettlesExactlyOnTheSo
 }
 
 TEST_F(TweenAnimatorTest, DoubleScaleBeatsToTheFirstThenTheSecondScaleWithinItsBeat) {
-  auto* animator = Make<UIRectTransformDoubleScaleAnimator>("Heart", [](auto& a) { a.SetAnimateOnStart(true); });
+  auto* animator = Make<UIRectTransformDoubleScaleAnimator>(
+      "Heart", [](auto& a) { testing_support::SetFields(a, R"({"_animateOnStart": true})"); });
   // The turning points of the scale through the beat: up, down, up, down to the rest.
   std::vector<float> turns;
   float previous = 1.0f;
@@ -303,9 +305,9 @@ TEST_F(TweenAnimatorTest, FullRotationTurnsOnceEveryFourSecondsEitherWayAboutIts
     TearDown();
     SetUp();
     auto* animator = Make<UIRectTransformFullRotationAnimator>("Sun", [&](auto& a) {
-      a.SetAnimateOnStart(true);
-      testing_support::SetFieldValues(
-          a, {{"_rotateDirectionType", engine::EnumName(c.direction)}, {"_rotateAxisType", engine::EnumName(c.axis)}});
+      testing_support::SetFieldValues(a, {{"_animateOnStart", true},
+                                          {"_rotateDirectionType", engine::EnumName(c.direction)},
+                                          {"_rotateAxisType", engine::EnumName(c.axis)}});
     });
     const auto angles = [&] { return animator->GetTransform()->EulerAngles(); };
     RunUntil(1.0);
@@ -323,7 +325,8 @@ TEST_F(TweenAnimatorTest, FullRotationTurnsOnceEveryFourSecondsEitherWayAboutIts
 }
 
 TEST_F(TweenAnimatorTest, FullRotationReadsItsDirectionOncePerRun) {
-  auto* animator = Make<UIRectTransformFullRotationAnimator>("Sun", [](auto& a) { a.SetAnimateOnStart(true); });
+  auto* animator = Make<UIRectTransformFullRotationAnimator>(
+      "Sun", [](auto& a) { testing_support::SetFields(a, R"({"_animateOnStart": true})"); });
   RunFor(1.0);
   testing_support::SetFields(*animator, R"({"_rotateDirectionType": "Backwards"})");
   RunUntil(5.0);
@@ -340,7 +343,7 @@ TEST_F(TweenAnimatorTest, SpriteShowsTheSourceThenTheAnimationSpriteThenTheSourc
   auto* animator = Make<UIImageSpriteAnimator>(
       "Coin",
       [&](auto& a) {
-        a.SetAnimateOnStart(true);
+        testing_support::SetFields(a, R"({"_animateOnStart": true})");
         a.SetAnimationSprite(other);
       },
       [&](GameObject& o) {
@@ -374,7 +377,7 @@ TEST_F(TweenAnimatorTest, SpriteShowsTheSourceThenTheAnimationSpriteThenTheSourc
 
 TEST_F(TweenAnimatorTest, TextAlphaFadesToHalfAndBackKeepingItsColour) {
   auto* animator = Make<UITextAlphaAnimator>(
-      "Tap To Play", [](auto& a) { a.SetAnimateOnStart(true); }, AddText);
+      "Tap To Play", [](auto& a) { testing_support::SetFields(a, R"({"_animateOnStart": true})"); }, AddText);
   auto* text = animator->GetGameObject()->GetComponent<Text>();
   RunUntil(0.4);
   EXPECT_NEAR(0.5f, text->GetColor().a, 1e-3f);
@@ -398,8 +401,7 @@ TEST_F(TweenAnimatorTest, AnimateOnPausePlaysThroughTimeScaleZeroOtherwiseEveryt
     using A = std::remove_pointer_t<decltype(type)>;
     return [](TweenAnimatorTest& t, bool onPause) -> Behaviour* {
       return t.Make<A>("A", [onPause](A& a) {
-        a.SetAnimateOnStart(true);
-        a.SetAnimateOnPause(onPause);
+        testing_support::SetFieldValues(a, {{"_animateOnStart", true}, {"_animateOnPause", onPause}});
       });
     };
   };

@@ -10,6 +10,7 @@
 #include "game/animators/UIRectTransformAnchoredPositionAnimator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
+#include "support/DesignerFields.h"
 
 using namespace engine;
 using namespace game;
@@ -45,8 +46,7 @@ class WaypointAnimatorTest : public animator_test::AnimatorFixture {
     object->SetActive(false);
     auto* animator = object->AddComponent<TransformWorldPositionAnimator>();
     animator->SetWaypoints(path);
-    animator->SetRepeat(repeat);
-    animator->SetAnimateOnStart(true);
+    testing_support::SetFieldValues(*animator, {{"_repeat", repeat}, {"_animateOnStart", true}});
     object->SetActive(true);
     StartClock();
     Transform* t = object->GetTransform();
@@ -67,8 +67,7 @@ class WaypointAnimatorTest : public animator_test::AnimatorFixture {
     return Make<UIRectTransformAnchoredPositionAnimator>("Tutorial Hand", [&](auto& a) {
       static_cast<RectTransform*>(a.GetTransform())->SetAnchoredPosition(Start);
       a.SetWaypoints(path);
-      a.SetRepeat(repeat);
-      a.SetAnimateOnStart(true);
+      testing_support::SetFieldValues(a, {{"_repeat", repeat}, {"_animateOnStart", true}});
     });
   }
 
@@ -177,7 +176,7 @@ TEST_F(WaypointAnimatorTest, TheWorldPositionWalkerGoesToEachWaypointsLocalCoord
 TEST_F(WaypointAnimatorTest, ClearingRepeatLetsThePassFinishThenJumpsToTheFirstWaypoint) {
   Walker walker = MakeWorldWalker(true);
   RunUntil(2.0);
-  walker.animator->SetRepeat(false);
+  testing_support::SetFields(*walker.animator, R"({"_repeat": false})");
   RunUntil(4.4);
   ExpectAt(Lerp(Points[1], Points[2], 0.95f), walker.position(), "the pass goes on");
   RunUntil(4.55);

@@ -34,7 +34,7 @@ TEST_F(BeeTest, ACruisingBeePassesThroughHivesAndAcorns) {
   game::Hive* hive = MakeHive({0, 0, 0}, 2);
   game::Acorn* acorn = MakeAcorn({2, 0.5f, 0});
   game::Bee* bee = TakeBee({-3, 0, 0});
-  bee->SetMovementSpeed(3.0f);
+  testing_support::SetFields(*bee, R"({"_movementSpeed": 3})");
   Step(180);
   EXPECT_GT(bee->GetTransform()->Position().x, 5.0f);
   EXPECT_TRUE(bee->GetGameObject()->ActiveSelf());
@@ -109,7 +109,7 @@ TEST_F(BeeTest, ATouchJustInsideABombsRadiusEndsTheGameJustOutsideNothingHappens
 
 TEST_F(BeeTest, WhileTheGameIsEndingBeesStandStillAndBombsKeepTheirLabelRule) {
   game::Bee* bee = TakeBee({0, 0, 0});
-  bee->SetMovementSpeed(2.0f);
+  testing_support::SetFields(*bee, R"({"_movementSpeed": 2})");
   game::Bee* bomb = TakeBee({0, 3, 0}, PoolType::BeeBomb);
   engine::GameObject* label = bomb->GetTransform()->GetChild(0)->GetGameObject();
   label->SetActive(true);
@@ -125,8 +125,7 @@ TEST_F(BeeTest, WhileTheGameIsEndingBeesStandStillAndBombsKeepTheirLabelRule) {
 // A bee that can never come back into the picture goes home rather than fly on all game.
 TEST_F(BeeTest, ABeeFarBeyondTheGardenGoesBackToItsPool) {
   game::Bee* bee = TakeBee({0, 0, 0});
-  bee->SetOutOfPlayDistance(5.0f);
-  bee->SetMovementSpeed(3.0f);
+  testing_support::SetFields(*bee, R"({"_outOfPlayDistance": 5, "_movementSpeed": 3})");
   Step(60);
   EXPECT_TRUE(bee->GetGameObject()->ActiveSelf());
   Step(60);

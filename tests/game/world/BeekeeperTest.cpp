@@ -19,8 +19,7 @@ class BeekeeperTest : public testing_support::EngineFixture {
     _animator->AddParameter("Walk", engine::Animator::ParameterType::Bool);
     _basket = engine::GameObject::Create("Basket", go->GetTransform())->AddComponent<engine::SpriteRenderer>();
     _beekeeper = go->AddComponent<game::Beekeeper>();
-    _beekeeper->SetSpeed(2.0f);
-    testing_support::SetFields(*_beekeeper, R"({"_maxDistanceFromCenter": 3})");
+    testing_support::SetFields(*_beekeeper, R"({"_speed": 2, "_maxDistanceFromCenter": 3})");
     _beekeeper->SetBasketSpriteRenderer(_basket);
     _beekeeper->SetBasketSprites(
         {engine::Sprite("actors/baskets/basket_00.svg"), engine::Sprite("actors/baskets/basket_01.svg")});

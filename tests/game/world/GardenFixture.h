@@ -72,8 +72,7 @@ class GardenFixture : public WorldFixture {
     collider->SetOffset({0.0f, -0.5f});
     collider->SetIsTrigger(true);
     auto* acorn = go->AddComponent<game::Acorn>();
-    acorn->SetFlickSpeed(10.0f);
-    testing_support::SetFields(*acorn, R"({"_fallSpeed": 4, "_gameTimerDecrement": 10})");
+    testing_support::SetFields(*acorn, R"({"_flickSpeed": 10, "_fallSpeed": 4, "_gameTimerDecrement": 10})");
     _glow = engine::GameObject::Create("Glow", go->GetTransform());
     acorn->SetGlowEffectGameObject(_glow);
     go->SetActive(true);

@@ -5,6 +5,7 @@
 #include "game/save/SaveGameController.h"
 #include "game/world/Acorn.h"
 #include "game/world/GardenSceneFixture.h"
+#include "support/DesignerFields.h"
 
 namespace world_test {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(GardenSceneTest, OneGestureLaunchesABeeAndTheAcornItStartsOn) {
   // Within reach of both, the bee just clear of the nut.
   const engine::Vector3 touch = nut + engine::Vector3{0.35f, 0, 0};
   game::Bee* bee = TakeBee(nut + engine::Vector3{0.75f, 0, 0});
-  bee->SetMovementSpeed(0.0f);  // hovering, so it stays clear of the nut
+  testing_support::SetFields(*bee, R"({"_movementSpeed": 0})");  // hovering, so it stays clear of the nut
   Flick(touch, touch + engine::Vector3{0, -1.5f, 0});
   EXPECT_TRUE(acorn.IsMoving());
   EXPECT_TRUE(bee->IsMoving());
@@ -135,7 +136,7 @@ TEST_F(GardenSceneTest, AFlickedBeeIsOffAtFlickSpeedByTheFrameTheFingerLifts) {
   StartGame();
   ClearBees();
   game::Bee* bee = TakeBee({0, -1, 0});
-  bee->SetMovementSpeed(0.0f);
+  testing_support::SetFields(*bee, R"({"_movementSpeed": 0})");
   Push(engine::RawInputEvent::Kind::PointerDown, {0, -1, 0});
   Step();
   for (int frame = 1; frame <= 5; ++frame) {

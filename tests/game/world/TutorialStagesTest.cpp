@@ -10,6 +10,7 @@
 #include "game/world/TutorialFixture.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
+#include "support/DesignerFields.h"
 
 namespace world_test {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(TutorialStagesTest, TwoStrikesOnOneHiveCompleteStageZeroThoughTheHiveStan
 TEST_F(TutorialStagesTest, TenHoneyDropsInTheBasketCompleteStageOneEachAddingTime) {
   OpenTutorial();
   GoToPage(1);
-  Beekeeper().SetSpeed(0.0f);  // standing, so every drop falls into the basket
+  testing_support::SetFields(Beekeeper(), R"({"_speed": 0})");  // standing, so every drop falls into the basket
   EXPECT_TRUE(Beekeeper().GetGameObject()->ActiveSelf());
   EXPECT_TRUE(BeekeeperLabelShown());
   EXPECT_FALSE(Shown("Next Tutorial Page Button")) << "a new page waits for its own goal";
@@ -171,7 +172,7 @@ TEST_F(TutorialStagesTest, TheBombStagesWaveSendsLabelledBombsAndATouchedOneBlow
 
   ClearBees();
   game::Bee* bomb = TakeBee({0, -1, 0}, PoolType::BeeBomb);
-  bomb->SetMovementSpeed(0.0f);
+  testing_support::SetFields(*bomb, R"({"_movementSpeed": 0})");
   Step();
   EXPECT_EQ(ActiveBombs(true), 1);
   const int explosions = Sounds(Sound::Explosion);

@@ -86,10 +86,10 @@ class WorldFixture : public testing_support::EngineFixture {
       collider->SetRadius(BeeRadius);
       collider->SetIsTrigger(true);
       auto* bee = go->AddComponent<game::Bee>();
-      bee->SetPoolType(type);
-      bee->SetMovementSpeed(0.0f);
-      bee->SetFlickSpeed(BeeFlickSpeed);
-      bee->SetOutOfPlayDistance(OutOfPlayDistance);
+      testing_support::SetFieldValues(*bee, {{"_poolType", engine::EnumName(type)},
+                                             {"_movementSpeed", 0.0f},
+                                             {"_flickSpeed", BeeFlickSpeed},
+                                             {"_outOfPlayDistance", OutOfPlayDistance}});
       if (type == game::PoolController::PoolType::BeeBomb) {
         engine::GameObject* label = engine::GameObject::Create("Tutorial Info", go->GetTransform());
         label->SetActive(false);
@@ -106,7 +106,7 @@ class WorldFixture : public testing_support::EngineFixture {
       auto* collider = go->AddComponent<engine::CircleCollider2D>();
       collider->SetRadius(0.2f);
       collider->SetIsTrigger(true);
-      go->AddComponent<T>()->SetSpeed(FallSpeed);
+      testing_support::SetFieldValues(*go->AddComponent<T>(), {{"_speed", FallSpeed}});
       return go;
     });
   }
