@@ -38,4 +38,9 @@ engine::SceneJson PathOf(const engine::Component* component) {
   return component ? PathOf(component->GetGameObject()) : engine::SceneJson(nullptr);
 }
 
+engine::SceneJson TemplateNamed(const std::string& name, engine::GameObject* root) {
+  app::DesignerFiles().AddTemplate(name, root);
+  return name;
+}
+
 }  // namespace testing_support

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/scene/FieldCodec.h"
@@ -27,5 +28,11 @@ void SetFieldValues(engine::Component& component, const engine::SceneJson& field
 //   SetFieldValues(*ui, {{"_uiPause", PathOf(pause)}, {"_uiShop", PathOf(shop)}});
 engine::SceneJson PathOf(const engine::GameObject* object);
 engine::SceneJson PathOf(const engine::Component* component);
+
+// A template made in code, named as a template field names one ("UI Background"): the
+// object (of the template scene) becomes the designer files' template of that name.
+//
+//   SetFieldValues(*ui, {{"_uiBackgroundPrefab", TemplateNamed("UI Background", made)}});
+engine::SceneJson TemplateNamed(const std::string& name, engine::GameObject* root);
 
 }  // namespace testing_support

@@ -132,8 +132,6 @@ void UIController::DeclareFields(engine::Fields<UIController>& fields) {
   fields.Action("HideAllUI", &UIController::HideAllUI);
 }
 
-void UIController::SetUIBackgroundPrefab(engine::GameObject* prefab) { _uiBackgroundPrefab = prefab; }
-
 // ---- creation and start ------------------------------------------------------
 
 void UIController::OnControllerAwake() {

@@ -77,10 +77,6 @@ class UIController : public engine::Cloneable<UIController, Controller<UIControl
   enum class DeviceOrientationType { Portrait, Landscape };
   HF_DESCRIBE_NESTED_ENUM(DeviceOrientationType, Portrait, Landscape)
 
-  // Set before the controller's object becomes active: the background template is
-  // copied when the controller is created.
-  void SetUIBackgroundPrefab(engine::GameObject* prefab);
-
   void Start() override;
   void Update() override;
 

@@ -199,7 +199,6 @@ void Acorn::HideTutorialInfo() {
   if (_tutorialInfoGameObject) _tutorialInfoGameObject->SetActive(false);
 }
 
-void Acorn::SetGlowEffectGameObject(engine::GameObject* glow) { _glowEffectGameObject = glow; }
 void Acorn::SetTutorialInfoGameObject(engine::GameObject* label) { _tutorialInfoGameObject = label; }
 
 }  // namespace game

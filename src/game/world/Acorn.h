@@ -34,7 +34,6 @@ class Acorn final : public engine::Cloneable<Acorn, engine::Behaviour> {
   void HideTutorialInfo();
 
   // Designer fields.
-  void SetGlowEffectGameObject(engine::GameObject* glow);
   void SetTutorialInfoGameObject(engine::GameObject* label);
 
   float GameTimerDecrement() const { return _gameTimerDecrement; }

@@ -133,7 +133,6 @@ void Hive::HideTutorialInfo() {
   if (_tutorialInfoGameObject) _tutorialInfoGameObject->SetActive(false);
 }
 
-void Hive::SetHiveSpriteRenderer(engine::SpriteRenderer* renderer) { _hiveSpriteRenderer = renderer; }
 void Hive::SetTutorialInfoGameObject(engine::GameObject* label) { _tutorialInfoGameObject = label; }
 
 }  // namespace game

@@ -38,15 +38,6 @@ class Hive final : public engine::Cloneable<Hive, engine::Behaviour> {
   void HideTutorialInfo();
 
   // Designer fields.
-  void SetHitPointBounds(int minHP, int maxHP) {
-    _minHP = minHP;
-    _maxHP = maxHP;
-  }
-  void SetHoneyCountBounds(int minHoneyCount, int maxHoneyCount) {
-    _minHoneyCount = minHoneyCount;
-    _maxHoneyCount = maxHoneyCount;
-  }
-  void SetHiveSpriteRenderer(engine::SpriteRenderer* renderer);
   void SetDamageSprites(engine::Sprite normal, engine::Sprite minorDamage, engine::Sprite severeDamage) {
     _normalStateSprite = std::move(normal);
     _minorDamageStateSprite = std::move(minorDamage);

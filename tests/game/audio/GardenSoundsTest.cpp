@@ -9,6 +9,7 @@
 #include "game/world/Acorn.h"
 #include "game/world/GardenSceneFixture.h"
 #include "platform/audio/AudioSystem.h"
+#include "support/DesignerFields.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(GardenSoundsTest, EveryEventOfTheGardenIsHeard) {
 
   // A bee flicked up into the first hive.
   game::Hive& hive = *World().Hives().front();
-  hive.SetHitPointBounds(3, 3);
+  testing_support::SetFields(hive, R"({"_minHP": 3, "_maxHP": 3})");
   hive.Reset();
   const engine::Vector3 below = hive.GetTransform()->Position() - engine::Vector3{0, 3.25f, 0};
   TakeBee(below);

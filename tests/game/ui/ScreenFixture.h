@@ -237,7 +237,11 @@ class ScreenFixture : public testing_support::EngineFixture {
     engine::GameObject* host = engine::GameObject::Create("UI Controller");
     host->SetActive(false);
     _ui = host->AddComponent<game::UIController>();
-    _ui->SetUIBackgroundPrefab(BackgroundTemplate());
+    // Set before the controller's object becomes active: the background template is
+    // copied when the controller is created.
+    testing_support::SetFieldValues(
+        *_ui,
+        {{"_uiBackgroundPrefab", testing_support::TemplateNamed("UI Background Template", BackgroundTemplate())}});
     engine::GameObject* canvasObject =
         engine::GameObject::CreateWith<engine::RectTransform>("UI Canvas", host->GetTransform());
     canvasObject->AddComponent<engine::Canvas>();

@@ -43,7 +43,7 @@ class GardenFixture : public WorldFixture {
   }
 
   game::Hive* MakeHive(const engine::Vector3& at, int hitPoints, int honey = 3) {
-    engine::GameObject* go = engine::GameObject::Create("Hive");
+    engine::GameObject* go = engine::GameObject::Create(UniqueName("Hive"));
     go->SetActive(false);
     go->GetTransform()->SetPosition(at);
     auto* collider = go->AddComponent<engine::CircleCollider2D>();
@@ -53,9 +53,11 @@ class GardenFixture : public WorldFixture {
     animator->AddParameter("Move", engine::Animator::ParameterType::Trigger);
     auto* renderer = go->AddComponent<engine::SpriteRenderer>(Whole);
     auto* hive = go->AddComponent<game::Hive>();
-    hive->SetHitPointBounds(hitPoints, hitPoints);
-    hive->SetHoneyCountBounds(honey, honey);
-    hive->SetHiveSpriteRenderer(renderer);
+    testing_support::SetFieldValues(*hive, {{"_minHP", hitPoints},
+                                            {"_maxHP", hitPoints},
+                                            {"_minHoneyCount", honey},
+                                            {"_maxHoneyCount", honey},
+                                            {"_hiveSpriteRenderer", testing_support::PathOf(renderer)}});
     hive->SetDamageSprites(Whole, Cracked, Broken);
     go->SetActive(true);
     Step();
@@ -64,7 +66,7 @@ class GardenFixture : public WorldFixture {
 
   // Hangs by its stem at `at`; the nut is half a unit below.
   game::Acorn* MakeAcorn(const engine::Vector3& at) {
-    engine::GameObject* go = engine::GameObject::Create("Acorn");
+    engine::GameObject* go = engine::GameObject::Create(UniqueName("Acorn"));
     go->SetActive(false);
     go->GetTransform()->SetPosition(at);
     auto* collider = go->AddComponent<engine::CircleCollider2D>();
@@ -72,13 +74,19 @@ class GardenFixture : public WorldFixture {
     collider->SetOffset({0.0f, -0.5f});
     collider->SetIsTrigger(true);
     auto* acorn = go->AddComponent<game::Acorn>();
-    testing_support::SetFields(*acorn, R"({"_flickSpeed": 10, "_fallSpeed": 4, "_gameTimerDecrement": 10})");
     _glow = engine::GameObject::Create("Glow", go->GetTransform());
-    acorn->SetGlowEffectGameObject(_glow);
+    testing_support::SetFieldValues(*acorn, {{"_flickSpeed", 10},
+                                             {"_fallSpeed", 4},
+                                             {"_gameTimerDecrement", 10},
+                                             {"_glowEffectGameObject", testing_support::PathOf(_glow)}});
     go->SetActive(true);
     Step();
     return acorn;
   }
+
+  // "Hive (0)", "Acorn (1)": every placed actor has a name of its own, so the paths that
+  // set their references lead to them alone.
+  std::string UniqueName(const std::string& kind) { return kind + " (" + std::to_string(_objectsMade++) + ")"; }
 
   // A bee from its pool, cruising from `at` (direction +1 right, -1 left).
   game::Bee* TakeBee(const engine::Vector3& at, PoolType type = PoolType::BeeMedium, int direction = 1) {
@@ -132,6 +140,7 @@ class GardenFixture : public WorldFixture {
   }
 
   engine::GameObject* _glow = nullptr;
+  int _objectsMade = 0;
 };
 
 }  // namespace world_test

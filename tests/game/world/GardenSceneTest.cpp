@@ -28,7 +28,7 @@ TEST_F(GardenSceneTest, AFlickedBeeDealsItsDamageTwoHitPointsShowSevereDamageOne
   for (int hitPoints : {2, 1}) {
     SCOPED_TRACE(hitPoints);
     ClearBees();
-    hive.SetHitPointBounds(hitPoints, hitPoints);
+    testing_support::SetFieldValues(hive, {{"_minHP", hitPoints}, {"_maxHP", hitPoints}});
     hive.Reset();
     const engine::Vector3 start = BelowHive(hive, 2.5f);
     game::Bee* bee = TakeBee(start);
@@ -49,7 +49,7 @@ TEST_F(GardenSceneTest, ABrokenHiveReleasesItsHoneyFromOnePointAndRegrowsWithFre
   StartGame();
   ClearBees();
   game::Hive& hive = FirstHive();
-  hive.SetHitPointBounds(1, 1);
+  testing_support::SetFields(hive, R"({"_minHP": 1, "_maxHP": 1})");
   hive.Reset();
   hive.Hit(1);
   const engine::Vector3 at = hive.GetTransform()->Position();
@@ -60,7 +60,7 @@ TEST_F(GardenSceneTest, ABrokenHiveReleasesItsHoneyFromOnePointAndRegrowsWithFre
       EXPECT_EQ(go->GetTransform()->Position(), at);
     }
   EXPECT_GE(drops, 2);
-  hive.SetHitPointBounds(3, 3);
+  testing_support::SetFields(hive, R"({"_minHP": 3, "_maxHP": 3})");
   Step(3 * 60);
   EXPECT_FALSE(hive.Regrowing());
   EXPECT_EQ(hive.CurrentHP(), 3);

@@ -92,7 +92,7 @@ TEST_F(HiveTest, OneBreakInThreeAlsoLetsOneOrTwoCoinsFall) {
 }
 
 TEST_F(HiveTest, AGameStartResetsEveryHiveAtOnceEvenMidRegrowth) {
-  _hive->SetHitPointBounds(2, 2);
+  testing_support::SetFields(*_hive, R"({"_minHP": 2, "_maxHP": 2})");
   _hive->Reset();
   _hive->Hit(2);
   ASSERT_TRUE(_hive->Regrowing());

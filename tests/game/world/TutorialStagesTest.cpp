@@ -72,7 +72,7 @@ TEST_F(TutorialStagesTest, TheFirstGameOpensThePagesOverTheHudAndHoldsTheStartCo
 TEST_F(TutorialStagesTest, TwoStrikesOnOneHiveCompleteStageZeroThoughTheHiveStandsAndThePageButtonsAppear) {
   OpenTutorial();
   game::Hive& hive = *World().Hives()[1];
-  hive.SetHitPointBounds(5, 5);
+  testing_support::SetFields(hive, R"({"_minHP": 5, "_maxHP": 5})");
   hive.Reset();
   ClearBees();
   StrikeHive(hive);
