@@ -31,9 +31,7 @@ class UIButtonAndroidNativeAnimation : public engine::Cloneable<UIButtonAndroidN
   void RemapReferences(const engine::ReferenceMap& map) override;
 
   const engine::Color& PressedColor() const { return _pressedColor; }
-  void SetPressedColor(const engine::Color& color) { _pressedColor = color; }
   engine::Image* CircleImage() const { return _circleImage.Get(); }
-  void SetCircleImage(engine::Image* image) { _circleImage = image; }
   float AnimationDuration() const { return _animationDuration; }
 
  private:

@@ -43,13 +43,6 @@ void GameController::DeclareFields(engine::Fields<GameController>& fields) {
   HF_FIELD(_uiViewScore);
 }
 
-void GameController::SetCurrencyLook(const engine::Sprite& currencySprite, engine::Text* currencyColorText,
-                                     const engine::Sprite& defaultIconSprite) {
-  _currencySprite = currencySprite;
-  _currencyColorText = currencyColorText;
-  _defaultIconSprite = defaultIconSprite;
-}
-
 void GameController::Start() {
   ApplyTargetFrameRate();
   engine::Input::SetMultiTouchEnabled(_multiTouchEnabled);

@@ -39,9 +39,6 @@ class GameController : public engine::Cloneable<GameController, Controller<GameC
   enum class CurrencyRewardVideoAdRewardAmountType { MatchShopItemTypePrice, SetToAmount };
   HF_DESCRIBE_NESTED_ENUM(CurrencyRewardVideoAdRewardAmountType, MatchShopItemTypePrice, SetToAmount)
 
-  // The currency's icon, the label whose colour dialogs match, the default icon.
-  void SetCurrencyLook(const engine::Sprite& currencySprite, engine::Text* currencyColorText,
-                       const engine::Sprite& defaultIconSprite);
   void Start() override;
 
   // Coin bank: saved at once. Remove and Set never go below 0; Add does not clamp.

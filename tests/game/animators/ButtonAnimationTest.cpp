@@ -18,7 +18,8 @@ using namespace game;
 
 namespace {
 
-const Color Pressed{1.0f, 0.9f, 0.5f, 0.6f};
+// "#FFE68099" in a scene file.
+const Color Pressed{1.0f, 230 / 255.0f, 128 / 255.0f, 153 / 255.0f};
 
 class ButtonAnimationTest : public animator_test::AnimatorFixture {
  public:
@@ -35,8 +36,8 @@ class ButtonAnimationTest : public animator_test::AnimatorFixture {
     _circle->SetRaycastTarget(false);
     object->SetActive(false);
     auto* ripple = object->AddComponent<UIButtonAndroidNativeAnimation>();
-    ripple->SetCircleImage(_circle);
-    ripple->SetPressedColor(Pressed);
+    testing_support::SetFieldValues(
+        *ripple, {{"_circleImage", testing_support::PathOf(_circle)}, {"_pressedColor", "#FFE68099"}});
     object->SetActive(true);
     StepFrame();  // its Start hook
     return ripple;

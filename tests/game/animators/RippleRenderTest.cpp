@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask2D.h"
+#include "support/DesignerFields.h"
 #include "support/ScratchFolder.h"
 
 using namespace engine;
@@ -67,7 +68,7 @@ TEST_F(RippleRenderTest, TheRippleLightsTheButtonUnderTheFingerAndStaysInsideIt)
   circle->SetRaycastTarget(false);
   object->SetActive(false);
   auto* ripple = object->AddComponent<UIButtonAndroidNativeAnimation>();
-  ripple->SetCircleImage(circle);
+  testing_support::SetFieldValues(*ripple, {{"_circleImage", testing_support::PathOf(circle)}});
   object->SetActive(true);
   StepFrame();
 

@@ -78,7 +78,9 @@ TEST_F(UIDialogTest, TheCurrencyMatchesItsLabelsColourAndAlwaysTakesAnS) {
   testing_support::SetFields(*_game, R"({"_currencyName": "Gems", "_currencyColorType": "MatchCurrencyTextColor"})");
   engine::Text* label = _coinView->CoinText();
   label->SetColor({0.0f, 0.0f, 1.0f, 1.0f});
-  _game->SetCurrencyLook({}, label, {});
+  testing_support::SetFieldValues(
+      *_game,
+      {{"_currencySprite", ""}, {"_currencyColorText", testing_support::PathOf(label)}, {"_defaultIconSprite", ""}});
   testing_support::SetFields(*_ads, R"({"_admobRewardBasedVideoRewardAmount": 25})");
   _confirm->RewardBasedVideoAdCurrency();
   EXPECT_EQ(Content(), "View this ad to receive <#0000FFFF>25 gemss</color>?");
