@@ -58,7 +58,6 @@ void Beekeeper::HideTutorialInfo() {
   if (_tutorialInfoGameObject) _tutorialInfoGameObject->SetActive(false);
 }
 
-void Beekeeper::SetBasketSpriteRenderer(engine::SpriteRenderer* renderer) { _basketSpriteRenderer = renderer; }
 void Beekeeper::SetTutorialInfoGameObject(engine::GameObject* label) { _tutorialInfoGameObject = label; }
 
 }  // namespace game

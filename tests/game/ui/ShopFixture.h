@@ -109,7 +109,7 @@ class ShopFixture : public ScreenFixture {
     go->SetActive(false);
     auto* basket = engine::GameObject::Create("Basket", go->GetTransform())->AddComponent<engine::SpriteRenderer>();
     auto* beekeeper = go->AddComponent<game::Beekeeper>();
-    beekeeper->SetBasketSpriteRenderer(basket);
+    testing_support::SetFieldValues(*beekeeper, {{"_basketSpriteRenderer", testing_support::PathOf(basket)}});
     std::vector<engine::Sprite> sprites;
     std::vector<engine::Color> colors;
     for (int i = 0; i < Items; ++i) {

@@ -19,8 +19,9 @@ class BeekeeperTest : public testing_support::EngineFixture {
     _animator->AddParameter("Walk", engine::Animator::ParameterType::Bool);
     _basket = engine::GameObject::Create("Basket", go->GetTransform())->AddComponent<engine::SpriteRenderer>();
     _beekeeper = go->AddComponent<game::Beekeeper>();
-    testing_support::SetFields(*_beekeeper, R"({"_speed": 2, "_maxDistanceFromCenter": 3})");
-    _beekeeper->SetBasketSpriteRenderer(_basket);
+    testing_support::SetFieldValues(
+        *_beekeeper,
+        {{"_speed", 2}, {"_maxDistanceFromCenter", 3}, {"_basketSpriteRenderer", testing_support::PathOf(_basket)}});
     _beekeeper->SetBasketSprites(
         {engine::Sprite("actors/baskets/basket_00.svg"), engine::Sprite("actors/baskets/basket_01.svg")});
     _beekeeper->SetBasketColors({engine::Color::White(), engine::Color{1.0f, 0.5f, 0.5f, 1.0f}});
