@@ -34,8 +34,6 @@ class Beekeeper final : public engine::Cloneable<Beekeeper, engine::Behaviour> {
   void HideTutorialInfo();
 
   // Designer fields.
-  void SetBasketSprites(std::vector<engine::Sprite> sprites) { _basketSprites = std::move(sprites); }
-  void SetBasketColors(std::vector<engine::Color> colors) { _basketColors = std::move(colors); }
   void SetTutorialInfoGameObject(engine::GameObject* label);
 
   float Speed() const { return _speed; }

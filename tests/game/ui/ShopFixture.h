@@ -109,15 +109,15 @@ class ShopFixture : public ScreenFixture {
     go->SetActive(false);
     auto* basket = engine::GameObject::Create("Basket", go->GetTransform())->AddComponent<engine::SpriteRenderer>();
     auto* beekeeper = go->AddComponent<game::Beekeeper>();
-    testing_support::SetFieldValues(*beekeeper, {{"_basketSpriteRenderer", testing_support::PathOf(basket)}});
-    std::vector<engine::Sprite> sprites;
-    std::vector<engine::Color> colors;
+    engine::SceneJson sprites = engine::SceneJson::array();
+    engine::SceneJson colors = engine::SceneJson::array();
     for (int i = 0; i < Items; ++i) {
-      sprites.push_back(BasketSprite(i));
-      colors.push_back(BasketColor(i));
+      sprites.push_back(BasketSprite(i).file);
+      colors.push_back(BasketColorHex(i));
     }
-    beekeeper->SetBasketSprites(sprites);
-    beekeeper->SetBasketColors(colors);
+    testing_support::SetFieldValues(*beekeeper, {{"_basketSpriteRenderer", testing_support::PathOf(basket)},
+                                                 {"_basketSprites", sprites},
+                                                 {"_basketColors", colors}});
     go->SetActive(true);
     return beekeeper;
   }
@@ -127,7 +127,15 @@ class ShopFixture : public ScreenFixture {
     if (i >= 10) file = "actors/baskets/basket_" + std::to_string(i) + ".svg";
     return engine::Sprite(file);
   }
-  static engine::Color BasketColor(int i) { return {1.0f, 1.0f - 0.05f * static_cast<float>(i), 1.0f, 1.0f}; }
+  // A tint a little greener for each basket, in whole steps of a colour byte so that a
+  // scene file's "#RRGGBB" gives it exactly.
+  static int BasketGreen(int i) { return 255 - 13 * i; }
+  static engine::Color BasketColor(int i) { return {1.0f, static_cast<float>(BasketGreen(i)) / 255.0f, 1.0f, 1.0f}; }
+  static std::string BasketColorHex(int i) {
+    static const char digits[] = "0123456789ABCDEF";
+    const int green = BasketGreen(i);
+    return std::string("#FF") + digits[green / 16] + digits[green % 16] + "FF";
+  }
   static int Price(int i) { return i == 1 ? 30 : i == 2 ? 0 : i == 5 ? 1500 : 10 * i; }
 
   std::shared_ptr<const game::ShopItemAsset> Catalogue(bool withObjects) {

@@ -22,9 +22,8 @@ class BeekeeperTest : public testing_support::EngineFixture {
     testing_support::SetFieldValues(
         *_beekeeper,
         {{"_speed", 2}, {"_maxDistanceFromCenter", 3}, {"_basketSpriteRenderer", testing_support::PathOf(_basket)}});
-    _beekeeper->SetBasketSprites(
-        {engine::Sprite("actors/baskets/basket_00.svg"), engine::Sprite("actors/baskets/basket_01.svg")});
-    _beekeeper->SetBasketColors({engine::Color::White(), engine::Color{1.0f, 0.5f, 0.5f, 1.0f}});
+    testing_support::SetFields(*_beekeeper, R"({"_basketSprites": ["actors/baskets/basket_00.svg",
+      "actors/baskets/basket_01.svg"], "_basketColors": ["#FFFFFF", "#FF8080"]})");
     go->SetActive(true);
   }
 
@@ -45,7 +44,7 @@ TEST_F(BeekeeperTest, WalksRightAndPastTheEdgeComesBackInFromTheLeft) {
 TEST_F(BeekeeperTest, TheEquippedItemDressesTheBasketWithItsPictureAndTint) {
   _beekeeper->ChangeBasketSprite(1);
   EXPECT_EQ(_basket->GetSprite().file, "actors/baskets/basket_01.svg");
-  EXPECT_EQ(_basket->GetColor(), (engine::Color{1.0f, 0.5f, 0.5f, 1.0f}));
+  EXPECT_EQ(_basket->GetColor(), (engine::Color{1.0f, 128 / 255.0f, 128 / 255.0f, 1.0f})) << "#FF8080";
   // An item the beekeeper has no basket for changes nothing.
   for (int index : {-1, 2}) {
     _beekeeper->ChangeBasketSprite(index);
