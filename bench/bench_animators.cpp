@@ -64,7 +64,7 @@ void PlaceOneOfEach(Transform* canvas, Transform* waypoints, int i) {
   Place<UIImageColorAnimator>(canvas, i, [](GameObject& o, auto&) { o.AddComponent<Image>(); });
   Place<UIImageSpriteAnimator>(canvas, i, [](GameObject& o, UIImageSpriteAnimator& a) {
     o.AddComponent<Image>()->SetSprite(Sprite("ui/icon_coin.svg"));
-    a.SetAnimationSprite(Sprite("ui/icon_honey.svg"));
+    app::DesignerFiles().ReadFields(a, SceneJson{{"_animationSprite", "ui/icon_honey.svg"}}, "bench fields");
   });
   Place<UITextColorAnimator>(canvas, i, [](GameObject& o, auto&) { o.AddComponent<Text>(); });
   Place<UITextAlphaAnimator>(canvas, i, [](GameObject& o, auto&) { o.AddComponent<Text>(); });

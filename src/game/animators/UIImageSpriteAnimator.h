@@ -24,7 +24,6 @@ class UIImageSpriteAnimator
   void Awake() override;
 
   const engine::Sprite& AnimationSprite() const { return _animationSprite; }
-  void SetAnimationSprite(const engine::Sprite& sprite) { _animationSprite = sprite; }
   const engine::Sprite& SourceSprite() const { return _sourceSprite; }
 
  protected:

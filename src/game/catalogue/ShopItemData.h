@@ -32,7 +32,6 @@ struct ShopItemData {
 
   // The shop's display kind as the designer last saw it; kept for the editing tools,
   // the game reads the shop's own.
-  void SetShopItemType(ShopItemDisplayType displayType) { _shopItemDisplayType = displayType; }
   ShopItemDisplayType ShopItemType() const { return _shopItemDisplayType; }
 
  private:

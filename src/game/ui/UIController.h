@@ -122,7 +122,6 @@ class UIController : public engine::Cloneable<UIController, Controller<UIControl
   void HideAllUIExceptFirstUI();
   void HideAllUIExceptFirstUIOnLaunch();
   FirstUIType FirstUI() const { return _firstUI; }
-  void SetFirstUI(FirstUIType firstUI) { _firstUI = firstUI; }
 
   // ---- the canvas ----
   engine::Canvas* UICanvas() const { return _uiCanvas.Get(); }

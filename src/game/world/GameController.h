@@ -90,7 +90,6 @@ class GameController : public engine::Cloneable<GameController, Controller<GameC
   const engine::Sprite& CurrencySprite() const { return _currencySprite; }
   engine::Text* CurrencyColorText() const { return _currencyColorText.Get(); }
   const engine::Sprite& DefaultIconSprite() const { return _defaultIconSprite; }
-  void SetDefaultIcon(const engine::Sprite& sprite) { _defaultIconSprite = sprite; }
   UIViewCoin* GetUIViewCoin() const { return _uiViewCoin.Get(); }
   UIViewScore* GetUIViewScore() const { return _uiViewScore.Get(); }
   const engine::Color& CurrencyColor() const { return _currencyColor; }
@@ -103,7 +102,6 @@ class GameController : public engine::Cloneable<GameController, Controller<GameC
   const engine::Color& RewardColor() const { return _rewardColor; }
   const engine::Color& WarningColor() const { return _warningColor; }
   BuildType Build() const { return _buildType; }
-  void SetBuild(BuildType build) { _buildType = build; }
   int AppleID() const { return _appleID; }
   const std::string& AndroidURL() const { return _androidURL; }
   const std::string& IOSURL() const { return _iOSURL; }

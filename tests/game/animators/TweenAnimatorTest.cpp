@@ -339,12 +339,12 @@ TEST_F(TweenAnimatorTest, FullRotationReadsItsDirectionOncePerRun) {
 }
 
 TEST_F(TweenAnimatorTest, SpriteShowsTheSourceThenTheAnimationSpriteThenTheSourceThroughTheRest) {
-  const Sprite own("ui/icon_coin.svg"), other("ui/icon_honey.svg");
+  // The animation sprite as the art lists it, which is what its designer field reads.
+  const Sprite own("ui/icon_coin.svg"), other("ui/icon_honey.svg", 1.0f);
   auto* animator = Make<UIImageSpriteAnimator>(
       "Coin",
       [&](auto& a) {
-        testing_support::SetFields(a, R"({"_animateOnStart": true})");
-        a.SetAnimationSprite(other);
+        testing_support::SetFields(a, R"({"_animateOnStart": true, "_animationSprite": "ui/icon_honey.svg"})");
       },
       [&](GameObject& o) {
         auto* image = o.AddComponent<Image>();
