@@ -18,6 +18,7 @@ using game::StoreLinkValidator;
 
 using Json = nlohmann::ordered_json;
 constexpr const char* GameSceneFile = "scenes/Game.json";
+constexpr const char* StoreFile = "data/store.json";
 
 // Through the atomic write helper: a full disk leaves the old file whole, and the game
 // still starts.
@@ -39,6 +40,14 @@ bool TestLink(bool wanted, const std::string& url, bool (*test)(std::string_view
 }
 }  // namespace
 
+game::StoreLinkValidator::StoreAddresses ReadStoreAddresses() {
+  const engine::DesignerData store = engine::DesignerData::Load(StoreFile);
+  const StoreLinkValidator::StoreAddresses stores{store.String("androidStoreAddress"), store.String("iOSStoreAddress"),
+                                                  store.String("packagePrefix")};
+  store.RefuseUnreadKeys();
+  return stores;
+}
+
 int RunValidateStoreLinks(bool testAndroidURL, bool testIOSURL) {
   try {
     Json scene = engine::SceneFiles::ReadFile(GameSceneFile);
@@ -56,11 +65,15 @@ int RunValidateStoreLinks(bool testAndroidURL, bool testIOSURL) {
       return androidOk && iosOk ? 0 : 1;
     }
 
-    const engine::DesignerData store = engine::DesignerData::Load("data/store.json");
-    const StoreLinkValidator::StoreAddresses stores{store.String("androidStoreAddress"),
-                                                    store.String("iOSStoreAddress"), store.String("packagePrefix")};
-    const StoreLinkValidator::Links links = StoreLinkValidator::Validate(controller->value("_appleID", 0), stores,
-                                                                         engine::AssetPaths::Root().generic_string());
+    const StoreLinkValidator::StoreAddresses stores = ReadStoreAddresses();
+    const std::string assets = engine::AssetPaths::Root().generic_string();
+    if (StoreLinkValidator::ProjectFolderName(assets).empty()) {
+      // A link without the package name would send players to no page at all.
+      std::cerr << StoreLinkValidator::PackageNameError << " (assets: " << assets << ")\n";
+      return 1;
+    }
+    const StoreLinkValidator::Links links =
+        StoreLinkValidator::Validate(controller->value("_appleID", 0), stores, assets);
     (*controller)["_appleID"] = links.appleID;
     (*controller)["_androidURL"] = links.androidURL;
     (*controller)["_iOSURL"] = links.iOSURL;

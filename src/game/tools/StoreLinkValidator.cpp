@@ -1,6 +1,8 @@
 #include "game/tools/StoreLinkValidator.h"
 
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "game/debug/Debug.h"
@@ -31,6 +33,12 @@ bool TestLink(std::string_view url, std::string_view error) {
 }  // namespace
 
 std::string StoreLinkValidator::ProjectFolderName(std::string_view dataPath) {
+  // "assets" alone has no folder above it until the working folder is put in front; dots
+  // ("./assets", "a/../assets") would be taken for the folder's name.
+  std::error_code error;
+  const std::string resolved =
+      std::filesystem::absolute(std::filesystem::path(dataPath), error).lexically_normal().generic_string();
+  if (!error) dataPath = resolved;
   while (dataPath.size() > 1 && dataPath.back() == '/') dataPath.remove_suffix(1);
   const auto pieces = SplitAtSlash(dataPath);
   if (pieces.size() < 2) return {};

@@ -15,6 +15,9 @@ class StoreLinkValidator {
       "Build Error - Android store page URL not setup properly.\nWill fail android publish build.";
   static constexpr std::string_view IOSURLError =
       "Build Error - iOS store page URL not setup properly.\nWill fail iOS publish build.";
+  static constexpr std::string_view PackageNameError =
+      "Build Error - Android package name is empty: the folder that holds the assets gives no letters or "
+      "digits.\nRename the project's folder; the store links were not rewritten.";
 
   struct StoreAddresses {
     std::string androidStoreAddress;  // such as https://play.example
@@ -31,7 +34,8 @@ class StoreLinkValidator {
   // The folder that holds the project's asset folder, from the asset folder's path:
   // lower-cased, dashes and spaces dropped ("/home/me/Honey-Flick/assets" gives
   // "honeyflick"). Only letters, digits, dots and underscores stay, the characters a
-  // package id may hold.
+  // package id may hold. A relative path ("assets", "./assets") is made absolute from
+  // the working folder first, so it names the same folder as its absolute form.
   static std::string ProjectFolderName(std::string_view dataPath);
   static std::string AndroidURL(const StoreAddresses& stores, std::string_view projectFolderName);
   static std::string IOSURL(const StoreAddresses& stores, int appleID);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -21,7 +22,15 @@ TEST(StoreLinkValidatorTest, TheProjectFolderNameComesFromTheFolderAboveTheAsset
   EXPECT_EQ(StoreLinkValidator::ProjectFolderName("/home/me/Honey-Flick/assets"), "honeyflick");
   EXPECT_EQ(StoreLinkValidator::ProjectFolderName("/home/me/Honey Flick 2/assets/"), "honeyflick2");
   EXPECT_EQ(StoreLinkValidator::ProjectFolderName("/home/me/a&b=c?d/assets"), "abcd") << "nothing a query could read";
-  EXPECT_EQ(StoreLinkValidator::ProjectFolderName("assets"), "");
+  // A relative path names the folder it names from the working folder.
+  const std::string working = std::filesystem::current_path().filename().string();
+  std::string expected;
+  for (char c : working)
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_')
+      expected.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  for (const char* relative : {"assets", "./assets", "assets/", "x/../assets"})
+    EXPECT_EQ(StoreLinkValidator::ProjectFolderName(relative), expected) << relative;
+  EXPECT_EQ(StoreLinkValidator::ProjectFolderName("/assets"), "") << "no folder above";
 }
 
 TEST(StoreLinkValidatorTest, ANegativeAppleIdBecomesZeroAndBothLinksAreRebuilt) {
