@@ -60,6 +60,24 @@ bool SaveGameController::WriteRecord() {
   return true;
 }
 
+void SaveGameController::OnControllerAwake() {
+  RemoveStaleTemporaryFile();
+  LoadGame();
+}
+
+void SaveGameController::RemoveStaleTemporaryFile() {
+  const std::filesystem::path path = SaveFilePath();
+  if (path.empty()) return;
+  // A save is written beside the file and renamed over it: one left at start is a save a
+  // run did not finish, and the file still holds the one before it.
+  const std::filesystem::path temporary = engine::FileSystem::TemporaryPathFor(path);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(temporary, error)) return;
+  if (std::filesystem::remove(temporary, error))
+    Debug::LogWarning("SaveGameController - removed \"" + temporary.string() +
+                      "\", a save a stopped run did not finish; the save file is kept as it was.");
+}
+
 void SaveGameController::LoadGame() {
   const std::filesystem::path path = SaveFilePath();
   if (!engine::FileSystem::Exists(path)) {
@@ -96,13 +114,39 @@ bool SaveGameController::TakeRecordFrom(const std::string& text) {
 }
 
 void SaveGameController::ReplaceUnreadableSave(const std::filesystem::path& path, const std::string& why) {
+  const std::optional<std::filesystem::path> kept = KeepUnreadableFile(path);
+  Debug::LogError("SaveGameController - the save file " + Describe(path) + " is no save (" + why +
+                  "); a new save starts" + (kept ? ", and the old file is kept as \"" + kept->string() + "\"." : "."));
+  EraseGame();
+}
+
+std::filesystem::path SaveGameController::UnreadableCopyPath(const std::filesystem::path& path, int number) {
   std::filesystem::path kept = path;
   kept += kUnreadableSuffix;
-  std::error_code error;
-  std::filesystem::rename(path, kept, error);
-  Debug::LogError("SaveGameController - the save file " + Describe(path) + " is no save (" + why +
-                  "); a new save starts" + (error ? "." : ", and the old file is kept as \"" + kept.string() + "\"."));
-  EraseGame();
+  if (number > 0) kept += "." + std::to_string(number);
+  return kept;
+}
+
+std::optional<std::filesystem::path> SaveGameController::KeepUnreadableFile(const std::filesystem::path& path) {
+  // Copies are numbered on from the newest one there, so each keeps its name until it is
+  // one of the oldest past kKeptUnreadableCopies.
+  int newest = -1;
+  for (int number = 0; number <= kMaxUnreadableNumber; ++number)
+    if (std::filesystem::exists(UnreadableCopyPath(path, number))) newest = number;
+  for (int number = newest + 1; number <= kMaxUnreadableNumber; ++number) {
+    const std::filesystem::path kept = UnreadableCopyPath(path, number);
+    std::error_code error;
+    if (!engine::FileSystem::RenameWithoutReplacing(path, kept, error)) {
+      if (error == std::errc::file_exists) continue;
+      Debug::LogError("SaveGameController - the unreadable save could not be kept as \"" + kept.string() +
+                      "\": " + error.message());
+      return std::nullopt;
+    }
+    for (int old = 0; old <= number - kKeptUnreadableCopies; ++old)
+      std::filesystem::remove(UnreadableCopyPath(path, old), error);
+    return kept;
+  }
+  return std::nullopt;
 }
 
 void SaveGameController::EraseGame() {

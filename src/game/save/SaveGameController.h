@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "game/base/Controller.h"
@@ -18,8 +19,10 @@ namespace game {
 // The file carries a digest of its own text. A file edited outside the game still loads
 // and its values are used, but the save counts as tampered (Hacked) and nothing is saved
 // for the rest of the run, so the file keeps its edited text until the player restores
-// it. A file that cannot be read as a save is kept beside it as "GameData.dat.bad" and
-// replaced by a new record.
+// it. A file that cannot be read as a save is kept beside it as "GameData.dat.bad" (the
+// next ones as "GameData.dat.bad.1", ".bad.2"..., never over an earlier copy) and
+// replaced by a new record. A sealed file's values out of range are brought into it on
+// load (see SaveGameSerializer).
 class SaveGameController : public engine::Cloneable<SaveGameController, Controller<SaveGameController>> {
  public:
   // Nothing to set: the save file's place comes from the application.
@@ -27,6 +30,10 @@ class SaveGameController : public engine::Cloneable<SaveGameController, Controll
 
   static constexpr std::string_view kFileName = "/GameData.dat";
   static constexpr std::string_view kUnreadableSuffix = ".bad";
+  // Unreadable files kept: "GameData.dat.bad", then ".bad.1", ".bad.2"...; a new copy
+  // never replaces one, and past this many the oldest go.
+  static constexpr int kKeptUnreadableCopies = 5;
+  static constexpr int kMaxUnreadableNumber = 1000;
   // Larger than any save the game writes by far; anything bigger is not a save.
   static constexpr uintmax_t kMaxFileSize = 1 << 20;
 
@@ -52,7 +59,8 @@ class SaveGameController : public engine::Cloneable<SaveGameController, Controll
   int SaveCount() const { return _saveCount; }
 
  protected:
-  void OnControllerAwake() override { LoadGame(); }
+  // Removes a temporary file a stopped save left behind, then loads.
+  void OnControllerAwake() override;
 
  private:
   // Serialises, seals and writes the record; false when the file could not be written.
@@ -60,6 +68,11 @@ class SaveGameController : public engine::Cloneable<SaveGameController, Controll
   // Takes the file's text as the live record; false when it is not a save record.
   bool TakeRecordFrom(const std::string& text);
   void ReplaceUnreadableSave(const std::filesystem::path& path, const std::string& why);
+  // Renames the file to the next free numbered copy; its new path, or nothing when it
+  // could not be moved aside.
+  static std::optional<std::filesystem::path> KeepUnreadableFile(const std::filesystem::path& path);
+  static std::filesystem::path UnreadableCopyPath(const std::filesystem::path& path, int number);
+  void RemoveStaleTemporaryFile();
   // The file of a fresh erase could not be read back: the game goes on with the new
   // record in memory rather than erasing again and again.
   void RunOnInMemory(const std::filesystem::path& path);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "game/debug/Debug.h"
@@ -187,6 +188,58 @@ void MendShopItems(SaveGameData& d) {
   }
 }
 
+// Notes each member brought into its range, as "Coin -500 to 0", for one log line.
+class RangeMender {
+ public:
+  template <class T>
+  void Clamp(const char* key, T& value, T low, T high) {
+    if (value >= low && value <= high) return;
+    const T mended = value < low ? low : high;
+    Note(std::string(key) + " " + Text(value) + " to " + Text(mended));
+    value = mended;
+  }
+  void ClampList(const char* key, std::vector<int>& values, int low) {
+    bool any = false;
+    for (int& value : values)
+      if (value < low) {
+        value = low;
+        any = true;
+      }
+    if (any) Note(std::string(key) + " entries below " + std::to_string(low) + " to " + std::to_string(low));
+  }
+  const std::string& Notes() const { return _notes; }
+
+ private:
+  static std::string Text(int value) { return std::to_string(value); }
+  static std::string Text(float value) {
+    char digits[32];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    return error == std::errc() ? std::string(digits, end) : std::to_string(value);
+  }
+  void Note(const std::string& note) { _notes += (_notes.empty() ? "" : ", ") + note; }
+
+  std::string _notes;
+};
+
+// Coins and scores are never negative, volumes and the alpha modifier are fractions of
+// one: a sealed file that says otherwise (an edit resealed, an old game's fault) would
+// show "-500" coins or play at a volume no slider can give.
+void MendRanges(SaveGameData& d) {
+  RangeMender mender;
+  const int most = std::numeric_limits<int>::max();
+  mender.Clamp("Score", d.Score, 0, most);
+  mender.Clamp("HighScore", d.HighScore, 0, most);
+  mender.ClampList("GameOverScoreList", d.GameOverScoreList, 0);
+  mender.Clamp("Coin", d.Coin, 0, most);
+  mender.Clamp("AlphaModifier", d.AlphaModifier, 0.0f, 1.0f);
+  mender.Clamp("BackgroundMusicVolume", d.BackgroundMusicVolume, 0.0f, 1.0f);
+  mender.Clamp("SoundEffectsVolume", d.SoundEffectsVolume, 0.0f, 1.0f);
+  if (!mender.Notes().empty())
+    Debug::LogWarning(
+        "SaveGameController - the save file holds values out of their range, brought to the nearest one: " +
+        mender.Notes() + ".");
+}
+
 }  // namespace
 
 std::string SaveGameSerializer::Serialize(const SaveGameData& record) {
@@ -217,6 +270,7 @@ std::optional<SaveGameData> SaveGameSerializer::Deserialize(std::string_view tex
     Debug::LogWarning("SaveGameController - the save file's " + reader.Rejected() +
                       " did not hold a value of the right kind; a new save's value is used instead.");
   MendShopItems(record);
+  MendRanges(record);
   return record;
 }
 

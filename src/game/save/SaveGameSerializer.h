@@ -19,7 +19,8 @@ class SaveGameSerializer {
   // new record's value, and so does one of the wrong kind or out of its range (with a log
   // line); unknown members are passed over. Mended on the way in, before anything indexes
   // it: the owned items are always fifty with the default basket owned, and the equipped
-  // item is one of them.
+  // item is one of them; coins and scores below 0 become 0, and volumes and the alpha
+  // modifier outside 0..1 their nearest end (one log line names each).
   static std::optional<SaveGameData> Deserialize(std::string_view text);
 };
 

@@ -181,6 +181,34 @@ bool FileSystem::Delete(const std::filesystem::path& path) {
   return removed;
 }
 
+bool FileSystem::MakeEmptyFile(const std::filesystem::path& path, std::error_code& error) {
+  error.clear();
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = std::error_code(errno, std::generic_category());
+    return false;
+  }
+  ::close(fd);
+  return true;
+}
+
+bool FileSystem::RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                                        std::error_code& error) {
+  error.clear();
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) {
+    error = std::error_code(errno, std::generic_category());
+    return false;
+  }
+  // A file system without the no-replace rename: a hard link is refused over a taken name.
+  if (::link(from.c_str(), to.c_str()) != 0) {
+    error = std::error_code(errno, std::generic_category());
+    return false;
+  }
+  ::unlink(from.c_str());
+  return true;
+}
+
 bool FileSystem::MatchesPattern(std::string_view name, std::string_view pattern) {
   // Greedy match with one step back to the last "*": linear for these short patterns.
   size_t n = 0, p = 0, star = std::string_view::npos, resume = 0;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,14 @@ class FileSystem {
   // Adds text to the end of the file; makes it if missing.
   static bool AppendAllText(const std::filesystem::path& path, std::string_view text);
   static bool Delete(const std::filesystem::path& path);
+  // Makes an empty file when there is none (true when one is there after), quietly:
+  // `error` holds the system's reason, for a caller that tells it once.
+  static bool MakeEmptyFile(const std::filesystem::path& path, std::error_code& error);
+  // Moves a file to a new name that must not be taken: a file already there is never
+  // replaced. `error` is file_exists when the name is taken, another error when the move
+  // failed for another reason.
+  static bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                                     std::error_code& error);
   // The files below a folder (and its subfolders, when `recursive`) whose names match a
   // pattern of "*" (any run of characters) and "?" (any one), such as "*.svg" or
   // "README.md", in a stable order: sorted by path. Empty for a missing folder.

@@ -282,6 +282,92 @@ TEST_F(SaveGameControllerTest, OddMembersAreMendedAndTheRestOfTheSaveIsKept) {
   }
 }
 
+// A sealed save whose values are of the right kind but out of range: each is brought to
+// the nearest value in range, with one log line; values in range are untouched.
+TEST_F(SaveGameControllerTest, ValuesOutOfRangeAreBroughtIntoRangeWithOneLogLine) {
+  struct Case {
+    const char* key;
+    std::string value;
+    std::function<void(SaveGameData&)> mended;  // how the loaded record differs
+    bool inRange = false;
+  };
+  const std::vector<Case> cases = {
+      {"Coin", "-500", [](SaveGameData& d) { d.Coin = 0; }},
+      {"Score", "-1", [](SaveGameData& d) { d.Score = 0; }},
+      {"HighScore", "-7", [](SaveGameData& d) { d.HighScore = 0; }},
+      {"GameOverScoreList", "[900,-3,45]",
+       [](SaveGameData& d) {
+         d.GameOverScoreList = {900, 0, 45};
+       }},
+      {"BackgroundMusicVolume", "1e30", [](SaveGameData& d) { d.BackgroundMusicVolume = 1.0f; }},
+      {"SoundEffectsVolume", "-5", [](SaveGameData& d) { d.SoundEffectsVolume = 0.0f; }},
+      {"AlphaModifier", "-1e30", [](SaveGameData& d) { d.AlphaModifier = 0.0f; }},
+      {"AlphaModifier", "1.5", [](SaveGameData& d) { d.AlphaModifier = 1.0f; }},
+      // The ends of each range stay as they are.
+      {"Coin", "0", [](SaveGameData& d) { d.Coin = 0; }, true},
+      {"Coin", "2147483647", [](SaveGameData& d) { d.Coin = 2147483647; }, true},
+      {"SoundEffectsVolume", "0", [](SaveGameData& d) { d.SoundEffectsVolume = 0.0f; }, true},
+      {"BackgroundMusicVolume", "1", [](SaveGameData& d) { d.BackgroundMusicVolume = 1.0f; }, true},
+      {"AlphaModifier", "0.25", [](SaveGameData& d) { d.AlphaModifier = 0.25f; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.value);
+    std::filesystem::remove(_folder / "Debug.dat");
+    WriteFile(SealText(WithMember(Sealed(ProgressedRecord()), c.key, c.value)));
+    SaveGameController& save = Launch();
+    EXPECT_FALSE(save.Hacked());
+    SaveGameData expected = ProgressedRecord();
+    c.mended(expected);
+    expected.HashOfContents = save.GetSaveGameData().HashOfContents;
+    EXPECT_EQ(save.GetSaveGameData(), expected);
+    const std::vector<std::string> lines = SaveLogLines();
+    ASSERT_EQ(lines.size(), c.inRange ? 0u : 1u);
+    if (!c.inRange) {
+      EXPECT_NE(lines[0].find(std::string(c.key) + " "), std::string::npos) << lines[0];
+      EXPECT_NE(lines[0].find("out of their range"), std::string::npos) << lines[0];
+    }
+  }
+}
+
+// Every unreadable save is kept under a name of its own: a second one never replaces the
+// first, and the newest few stay.
+TEST_F(SaveGameControllerTest, EachUnreadableSaveIsKeptAsANumberedCopy) {
+  const int launches = SaveGameController::kKeptUnreadableCopies + 2;
+  for (int i = 0; i < launches; ++i) {
+    WriteFile("broken save number " + std::to_string(i));
+    Launch();
+  }
+  const auto copy = [&](int number) {
+    return number == 0 ? KeptUnreadableFile() : _folder / ("GameData.dat.bad." + std::to_string(number));
+  };
+  for (int i = 0; i < launches; ++i) {
+    if (i < launches - SaveGameController::kKeptUnreadableCopies) {
+      EXPECT_FALSE(std::filesystem::exists(copy(i))) << "the oldest go: " << copy(i);
+    } else {
+      EXPECT_EQ(engine::FileSystem::ReadAllText(copy(i)), "broken save number " + std::to_string(i)) << copy(i);
+    }
+  }
+  // A gap left by a copy the player took away is not filled: numbers only go up.
+  std::filesystem::remove(copy(launches - 2));
+  WriteFile("one more");
+  Launch();
+  EXPECT_EQ(engine::FileSystem::ReadAllText(copy(launches)), "one more");
+  EXPECT_EQ(engine::FileSystem::ReadAllText(copy(launches - 1)), "broken save number " + std::to_string(launches - 1));
+}
+
+// A save a stopped run did not finish leaves its temporary file: the next start removes
+// it and loads the save that was there.
+TEST_F(SaveGameControllerTest, AStaleTemporaryFileIsRemovedAtStart) {
+  WriteFile(Sealed(ProgressedRecord()));
+  ASSERT_TRUE(engine::FileSystem::WriteAllText(TemporaryFile(), "{\n  \"Version\": \"half a sa"));
+  SaveGameController& save = Launch();
+  EXPECT_FALSE(std::filesystem::exists(TemporaryFile()));
+  EXPECT_EQ(save.GetSaveGameData().Coin, 500);
+  EXPECT_FALSE(save.Hacked());
+  ASSERT_EQ(SaveLogLines().size(), 1u);
+  EXPECT_NE(SaveLogLines()[0].find("GameData.dat.tmp"), std::string::npos);
+}
+
 TEST_F(SaveGameControllerTest, UnknownMembersArePassedOver) {
   const std::string text = Edited(Sealed(ProgressedRecord()), "  \"Coin\"", "  \"Gold\": {\"a\": [1]},\n  \"Coin\"");
   WriteFile(SealText(text));

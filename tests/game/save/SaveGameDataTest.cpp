@@ -20,7 +20,7 @@ SaveGameData Played() {
   d.Score = 31;
   d.HighScore = std::numeric_limits<int>::max();
   d.GamePlayCounter = 12;
-  d.GameOverScoreList = {31, 28, -4};
+  d.GameOverScoreList = {31, 28, 0};  // a final score is never below 0
   d.AlphaModifier = 0.25f;
   d.BackgroundMusicEnabled = false;
   d.SoundEffectsEnabled = false;
