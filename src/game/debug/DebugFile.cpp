@@ -1,5 +1,6 @@
 #include "game/debug/DebugFile.h"
 
+#include <system_error>
 #include <vector>
 
 #include "platform/core/LogStream.h"
@@ -22,16 +23,28 @@ std::string DebugFile::Prefix(engine::LogType log) {
 void DebugFile::Log(std::string_view message, engine::LogType log) {
   if (!Enabled()) return;
   const std::string path = FilePath();
-  if (!engine::FileSystem::Exists(path)) engine::FileSystem::WriteAllText(path, "");
-  if (!engine::FileSystem::Exists(path)) {
-    engine::LogStream::Emit(engine::LogType::Error, "DebugFile - File does not exist!");
-    return;
-  }
+  if (!MakeFileIfMissing(path)) return;
   std::string line = engine::TextFormat::LocalDateTimeNow();
   line += Prefix(log);
   line += message;
   line += '\n';
   Append(path, line);
+}
+
+bool DebugFile::MakeFileIfMissing(const std::string& path) {
+  std::error_code error;
+  if (engine::FileSystem::MakeEmptyFile(path, error)) {
+    _toldMissing = false;
+    return true;
+  }
+  // Told once, not at every message: a read-only or full disk stays so for a while, and
+  // each line about it would be one more message that cannot be written.
+  if (!_toldMissing)
+    engine::LogStream::Emit(engine::LogType::Error, "DebugFile - File does not exist! \"" + path +
+                                                        "\" cannot be made: " + error.message() +
+                                                        "; messages go to the console only until it can");
+  _toldMissing = true;
+  return false;
 }
 
 void DebugFile::Append(const std::string& path, std::string_view line) const {

@@ -12,7 +12,7 @@ namespace game {
 // Keeps the rolling log file "/Debug.dat" in the private data folder: one message a
 // line, the newest last, trimmed to the newest `_maxMessages` lines. Sits on the debug
 // scene object; while disabled it writes nothing. A deleted file is made again by the
-// next message.
+// next message; a file that cannot be made is told once, with its path and the reason.
 class DebugFile : public engine::Cloneable<DebugFile, engine::Behaviour> {
  public:
   HF_DESIGNER_FIELDS(DebugFile);
@@ -31,10 +31,14 @@ class DebugFile : public engine::Cloneable<DebugFile, engine::Behaviour> {
   static std::string Prefix(engine::LogType log);
 
  private:
+  // Makes an empty file when there is none; false, told on the console once until it
+  // works again, when it cannot be made.
+  bool MakeFileIfMissing(const std::string& path);
   // Adds the line, dropping the oldest lines so that the file holds `_maxMessages`.
   void Append(const std::string& path, std::string_view line) const;
 
   int _maxMessages = 15;
+  bool _toldMissing = false;
 };
 
 }  // namespace game

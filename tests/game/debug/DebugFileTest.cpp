@@ -117,4 +117,43 @@ TEST_F(DebugFileTest, WithoutAnEngineOrAfterTheWriterIsGoneNothingHappens) {
   EXPECT_EQ(LogLines().size(), 1u);
 }
 
+// A data folder where the file cannot be made (here a plain file stands in the
+// folder's place, as a read-only or full disk would refuse it): the console is told
+// once, with the path and the system's reason, and again only after it worked.
+TEST_F(DebugFileTest, AFileThatCannotBeMadeIsToldOnceWithItsPathAndReason) {
+  MakeWriter();
+  const auto countIn = [](const std::string& text, const std::string& what) {
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+  };
+  const auto logSeventeen = [] {
+    for (int i = 0; i < 17; ++i) Debug::Log("message " + std::to_string(i));
+  };
+  std::filesystem::remove_all(_dataDir);
+  std::ofstream(_dataDir) << "a file where the folder was";
+
+  testing::internal::CaptureStderr();
+  logSeventeen();
+  std::string console = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(countIn(console, "DebugFile - File does not exist!"), 1u) << console;
+  EXPECT_NE(console.find(LogFile().string()), std::string::npos) << console;
+  EXPECT_NE(console.find("Not a directory"), std::string::npos) << console;
+  EXPECT_EQ(countIn(console, "Cannot write"), 0u) << console;
+
+  // The folder is back: the file is made, and a later failure is told again.
+  std::filesystem::remove(_dataDir);
+  std::filesystem::create_directories(_dataDir);
+  Debug::Log("back");
+  EXPECT_EQ(LogLines().size(), 1u);
+  std::filesystem::remove_all(_dataDir);
+  std::ofstream(_dataDir) << "again";
+  testing::internal::CaptureStderr();
+  logSeventeen();
+  console = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(countIn(console, "DebugFile - File does not exist!"), 1u) << console;
+  std::filesystem::remove(_dataDir);
+  std::filesystem::create_directories(_dataDir);
+}
+
 }  // namespace
