@@ -4,6 +4,7 @@
 
 #include "game/ads/AdController.h"
 #include "game/audio/AudioController.h"
+#include "game/base/LoadedScenes.h"
 #include "game/debug/Debug.h"
 #include "game/privacy/GameObjectDisabledOnUnderAge.h"
 #include "game/save/SaveGameController.h"
@@ -154,8 +155,9 @@ void UIPrivacyController::HidePrivacy() {
 
 void UIPrivacyController::SetupScene() {
   if (_ageRangeType == AgeRangeType::YoungerThanThirteen) {
+    // The interface kept across scene loads holds marked objects too, not only the garden.
     std::vector<GameObjectDisabledOnUnderAge*> marked;
-    engine::Engine::Current().Scenes().ActiveScene().FindObjectsOfType(marked, false);
+    CollectFromLoadedScenes(marked);
     for (GameObjectDisabledOnUnderAge* switcher : marked) switcher->DisabledOnUnderAge();
   }
   if (_ageRangeType != AgeRangeType::None)

@@ -136,6 +136,38 @@ TEST_F(InputControllerTest, PassingTheThresholdReleasesWhileTheFingerIsDownAndTh
   EXPECT_EQ(input->FlickState(), State::FlickStart) << "a frame without a finger makes the next flick possible";
 }
 
+// The flick's distance is the length of its path, whichever way it goes: a move of 0.8
+// across and 0.8 up is 1.13 long and passes a threshold of 1 that neither part passes.
+TEST_F(InputControllerTest, TheFlicksDistanceIsTheLengthOfItsPathInEveryDirection) {
+  const struct {
+    Vector2 to;
+    float distance;
+    bool passes;  // the threshold of 1
+  } cases[] = {
+      {{1.5f, 0}, 1.5f, true},
+      {{0, -1.5f}, 1.5f, true},
+      {{0.8f, 0.8f}, 1.1313709f, true},
+      {{-0.8f, 0.8f}, 1.1313709f, true},
+      {{3, 4}, 5.0f, true},
+      {{0.6f, 0.6f}, 0.8485281f, false},
+      {{-0.5f, -0.5f}, 0.7071068f, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "to (" << c.to.x << ", " << c.to.y << ")");
+    TearDown();
+    SetUp();
+    InputController* input =
+        MakeDetector(R"({"_flickBehaviourFlags": ["FireWhenThresholdExceeded"], "_flickDistanceThreshold": 1})");
+    Step();
+    Down({0, 0});
+    Step();
+    Move(c.to);
+    Step();
+    EXPECT_NEAR(input->FlickDistance(), c.distance, 1e-4f);
+    EXPECT_EQ(Seen().back(), c.passes ? State::FlickRelease : State::FlickHeld);
+  }
+}
+
 TEST_F(InputControllerTest, ASecondFingerChangesNothing) {
   InputController* input = MakeDetector(R"({"_flickBehaviourFlags": ["FireWhenFingerIsReleased"]})");
   Module().SetMultiTouchEnabled(true);

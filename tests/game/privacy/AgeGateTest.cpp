@@ -152,6 +152,22 @@ TEST_F(AgeGateTest, SubmitStaysOffWhileTheCaptionReadsMonthAndAMonthChangeLeaves
   EXPECT_FALSE(SubmitOn()) << "but the 31st of April cannot be submitted";
 }
 
+// The gate's ranges by the years between birth and now, each boundary from both sides.
+TEST(AgeGateRangeTest, EachAgeFallsInItsRange) {
+  const struct {
+    int birthYear;
+    AgeRange range;
+  } cases[] = {
+      {2025, AgeRange::YoungerThanThirteen}, {2013, AgeRange::YoungerThanThirteen},
+      {2012, AgeRange::ThirteenToSeventeen}, {2008, AgeRange::ThirteenToSeventeen},
+      {2007, AgeRange::EighteenAndOlder},    {2006, AgeRange::EighteenAndOlder},
+      {1900, AgeRange::EighteenAndOlder},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(game::UIPrivacyController::AgeRangeForBirthYear(c.birthYear, 2025), c.range)
+        << "born " << c.birthYear << ", " << 2025 - c.birthYear << " in 2025";
+}
+
 TEST_F(AgeGateTest, OnTheSecondOfJanuary2025NewYearsEve2012CountsAsThirteen) {
   EnterBirthDate(12, "31", "2012");
   ASSERT_TRUE(Click("Submit Button"));
@@ -161,16 +177,23 @@ TEST_F(AgeGateTest, OnTheSecondOfJanuary2025NewYearsEve2012CountsAsThirteen) {
 }
 
 TEST_F(AgeGateTest, OnTheSecondOfJanuary2025NewYearsDay2013CountsAsTwelveHidesMarkedObjectsAndTagsAds) {
+  // One marked object in the garden's scene, one in the scene kept across loads (where
+  // the interface lives).
   engine::GameObject* marked = engine::GameObject::Create("Chat Button");
   marked->AddComponent<game::GameObjectDisabledOnUnderAge>();
+  engine::GameObject* keptMarked = engine::GameObject::Create("Kept Chat Button");
+  keptMarked->AddComponent<game::GameObjectDisabledOnUnderAge>();
+  engine::GameObject::DontDestroyOnLoad(keptMarked);
   Step();
   ASSERT_TRUE(marked->ActiveSelf()) << "shown while the age is not known";
+  ASSERT_TRUE(keptMarked->ActiveSelf()) << "shown while the age is not known";
   game::AdController::Instance()->SetCustomAdInitialized(true);
 
   EnterBirthDate(1, "1", "2013");
   ASSERT_TRUE(Click("Submit Button"));
   EXPECT_EQ(Gate().AgeRange(), AgeRange::YoungerThanThirteen);
   EXPECT_FALSE(marked->ActiveSelf());
+  EXPECT_FALSE(keptMarked->ActiveSelf()) << "hidden in every loaded scene";
   EXPECT_FALSE(game::AdController::Instance()->CustomAdInitialized()) << "no house ad for a child";
   ASSERT_EQ(AdRequests().size(), 3u);
   for (const auto& request : AdRequests()) {

@@ -27,7 +27,7 @@ namespace {
 
 // The age gate, the options screen in both its looks and the credits, drawn as a player
 // sees them on a portrait phone and, for the gate, a landscape one. The pictures are
-// kept in the folder HF_SCREEN_PICTURES_DIR names (the screenshots); every
+// kept in the folder HF_SCREEN_PICTURES_DIR names (for looking at them); every
 // picture must be drawn and be a real picture of its screen's size either way.
 class ScreenPicturesTest : public testing_support::GameLaunch {
  protected:

@@ -162,8 +162,13 @@ TEST_F(ParticleSystemTest, APrewarmOfAVeryLongCycleEnds) {
   s.prewarm = true;
   s.duration = 1e9f;
   s.rateOverTime = 5.0f;
-  Make(s)->Play();
-  SUCCEED();
+  ParticleSystem* effect = Make(s);
+  effect->Play();
+  // The warm-up runs a minute of the cycle, not a billion seconds, and leaves the
+  // stream as it is after it: the start's burst gone, the last second's five alive.
+  EXPECT_TRUE(effect->IsPlaying());
+  EXPECT_NEAR(effect->Time(), 60.0f, 0.1f);
+  EXPECT_NEAR(effect->ParticleCount(), 5, 1);
 }
 
 }  // namespace
