@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/DesignerFiles.h"
@@ -14,6 +15,22 @@
 
 namespace app {
 
+namespace {
+
+// Logs every problem and shows them in a box; the running scene stays.
+void Refuse(const std::string& name, const std::vector<std::string>& problems) {
+  std::string text;
+  for (const std::string& problem : problems) {
+    engine::LogStream::Emit(engine::LogType::Error, problem);
+    text += problem + "\n";
+  }
+  engine::LogStream::Emit(engine::LogType::Error, "The scene \"" + name + "\" was not reloaded: " +
+                                                      std::to_string(problems.size()) + " problem(s) above");
+  engine::Application::Services().ShowErrorMessage("\"" + name + "\" was not reloaded", text);
+}
+
+}  // namespace
+
 bool ReloadActiveScene() {
   engine::SceneManager& scenes = engine::Engine::Current().Scenes();
   const std::string name = scenes.ActiveScene().Name();
@@ -21,19 +38,20 @@ bool ReloadActiveScene() {
   // Templates are read again too; copies already made from the old ones keep them.
   files.ForgetTemplates();
   const std::string file = "scenes/" + name + ".json";
-  if (std::filesystem::exists(engine::AssetPaths::Resolve(file))) {
-    const std::vector<engine::SceneProblem> problems = files.Check(file);
+  const std::filesystem::path path = engine::AssetPaths::Resolve(file);
+  std::error_code error;
+  if (std::filesystem::exists(path, error)) {
+    std::vector<std::string> problems;
+    for (const engine::SceneProblem& problem : files.Check(file)) problems.push_back(problem.Text());
     if (!problems.empty()) {
-      std::string text;
-      for (const engine::SceneProblem& problem : problems) {
-        engine::LogStream::Emit(engine::LogType::Error, problem.Text());
-        text += problem.Text() + "\n";
-      }
-      engine::LogStream::Emit(engine::LogType::Error, "The scene \"" + name + "\" was not reloaded: " +
-                                                          std::to_string(problems.size()) + " problem(s) above");
-      engine::Application::Services().ShowErrorMessage("\"" + name + "\" was not reloaded", text);
+      Refuse(name, problems);
       return false;
     }
+  } else if (files.HasBuiltScene(file)) {
+    // The scene came from its file, which is gone (deleted, moved, a folder renamed):
+    // building it again would end the game.
+    Refuse(name, {file + ": the file is missing (looked for " + path.string() + ")"});
+    return false;
   }
   engine::LogStream::Emit(engine::LogType::Log, "Reloading the scene \"" + name + "\" from its files");
   scenes.LoadScene(name);

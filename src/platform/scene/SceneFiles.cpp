@@ -54,6 +54,7 @@ SceneJson SceneFiles::ReadFile(std::string_view file) {
 void SceneFiles::BuildScene(std::string_view file) { BuildScene(ReadFile(file), std::string(file)); }
 
 void SceneFiles::BuildScene(const SceneJson& scene, const std::string& fileName) {
+  _builtScenes.insert(fileName);
   ReadContext::Shared shared;
   ReadContext context(fileName, *_assets, shared);
   context.SetTemplateSource([this](std::string_view name, ReadContext& asking) { return TemplateFor(name, asking); });

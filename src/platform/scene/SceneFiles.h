@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,8 @@ class SceneFiles : public EngineModule {
   // every problem found, and then nothing of the file is left.
   void BuildScene(std::string_view file);
   void BuildScene(const SceneJson& scene, const std::string& fileName);
+  // A scene has been built here from this file ("scenes/Game.json") during the run.
+  bool HasBuiltScene(std::string_view file) const { return _builtScenes.contains(file); }
   // A template by name ("Honey" is prefabs/Honey.json), built into the template scene the
   // first time it is asked for. Throws SceneFileError.
   GameObject* Template(std::string_view name);
@@ -102,6 +105,7 @@ class SceneFiles : public EngineModule {
   std::map<std::string, GameObject*, std::less<>> _templates;
   std::map<const GameObject*, std::string> _templateNames;
   std::vector<std::string> _building;  // templates being built, to catch one placing itself
+  std::set<std::string, std::less<>> _builtScenes;
 };
 
 }  // namespace engine

@@ -199,6 +199,16 @@ TEST_F(SceneReloadFromFilesTest, AnEditIsTakenAndARefusedFileKeepsTheRunningScen
   EXPECT_EQ(engine::Camera::Main(), camera) << "the running scene stays";
   EXPECT_TRUE(Engine().Scenes().LastLoadError().empty()) << "nothing was asked to load";
 
+  // The file deleted: refused as a broken one is, with the file named.
+  std::filesystem::remove(_copy / "scenes/Game.json");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(app::ReloadActiveScene());
+  const std::string console = testing::internal::GetCapturedStderr();
+  EXPECT_NE(console.find("scenes/Game.json: the file is missing"), std::string::npos) << console;
+  Step(3);
+  EXPECT_EQ(engine::Camera::Main(), camera) << "the running scene stays";
+  EXPECT_TRUE(Engine().Scenes().LastLoadError().empty()) << "nothing was asked to load";
+
   // The game still plays in the scene that stayed.
   PlayUntilBeesFly();
 }
