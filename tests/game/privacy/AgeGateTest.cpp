@@ -7,7 +7,12 @@
 #include "game/privacy/GameObjectDisabledOnUnderAge.h"
 #include "game/privacy/UIPrivacyController.h"
 #include "game/util/ColorExtension.h"
+#include "game/world/BubbleHandler.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/services/null/NullAdNetwork.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -92,6 +97,22 @@ TEST_F(AgeGateTest, ANewPlayerMeetsTheGateFirstInSilenceThenTheMenuWithMusicAndN
   EXPECT_EQ(UI().UIStack(), (std::vector<UIType>{UIType::Display, UIType::MainMenu}));
   EXPECT_EQ(game::UIPrivacyController::Instance()->AgeRange(), AgeRange::EighteenAndOlder);
   EXPECT_EQ(MusicPlayed(), std::vector<std::string>{"BackgroundMusic1"});
+}
+
+// The garden's bubbles float under the gate while it is up and over everything once the
+// player is through, as the scene wires them to the gate.
+TEST_F(AgeGateTest, TheBubblesStayUnderTheGateWhileItIsUp) {
+  std::vector<game::BubbleHandler*> handlers;
+  engine::Engine::Current().Scenes().ActiveScene().FindObjectsOfType(handlers);
+  ASSERT_EQ(handlers.size(), 1u);
+  const engine::ParticleSystem* bubbles = handlers[0]->GetComponent<engine::ParticleSystem>();
+  ASSERT_NE(bubbles, nullptr);
+  Step();
+  EXPECT_EQ(bubbles->SortingOrder(), game::BubbleHandler::SortingOrderUnderPrivacy);
+  EnterBirthDate(4, "12", "1990");
+  ASSERT_TRUE(Click("Submit Button"));
+  Step();
+  EXPECT_EQ(bubbles->SortingOrder(), game::BubbleHandler::SortingOrderOnTop);
 }
 
 TEST_F(AgeGateTest, TheDayIsShownWithTwoDigitsAndCorrectedIntoTheMonth) {
