@@ -105,6 +105,8 @@ int RunCommandLine(int argc, char** argv) {
   CLI::App* readme = cli.add_subcommand(
       "readme", "Write the credits page: FOLDER/README.md, or docs/credits.md of the project without a folder");
   readme->add_option("FOLDER", readmeFolder, "Folder whose README.md is written (made when missing)");
+  bool readmeForce = false;
+  readme->add_flag("--force", readmeForce, "Replace a page this command did not write");
   readme->fallthrough();
 
   try {
@@ -120,7 +122,8 @@ int RunCommandLine(int argc, char** argv) {
   if (*validate) return RunValidateStoreLinks(testAndroid, testIOS);
   if (*validateData) return RunValidateData();
   if (*readme)
-    return RunReadme(readmeFolder.empty() ? std::nullopt : std::optional<std::filesystem::path>(readmeFolder));
+    return RunReadme(readmeFolder.empty() ? std::nullopt : std::optional<std::filesystem::path>(readmeFolder),
+                     readmeForce);
 
   if (*seedOption) options.seed = seed;
   if (*dtOption) options.fixedDt = fixedDt;

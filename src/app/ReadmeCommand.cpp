@@ -1,7 +1,9 @@
 #include "app/ReadmeCommand.h"
 
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -27,6 +29,10 @@ using game::BitbucketAsset;
 constexpr const char* CreditsFile = "data/credits.json";
 constexpr const char* GameSceneFile = "scenes/Game.json";
 constexpr const char* SoundTableFile = "data/sounds.json";
+// Closes every page this command writes, so that it knows its own pages from a README a
+// person wrote (Markdown shows none of it).
+constexpr std::string_view WrittenMark =
+    "<!-- Written by `honeyflick readme` from assets/data/credits.json: run it again rather than editing here. -->";
 
 // Where the page goes and whose name heads it.
 struct Target {
@@ -70,17 +76,26 @@ std::vector<std::string> SoundEffectClipNames() {
   return clips;
 }
 
-std::string NameOf(const fs::path& folder) {
-  const fs::path normal = fs::absolute(folder).lexically_normal();
-  return (normal.has_filename() ? normal.filename() : normal.parent_path().filename()).string();
+// The folder's absolute path without "." or ".." steps or a closing slash, so that
+// "assets/" and "." name their folders.
+fs::path Resolved(const fs::path& folder) {
+  fs::path normal = fs::absolute(folder).lexically_normal();
+  return normal.has_filename() ? normal : normal.parent_path();
 }
 
-// The page's file inside `folder`, which must be a folder; the file itself must be a
-// plain file or not be there yet.
-std::optional<Target> TargetIn(const fs::path& folder, const char* fileName) {
+bool WrittenByThisCommand(const fs::path& file) {
+  const std::optional<std::string> text = engine::FileSystem::ReadAllText(file);
+  return text && text->find(WrittenMark) != std::string::npos;
+}
+
+// The page's file inside `folder`, made when missing; the file itself must be a plain
+// file this command wrote (or any, with `force`) or not be there yet.
+std::optional<Target> TargetIn(const fs::path& folder, const char* fileName, bool force) {
   std::error_code error;
+  fs::create_directories(folder, error);
   if (!fs::is_directory(folder, error)) {
-    std::cerr << "readme: " << folder.string() << " is not a folder\n";
+    std::cerr << "readme: " << folder.string() << " is not a folder and cannot be made"
+              << (error ? ": " + error.message() : std::string()) << "\n";
     return std::nullopt;
   }
   const fs::path file = folder / fileName;
@@ -89,28 +104,31 @@ std::optional<Target> TargetIn(const fs::path& folder, const char* fileName) {
     std::cerr << "readme: " << file.string() << " is not a plain file (a link or a folder); nothing was written\n";
     return std::nullopt;
   }
-  return Target{file, NameOf(folder)};
+  if (fs::exists(status) && !force && !WrittenByThisCommand(file)) {
+    std::cerr << "readme: " << file.string()
+              << " was not written by this command; it is left as it is (--force replaces it)\n";
+    return std::nullopt;
+  }
+  return Target{file, Resolved(folder).filename().string()};
 }
 
-std::optional<Target> ChooseTarget(const std::optional<fs::path>& folder) {
-  if (folder) return TargetIn(*folder, "README.md");
-  const fs::path project = fs::absolute(engine::AssetPaths::Root()).lexically_normal().parent_path();
-  std::error_code error;
-  fs::create_directories(project / "docs", error);
-  std::optional<Target> target = TargetIn(project / "docs", "credits.md");
-  if (target) target->folderName = NameOf(project);
+std::optional<Target> ChooseTarget(const std::optional<fs::path>& folder, bool force) {
+  if (folder) return TargetIn(Resolved(*folder), "README.md", force);
+  const fs::path project = Resolved(engine::AssetPaths::Root()).parent_path();
+  std::optional<Target> target = TargetIn(project / "docs", "credits.md", force);
+  if (target) target->folderName = project.filename().string();
   return target;
 }
 
 }  // namespace
 
-int RunReadme(const std::optional<fs::path>& folder) {
-  const std::optional<Target> target = ChooseTarget(folder);
+int RunReadme(const std::optional<fs::path>& folder, bool force) {
+  const std::optional<Target> target = ChooseTarget(folder, force);
   if (!target) return 1;
   try {
     BitbucketAsset credits = ReadCredits();
     credits.Setup(target->folderName, GameControllerLinks());
-    const std::string text = credits.READMEText(SoundEffectClipNames());
+    const std::string text = credits.READMEText(SoundEffectClipNames()) + "\n" + std::string(WrittenMark) + "\n";
     if (!engine::FileSystem::WriteAllText(target->file, text)) {
       std::cerr << "readme: could not write " << target->file.string() << "; it is left as it was\n";
       return 1;

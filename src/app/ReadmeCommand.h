@@ -11,12 +11,13 @@ namespace app {
 // assets/data/credits.json, the game controller's links in assets/scenes/Game.json and
 // the sound table assets/data/sounds.json.
 //
-// With a folder it writes that folder's README.md (made when there is none), titled
+// With a folder it writes that folder's README.md (the folder made when missing), titled
 // after the folder's name. Without one it writes docs/credits.md of the project, titled
 // after the project's folder: the repository's own README.md is its front page and is
-// never rewritten by this command. Only that one file is written; a README.md that is a
-// link or not a plain file is refused.
+// never rewritten by this command. Only that one file is written; a file that is a link
+// or not a plain file is refused, and so is one this command did not write (each page
+// it writes ends with a mark saying so) unless `force`.
 // Returns the exit code: 0, or 1 when the data could not be read or the page written.
-int RunReadme(const std::optional<std::filesystem::path>& folder);
+int RunReadme(const std::optional<std::filesystem::path>& folder, bool force = false);
 
 }  // namespace app

@@ -49,9 +49,39 @@ TEST_F(ReadmeCommandTest, AFolderGetsItsREADMETitledAfterItsName) {
   EXPECT_NE(page.find("\n### Development Log\n\nDecember 23, 2026\n\n"), std::string::npos);
   EXPECT_EQ(page.find("Corvell"), std::string::npos) << "none of the game's own clips is in the credit list";
 
-  Write(folder / "README.md", "old text");
+  // A page it wrote is written again; a README someone else wrote only when asked.
+  Write(folder / "README.md", page + "an edit below the page\n");
   ASSERT_EQ(Run("readme " + folder.string()).exitCode, 0);
-  EXPECT_NE(Read(folder / "README.md"), "old text") << "an existing README is rewritten";
+  EXPECT_EQ(Read(folder / "README.md"), page) << "its own page is rewritten";
+  Write(folder / "README.md", "old text");
+  const RunResult refused = Run("readme " + folder.string());
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.output.find("was not written by this command; it is left as it is (--force replaces it)"),
+            std::string::npos)
+      << refused.output;
+  EXPECT_EQ(Read(folder / "README.md"), "old text");
+  ASSERT_EQ(Run("readme --force " + folder.string()).exitCode, 0);
+  EXPECT_EQ(Read(folder / "README.md"), page) << "replaced when asked";
+}
+
+// The places a designer may name the project by: the project's own folder as ".", a
+// relative assets folder with its closing slash, a folder that is not there yet.
+TEST_F(ReadmeCommandTest, AProjectsOwnReadmeIsKeptAndTheAssetsFolderIsNeverWrittenInto) {
+  const fs::path project = Project("honey-flick");
+  Write(project / "README.md", "the front page");
+  const RunResult here = Run("readme .", "cd " + project.string() + "; ");
+  EXPECT_EQ(here.exitCode, 1) << here.output;
+  EXPECT_EQ(Read(project / "README.md"), "the front page");
+
+  const RunResult relative = Run("readme --assets assets/", "cd " + project.string() + "; ");
+  EXPECT_EQ(relative.exitCode, 0) << relative.output;
+  EXPECT_NE(Read(project / "docs" / "credits.md").find("\n# Honey Flick\n"), std::string::npos);
+  EXPECT_FALSE(fs::exists(project / "assets" / "docs")) << "nothing is written into the assets";
+
+  const RunResult made =
+      Run("readme " + (_dir / "new" / "folder").string() + " --assets " + (project / "assets").string());
+  EXPECT_EQ(made.exitCode, 0) << made.output;
+  EXPECT_NE(Read(_dir / "new" / "folder" / "README.md").find("\n# Folder\n"), std::string::npos);
 }
 
 TEST_F(ReadmeCommandTest, WithoutAFolderItWritesTheCreditsPageAndLeavesTheFrontPageAlone) {
@@ -64,7 +94,7 @@ TEST_F(ReadmeCommandTest, WithoutAFolderItWritesTheCreditsPageAndLeavesTheFrontP
   EXPECT_NE(page.find("\n# Honey Flick\n"), std::string::npos) << page;
 }
 
-TEST_F(ReadmeCommandTest, ALinkOrAMissingFolderIsRefusedAndNothingElseIsWritten) {
+TEST_F(ReadmeCommandTest, ALinkOrAFileInTheFoldersPlaceIsRefusedAndNothingElseIsWritten) {
   const fs::path folder = _dir / "linked";
   fs::create_directories(folder);
   Write(_dir / "elsewhere.txt", "not yours");
@@ -75,10 +105,11 @@ TEST_F(ReadmeCommandTest, ALinkOrAMissingFolderIsRefusedAndNothingElseIsWritten)
   EXPECT_EQ(Read(_dir / "elsewhere.txt"), "not yours");
   EXPECT_TRUE(fs::is_symlink(folder / "README.md"));
 
-  run = Run("readme " + (_dir / "no-such-folder").string());
+  Write(_dir / "a-file", "not a folder");
+  run = Run("readme " + (_dir / "a-file").string());
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.output.find("is not a folder"), std::string::npos) << run.output;
-  EXPECT_FALSE(fs::exists(_dir / "no-such-folder"));
+  EXPECT_NE(run.output.find("is not a folder and cannot be made"), std::string::npos) << run.output;
+  EXPECT_EQ(Read(_dir / "a-file"), "not a folder");
 }
 
 TEST_F(ReadmeCommandTest, BrokenCreditsAreReportedWithTheirPlaceAndNothingIsWritten) {
