@@ -98,8 +98,8 @@ int RunCommandLine(int argc, char** argv) {
   validate->add_flag("--test-ios", testIOS, "Only test the stored iOS link");
   // Options of the game (--assets) may also follow the tool's name.
   validate->fallthrough();
-  CLI::App* validateData =
-      cli.add_subcommand("validate-data", "Check every scene and template file; list every problem found");
+  CLI::App* validateData = cli.add_subcommand(
+      "validate-data", "Check every scene, template, data table, sound and picture; list every problem found");
   validateData->fallthrough();
   std::string readmeFolder;
   CLI::App* readme = cli.add_subcommand(

@@ -40,19 +40,6 @@ struct Target {
   std::string folderName;
 };
 
-// The credits as the designer file holds them; refused whole, with every problem, when
-// a name, a licence or a date is wrong.
-BitbucketAsset ReadCredits() {
-  const Json json = engine::SceneFiles::ReadFile(CreditsFile);
-  const engine::AssetResolver assets;
-  engine::ReadContext::Shared shared;
-  engine::ReadContext context(CreditsFile, assets, shared);
-  BitbucketAsset credits;
-  engine::FieldCodec<BitbucketAsset>::Read(json, credits, context, {});
-  if (!shared.problems.empty()) throw engine::SceneFileError(shared.problems);
-  return credits;
-}
-
 std::optional<BitbucketAsset::StoreLinks> GameControllerLinks() {
   Json scene = engine::SceneFiles::ReadFile(GameSceneFile);
   const Json* controller = FindComponentInFile(scene, "GameController");
@@ -121,6 +108,17 @@ std::optional<Target> ChooseTarget(const std::optional<fs::path>& folder, bool f
 }
 
 }  // namespace
+
+BitbucketAsset ReadCredits() {
+  const Json json = engine::SceneFiles::ReadFile(CreditsFile);
+  const engine::AssetResolver assets;
+  engine::ReadContext::Shared shared;
+  engine::ReadContext context(CreditsFile, assets, shared);
+  BitbucketAsset credits;
+  engine::FieldCodec<BitbucketAsset>::Read(json, credits, context, {});
+  if (!shared.problems.empty()) throw engine::SceneFileError(shared.problems);
+  return credits;
+}
 
 int RunReadme(const std::optional<fs::path>& folder, bool force) {
   const std::optional<Target> target = ChooseTarget(folder, force);

@@ -3,7 +3,13 @@
 #include <filesystem>
 #include <optional>
 
+#include "game/tools/BitbucketAsset.h"
+
 namespace app {
+
+// The credits as assets/data/credits.json holds them; refused whole, with every problem
+// (engine::SceneFileError), when a name, a licence or a date is wrong.
+game::BitbucketAsset ReadCredits();
 
 // The designer command behind `honeyflick readme [FOLDER]`: writes the credits page
 // (template version, game name, developer, store links, the four credit tables, the

@@ -1,5 +1,7 @@
 #include "app/SpriteManifest.h"
 
+#include <set>
+
 #include "platform/services/DesignerData.h"
 
 namespace app {
@@ -41,6 +43,13 @@ const SpriteManifest::Animation& SpriteManifest::FindAnimation(std::string_view 
   if (it == _animations.end())
     throw engine::DesignerDataError("sprites/manifest.json: no animation \"" + std::string(name) + "\"");
   return it->second;
+}
+
+std::vector<std::string> SpriteManifest::Files() const {
+  std::set<std::string> files;
+  for (const auto& [file, sprite] : _sprites) files.insert(file);
+  for (const auto& [name, animation] : _animations) files.insert(animation.frames.begin(), animation.frames.end());
+  return {files.begin(), files.end()};
 }
 
 }  // namespace app

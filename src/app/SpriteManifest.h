@@ -28,6 +28,8 @@ class SpriteManifest {
   // The picture, or null when the manifest does not list it.
   const engine::Sprite* Find(std::string_view file) const;
   const Animation& FindAnimation(std::string_view name) const;
+  // Every picture file the manifest names, its animations' frames included, in name order.
+  std::vector<std::string> Files() const;
 
  private:
   std::map<std::string, engine::Sprite, std::less<>> _sprites;

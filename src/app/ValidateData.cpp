@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/DesignerFiles.h"
+#include "app/SpriteManifest.h"
+#include "app/ValidateDataTables.h"
+#include "app/ValidatorAssets.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/scene/SceneFiles.h"
@@ -25,6 +29,7 @@ std::vector<std::string> FilesIn(const std::string& folder) {
   std::sort(files.begin(), files.end());
   return files;
 }
+
 // Reads every picture under assets/sprites, as a game start no longer does: each broken
 // one is named on the console. Returns how many are broken.
 size_t CheckSpriteArt() {
@@ -35,6 +40,28 @@ size_t CheckSpriteArt() {
   return broken;
 }
 
+// Prints each problem; returns how many.
+size_t Report(const std::vector<std::string>& problems) {
+  for (const std::string& problem : problems) std::cerr << problem << "\n";
+  return problems.size();
+}
+
+// Every scene and template file on its own. Returns how many problems.
+size_t CheckDesignerFiles(engine::SceneFiles& files) {
+  std::vector<std::string> all = FilesIn("scenes");
+  for (const std::string& file : FilesIn("prefabs")) all.push_back(file);
+  size_t problems = 0;
+  for (const std::string& file : all) {
+    // Each file on its own, with no template kept from another, so each is told once.
+    files.ForgetTemplates();
+    std::vector<std::string> found;
+    for (const engine::SceneProblem& problem : files.Check(file)) found.push_back(problem.Text());
+    problems += Report(found);
+  }
+  std::cout << all.size() << " designer files checked, " << problems << " problems\n";
+  return problems;
+}
+
 }  // namespace
 
 int RunValidateData() {
@@ -42,17 +69,23 @@ int RunValidateData() {
   size_t problems = 0;
   try {
     engine::SceneFiles& files = DesignerFiles();
-    std::vector<std::string> all = FilesIn("scenes");
-    for (const std::string& file : FilesIn("prefabs")) all.push_back(file);
-    for (const std::string& file : all) {
-      // Each file on its own, with no template kept from another, so each is told once.
-      files.ForgetTemplates();
-      for (const engine::SceneProblem& problem : files.Check(file)) {
-        std::cerr << problem.Text() << "\n";
-        ++problems;
-      }
-    }
-    std::cout << all.size() << " designer files checked, " << problems << " problems\n";
+    auto assets = std::make_shared<ValidatorAssets>(SpriteManifest::Load());
+    files.SetAssets(assets);
+    problems += CheckDesignerFiles(files);
+
+    NamedSounds named;
+    const size_t tableProblems = Report(CheckDataTables(named));
+    std::cout << FilesIn("data").size() << " data tables checked, " << tableProblems << " problems\n";
+    problems += tableProblems;
+
+    named.names.insert(assets->NamedSounds().begin(), assets->NamedSounds().end());
+    const size_t soundProblems = Report(CheckSoundFiles(named));
+    std::cout << "sound files checked, " << soundProblems << " problems\n";
+    problems += soundProblems;
+
+    const size_t keyProblems = Report(CheckDuplicateKeys()) + Report(CheckManifestFiles());
+    std::cout << "keys and the art's manifest checked, " << keyProblems << " problems\n";
+    problems += keyProblems;
     problems += CheckSpriteArt();
   } catch (const engine::DesignerDataError& error) {
     std::cerr << error.what() << "\n";
