@@ -1,5 +1,6 @@
 #include "app/ValidateStoreLinks.h"
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -69,7 +70,8 @@ int RunValidateStoreLinks(bool testAndroidURL, bool testIOSURL) {
     const std::string assets = engine::AssetPaths::Root().generic_string();
     if (StoreLinkValidator::ProjectFolderName(assets).empty()) {
       // A link without the package name would send players to no page at all.
-      std::cerr << StoreLinkValidator::PackageNameError << " (assets: " << assets << ")\n";
+      std::cerr << StoreLinkValidator::PackageNameError << " (assets: " << std::filesystem::absolute(assets).string()
+                << ")\n";
       return 1;
     }
     const StoreLinkValidator::Links links =
