@@ -105,9 +105,9 @@ int RunCommandLine(int argc, char** argv) {
   CLI::App* readme = cli.add_subcommand(
       "readme", "Write the credits page: FOLDER/README.md, or docs/credits.md of the project without a folder");
   readme->add_option("FOLDER", readmeFolder, "Folder whose README.md is written (made when missing)");
+  readme->fallthrough();
   bool readmeForce = false;
   readme->add_flag("--force", readmeForce, "Replace a page this command did not write");
-  readme->fallthrough();
 
   try {
     cli.parse(argc, argv);
