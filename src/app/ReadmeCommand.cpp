@@ -70,9 +70,11 @@ fs::path Resolved(const fs::path& folder) {
   return normal.has_filename() ? normal : normal.parent_path();
 }
 
+// Its mark, or the first line every page of the command has begun with (pages written
+// before the mark was added).
 bool WrittenByThisCommand(const fs::path& file) {
   const std::optional<std::string> text = engine::FileSystem::ReadAllText(file);
-  return text && text->find(WrittenMark) != std::string::npos;
+  return text && (text->find(WrittenMark) != std::string::npos || text->starts_with("# [Fernlattice v"));
 }
 
 // The page's file inside `folder`, made when missing; the file itself must be a plain

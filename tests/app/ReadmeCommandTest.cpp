@@ -53,6 +53,10 @@ TEST_F(ReadmeCommandTest, AFolderGetsItsREADMETitledAfterItsName) {
   Write(folder / "README.md", page + "an edit below the page\n");
   ASSERT_EQ(Run("readme " + folder.string()).exitCode, 0);
   EXPECT_EQ(Read(folder / "README.md"), page) << "its own page is rewritten";
+  const std::string unmarked = page.substr(0, page.rfind("<!--"));
+  Write(folder / "README.md", unmarked);
+  ASSERT_EQ(Run("readme " + folder.string()).exitCode, 0);
+  EXPECT_EQ(Read(folder / "README.md"), page) << "a page written before pages were marked is its own too";
   Write(folder / "README.md", "old text");
   const RunResult refused = Run("readme " + folder.string());
   EXPECT_EQ(refused.exitCode, 1);
