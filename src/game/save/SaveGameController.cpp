@@ -133,6 +133,7 @@ std::optional<std::filesystem::path> SaveGameController::KeepUnreadableFile(cons
   int newest = -1;
   for (int number = 0; number <= kMaxUnreadableNumber; ++number)
     if (std::filesystem::exists(UnreadableCopyPath(path, number))) newest = number;
+  if (newest == kMaxUnreadableNumber) newest = RenumberUnreadableCopies(path);
   for (int number = newest + 1; number <= kMaxUnreadableNumber; ++number) {
     const std::filesystem::path kept = UnreadableCopyPath(path, number);
     std::error_code error;
@@ -147,6 +148,20 @@ std::optional<std::filesystem::path> SaveGameController::KeepUnreadableFile(cons
     return kept;
   }
   return std::nullopt;
+}
+
+int SaveGameController::RenumberUnreadableCopies(const std::filesystem::path& path) {
+  // Oldest first, each to the lowest free number: a copy only ever moves down, onto a
+  // name no copy holds.
+  int next = 0;
+  for (int number = 0; number <= kMaxUnreadableNumber; ++number) {
+    const std::filesystem::path copy = UnreadableCopyPath(path, number);
+    if (!std::filesystem::exists(copy)) continue;
+    std::error_code error;
+    if (number == next || engine::FileSystem::RenameWithoutReplacing(copy, UnreadableCopyPath(path, next), error))
+      ++next;
+  }
+  return next - 1;
 }
 
 void SaveGameController::EraseGame() {

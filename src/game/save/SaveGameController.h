@@ -72,6 +72,9 @@ class SaveGameController : public engine::Cloneable<SaveGameController, Controll
   // could not be moved aside.
   static std::optional<std::filesystem::path> KeepUnreadableFile(const std::filesystem::path& path);
   static std::filesystem::path UnreadableCopyPath(const std::filesystem::path& path, int number);
+  // Once the numbers run out: the copies renumbered from 0 in their order; the newest's
+  // new number.
+  static int RenumberUnreadableCopies(const std::filesystem::path& path);
   void RemoveStaleTemporaryFile();
   // The file of a fresh erase could not be read back: the game goes on with the new
   // record in memory rather than erasing again and again.

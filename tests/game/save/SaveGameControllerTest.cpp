@@ -353,6 +353,18 @@ TEST_F(SaveGameControllerTest, EachUnreadableSaveIsKeptAsANumberedCopy) {
   Launch();
   EXPECT_EQ(engine::FileSystem::ReadAllText(copy(launches)), "one more");
   EXPECT_EQ(engine::FileSystem::ReadAllText(copy(launches - 1)), "broken save number " + std::to_string(launches - 1));
+
+  // Once the numbers run out, the copies move down to the first ones, in their order.
+  for (int i = 0; i <= launches; ++i) std::filesystem::remove(copy(i));
+  const int last = SaveGameController::kMaxUnreadableNumber;
+  ASSERT_TRUE(engine::FileSystem::WriteAllText(copy(last - 2), "older"));
+  ASSERT_TRUE(engine::FileSystem::WriteAllText(copy(last), "newer"));
+  WriteFile("the newest");
+  Launch();
+  EXPECT_EQ(engine::FileSystem::ReadAllText(copy(0)), "older");
+  EXPECT_EQ(engine::FileSystem::ReadAllText(copy(1)), "newer");
+  EXPECT_EQ(engine::FileSystem::ReadAllText(copy(2)), "the newest");
+  EXPECT_FALSE(std::filesystem::exists(copy(last)));
 }
 
 // A save a stopped run did not finish leaves its temporary file: the next start removes
