@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cmath>
+#include <iostream>
 #include <sstream>
 
 #include "app/AppSettings.h"
@@ -40,6 +41,15 @@ std::string BuildTypeProblem(const std::string& text) {
   if (engine::TryParseEnum(text, type)) return {};
   return "the build type is one of " + engine::EnumNameList<game::GameController::BuildType>() + ", not \"" + text +
          "\"";
+}
+
+// Without --assets the game looks in a few places; when none holds its assets, it says
+// where it looked.
+int ReportMissingAssets() {
+  std::cerr << "Honey Flick cannot find its assets (a folder holding data/ and scenes/). It looked in:\n";
+  for (const auto& place : engine::AssetPaths::SearchedPlaces()) std::cerr << "  " << place.string() << "\n";
+  std::cerr << "Name the folder with --assets FOLDER.\n";
+  return 1;
 }
 
 std::string FramesProblem(const std::string& text) {
@@ -115,7 +125,10 @@ int RunCommandLine(int argc, char** argv) {
     const int code = cli.exit(error);
     return code == 0 ? 0 : kUsageExitCode;
   }
-  if (!options.assetsDir.empty()) engine::AssetPaths::SetRoot(options.assetsDir);
+  if (!options.assetsDir.empty())
+    engine::AssetPaths::SetRoot(options.assetsDir);
+  else if (!engine::AssetPaths::Found())
+    return ReportMissingAssets();
   AppSettings::Apply();
   // The designer commands need no display.
   if (*validate || *validateData || *readme) PlatformBackends::Install(true);
