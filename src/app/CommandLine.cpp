@@ -13,6 +13,7 @@
 #include "app/ValidateData.h"
 #include "app/ValidateStoreLinks.h"
 #include "platform/scene/EnumNames.h"
+#include "platform/services/Application.h"
 #include "platform/services/AssetPaths.h"
 
 namespace app {
@@ -65,6 +66,8 @@ std::string FramesProblem(const std::string& text) {
 
 int RunCommandLine(int argc, char** argv) {
   CLI::App cli{"Honey Flick: flick the bees into the hives, catch the honey, dodge the red bee bombs."};
+  // The project's one version, the one a save file and a recording carry.
+  cli.set_version_flag("--version", "Honey Flick " + std::string(engine::Application::Version()));
   RunOptions options;
   uint32_t seed = 0;
   double fixedDt = 0;

@@ -3,7 +3,7 @@
 # package is), starts the game there from the root folder, and compares its picture with
 # the build's own.
 set -euo pipefail
-build=$1 built_game=$2 scratch=$3 desktop_validate=$4 appstreamcli=$5
+build=$1 built_game=$2 scratch=$3 desktop_validate=$4 appstreamcli=$5 version=$6
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
@@ -20,6 +20,12 @@ if ! cmp -s "$scratch/built.png" "$scratch/installed.png"; then
   echo "the installed copy drew another picture than the build ($scratch/installed.png, $scratch/built.png)" >&2
   exit 1
 fi
+said=$("$installed" --version)
+if [ "$said" != "Honey Flick $version" ]; then
+  echo "--version said \"$said\", not the project's version $version" >&2
+  exit 1
+fi
+grep -q "<release version=\"$version\"" "$scratch/moved/share/metainfo/com.honeyflick.HoneyFlick.metainfo.xml"
 for size in 48x48 128x128 256x256 scalable; do
   ls "$scratch/moved/share/icons/hicolor/$size/apps/com.honeyflick.HoneyFlick."* >/dev/null
 done
