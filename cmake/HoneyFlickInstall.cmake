@@ -38,7 +38,9 @@ foreach(size 48 128 256)
   list(APPEND HF_ICON_PNGS ${png})
   install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps COMPONENT game)
 endforeach()
-add_custom_target(hf_icons ALL DEPENDS ${HF_ICON_PNGS})
+# Drawn with the game, so any build of it can be installed.
+add_custom_target(hf_icons DEPENDS ${HF_ICON_PNGS})
+add_dependencies(honeyflick hf_icons)
 
 # --- The Debian package (scripts/package) ----------------------------------------
 set(CPACK_GENERATOR DEB)
