@@ -136,6 +136,7 @@ void UIController::DeclareFields(engine::Fields<UIController>& fields) {
 
 void UIController::OnControllerAwake() {
   AudioScreens::Provide(*this);
+  AdScreens::Provide(*this);
   FlickScreens::Provide(*this);
   GameScreens::Provide(*this);
   _uiCanvas = GetComponentInChildren<engine::Canvas>(true);
@@ -146,6 +147,7 @@ void UIController::OnControllerAwake() {
 
 void UIController::OnControllerDestroy() {
   AudioScreens::Withdraw();
+  AdScreens::Withdraw();
   FlickScreens::Withdraw();
   GameScreens::Withdraw();
 }
@@ -427,6 +429,16 @@ const engine::Canvas* UIController::ScreenCanvas() const { return UICanvas(); }
 bool UIController::GameScreenInFront() const { return _activeUI == T::Game; }
 
 void UIController::DisplayGameOver() { DisplayUIGameOver(); }
+
+bool UIController::GameOverScreenInFront() const { return _activeUI == T::GameOver; }
+
+void UIController::ShowFailedInternetConnection() {
+  if (UIInfo* info = GetUIInfo()) info->FailedInternetConnection();
+}
+
+void UIController::ShowFailedToLoadRewardBasedVideoAd() {
+  if (UIInfo* info = GetUIInfo()) info->FailedToLoadRewardBasedVideoAd();
+}
 
 void UIController::AllowPause(bool allowed) {
   if (UIPause* pause = GetUIPause()) pause->SetPause(allowed);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/ads/AdScreens.h"
 #include "game/audio/AudioScreens.h"
 #include "game/base/Controller.h"
 #include "game/input/FlickScreens.h"
@@ -38,7 +39,7 @@ class UITutorial;
 // sits behind dialog-like screens, answers the back key, and at launch parks every
 // screen but the first. The floors below the screens ask it what they need through
 // interfaces of their own, which it implements: the world (GameScreens), the flick
-// detector (FlickScreens) and the sound (AudioScreens).
+// detector (FlickScreens), the sound (AudioScreens) and the ads (AdScreens).
 //
 // The interface is read again with its scene (F5): the controller of the new copy
 // takes over with its own screens, the one before leaves with its objects, and the
@@ -46,6 +47,7 @@ class UITutorial;
 // is where they were.
 class UIController : public engine::Cloneable<UIController, Controller<UIController>>,
                      public AudioScreens,
+                     public AdScreens,
                      public FlickScreens,
                      public GameScreens {
  public:
@@ -151,6 +153,9 @@ class UIController : public engine::Cloneable<UIController, Controller<UIControl
   void DisplayGameOver() override;
   void AllowPause(bool allowed) override;
   TutorialPages* Tutorial() const override;
+  bool GameOverScreenInFront() const override;
+  void ShowFailedInternetConnection() override;
+  void ShowFailedToLoadRewardBasedVideoAd() override;
 
  protected:
   void OnControllerAwake() override;

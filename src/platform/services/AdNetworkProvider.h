@@ -8,7 +8,7 @@
 namespace engine {
 
 // Where the game gets its ad network: the program installs how one is made (the
-// network's SDK on a phone, the null stand-in everywhere else) before its engine, and
+// network's SDK on a phone, a desktop stand-in elsewhere) before its engine, and
 // the game's ad controller makes its own when it wakes. Kept across engines.
 class AdNetworkProvider {
  public:

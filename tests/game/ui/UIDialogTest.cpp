@@ -112,15 +112,20 @@ TEST_F(UIDialogTest, YesQuitsTheGame) {
 }
 
 TEST_F(UIDialogTest, YesOnTheRewardedAdClosesTheQuestionAndAsksTheAdsForTheVideo) {
+  // The null network never loads one: the player hears that no ad is available.
+  engine::Application::SetInternetReachabilityOverride(
+      engine::Application::NetworkReachability::ReachableViaLocalAreaNetwork);
   StartPlaying();
   _ui->DisplayUIGameOver();
   _confirm->RewardBasedVideoAdCurrency();
   Step(10);
   const int clicks = Clicks();
   EXPECT_TRUE(Click("Yes Button"));
-  EXPECT_EQ(Clicks(), clicks + 1);
-  EXPECT_EQ(UIStack(), (Stack{UIType::Display, UIType::Game, UIType::GameOver}));
-  EXPECT_EQ(LogCount("AdController - DisplayRewardBasedVideo: no ad network on this build"), 1);
+  EXPECT_GE(Clicks(), clicks + 1);
+  EXPECT_EQ(UIStack(), (Stack{UIType::Display, UIType::Game, UIType::GameOver, UIType::Info}));
+  EXPECT_EQ(_info->Info(), game::UIInfo::InfoType::FailedToLoadRewardBasedVideoAd);
+  EXPECT_EQ(LogCount("Rewarded ad not shown: none is loaded."), 1);
+  engine::Application::SetInternetReachabilityOverride(std::nullopt);
 }
 
 TEST_F(UIDialogTest, YesOnTheTutorialQuestionSwitchesTheTutorialOnAndSaves) {

@@ -44,13 +44,15 @@ TEST_F(AdNetworkProviderTest, WithoutAnInstalledNetworkEveryLoadFailsAndSaysWhy)
   EXPECT_EQ(errors.size(), 1u) << "named once, when the game asks for its network";
 
   std::vector<AdNetwork::LoadResult> results;
-  network->RequestBanner("banner", AdNetwork::BannerPosition::Bottom);
-  network->ShowBanner();
-  network->RequestInterstitial("interstitial", [&](const AdNetwork::LoadResult& r) { results.push_back(r); });
-  network->RequestRewarded("rewarded", [&](const AdNetwork::LoadResult& r) { results.push_back(r); });
+  const std::shared_ptr<engine::BannerAd> banner = network->CreateBanner("banner", AdNetwork::BannerPosition::Bottom);
+  ASSERT_NE(banner, nullptr);
+  banner->Load();
+  banner->Show();
+  network->LoadInterstitial("interstitial", [&](const AdNetwork::LoadResult& r) { results.push_back(r); });
+  network->LoadRewarded("rewarded", [&](const AdNetwork::LoadResult& r) { results.push_back(r); });
   ASSERT_EQ(results.size(), 2u);
   for (const AdNetwork::LoadResult& result : results) {
-    EXPECT_FALSE(result.loaded);
+    EXPECT_FALSE(result.Loaded());
     EXPECT_NE(result.error.find("installed no ad network"), std::string::npos) << result.error;
   }
 }

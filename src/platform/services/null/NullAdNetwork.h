@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,10 @@
 
 namespace engine {
 
-// The ad network of builds without one (desktop, headless runs, tests): nothing is
-// sent anywhere and no ad ever loads. It keeps each request with the configuration in
-// force when it was made, so what the game would have asked for can be read back.
+// The ad network of runs that want none (tests, tools): nothing is sent anywhere and
+// no ad ever loads; each load answers with neither an ad nor an error, and the
+// initialisation never completes. It keeps each request with the configuration in force
+// when it was made, so what the game would have asked for can be read back.
 class NullAdNetwork final : public AdNetwork {
  public:
   enum class Format { Banner, Interstitial, Rewarded };
@@ -20,22 +22,31 @@ class NullAdNetwork final : public AdNetwork {
     RequestConfiguration configuration;
   };
 
+  void Initialize(InitializationDone) override { ++_initializations; }
   void SetRequestConfiguration(const RequestConfiguration& configuration) override;
-  void RequestBanner(std::string_view adUnitId, BannerPosition position) override;
-  void ShowBanner() override { _bannerShown = true; }
-  void HideBanner() override { _bannerShown = false; }
-  void RequestInterstitial(std::string_view adUnitId, LoadDone done) override;
-  void RequestRewarded(std::string_view adUnitId, LoadDone done) override;
+  std::shared_ptr<BannerAd> CreateBanner(std::string_view adUnitId, BannerPosition position) override;
+  void LoadInterstitial(std::string_view adUnitId, LoadDone done) override;
+  void LoadRewarded(std::string_view adUnitId, LoadDone done) override;
 
-  const std::vector<Request>& Requests() const { return _requests; }
-  bool BannerShown() const { return _bannerShown; }
+  const std::vector<Request>& Requests() const { return _record->requests; }
+  int Initializations() const { return _initializations; }
+  // The last banner made was asked to show.
+  bool BannerShown() const;
 
  private:
-  void Record(Format format, std::string_view adUnitId);
+  class Banner;
+  // Shared with the banners it made, which may outlive it.
+  struct Record {
+    RequestConfiguration configuration;
+    std::vector<Request> requests;
+    void Add(Format format, std::string_view adUnitId) {
+      requests.push_back({format, std::string(adUnitId), configuration});
+    }
+  };
 
-  RequestConfiguration _configuration;
-  std::vector<Request> _requests;
-  bool _bannerShown = false;
+  std::shared_ptr<Record> _record = std::make_shared<Record>();
+  std::weak_ptr<BannerAd> _banner;
+  int _initializations = 0;
 };
 
 }  // namespace engine
