@@ -53,6 +53,16 @@ int ReportMissingAssets() {
   return 1;
 }
 
+std::string AdsProblem(const std::string& text) {
+  if (text == "test" || text == "nofill") return {};
+  return "the ads are test (labelled test ads) or nofill (every load unfilled), not \"" + text + "\"";
+}
+
+std::string NetworkProblem(const std::string& text) {
+  if (text == "reachable" || text == "unreachable") return {};
+  return "the network is reachable or unreachable, not \"" + text + "\"";
+}
+
 std::string FramesProblem(const std::string& text) {
   std::istringstream in(text);
   int64_t frames = 0;
@@ -100,6 +110,18 @@ int RunCommandLine(int argc, char** argv) {
       cli.add_option("--build-type", buildType,
                      "The game scene's build type (DebugBuild and QABuild skip the age gate with a test age range)")
           ->check(CLI::Validator(BuildTypeProblem, "TYPE"));
+  std::string ads;
+  auto* adsOption =
+      cli.add_option("--ads", ads,
+                     "Ads of the desktop stand-in: test (labelled test ads; the default of DebugBuild and "
+                     "QABuild) or nofill (every load unfilled; the default of PublishBuild)")
+          ->check(CLI::Validator(AdsProblem, "ADS"));
+  std::string network;
+  auto* networkOption =
+      cli.add_option("--network", network, "The network as the game sees it: reachable or unreachable")
+          ->check(CLI::Validator(NetworkProblem, "STATE"));
+  // A replay gives the network its recording had.
+  networkOption->excludes(replayOption);
 
   // Designer tool: rebuilds (or, with a test flag, tests) the store links of the game's data.
   bool testAndroid = false;
@@ -149,6 +171,12 @@ int RunCommandLine(int argc, char** argv) {
     engine::TryParseEnum(buildType, type);
     options.buildType = type;
   }
+
+  if (*adsOption)
+    options.ads = ads == "test" ? engine::DesktopAdNetwork::Fill::TestAds : engine::DesktopAdNetwork::Fill::NoFill;
+  if (*networkOption)
+    options.network = network == "reachable" ? engine::Application::NetworkReachability::ReachableViaLocalAreaNetwork
+                                             : engine::Application::NetworkReachability::NotReachable;
 
   GameApp game(std::move(options));
   return game.Run();

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/AdNetworkChoice.h"
 #include "app/AppSettings.h"
 #include "app/PlatformBackends.h"
 #include "app/RecordedDataFolder.h"
@@ -56,6 +57,8 @@ bool GameApp::SetUp() {
   }
   AppSettings::Apply();
   PlatformBackends::Install(_options.headless);
+  AdNetworkChoice::Install(_options.ads, _options.buildType);
+  if (_options.network) engine::Application::SetInternetReachabilityOverride(_options.network);
   engine::Application::InstallUnhandledExceptionHook();
   if (!_options.replayFile.empty() && !LoadReplay()) return false;
   if (!_options.dataDir.empty()) engine::Application::SetPersistentDataPath(_options.dataDir);
@@ -98,6 +101,7 @@ bool GameApp::OpenScreen() {
   if (_replay) {
     settings.width = _replay->Head().screenWidth;
     settings.height = _replay->Head().screenHeight;
+    settings.dpi = _replay->Head().screenDpi;
   }
   std::unique_ptr<engine::SdlRenderDevice> device = engine::SdlRenderDevice::Open(settings);
   if (!device) {
@@ -184,6 +188,7 @@ bool GameApp::StartRecording() {
   head.scene = _options.startScene;
   head.screenWidth = engine::Screen::Width();
   head.screenHeight = engine::Screen::Height();
+  head.screenDpi = engine::Screen::Dpi();
   // The internet as it is now stays the game's answer while it is recorded, so the
   // replay can give the same one.
   head.internetReachable =

@@ -43,7 +43,9 @@ void PlatformBackends::Install(bool headless) {
   engine::AudioSystem::SetDeviceOpener(&OpenSoundOutput);
   // SDL_ttf needs no display: headless pictures are lettered exactly as a window's.
   engine::FontLibrary::SetRasteriserStarter(&StartFontRasteriser);
-  // This build has no ad network's SDK: no ad is ever requested from anywhere.
+  // This build has no ad network's SDK: no ad is ever requested from anywhere. Tools and
+  // tests get the null network; the game's runs install the desktop stand-in
+  // (AdNetworkChoice).
   engine::AdNetworkProvider::Install([] { return std::make_shared<engine::NullAdNetwork>(); });
 }
 

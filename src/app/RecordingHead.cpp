@@ -21,6 +21,7 @@ nlohmann::ordered_json RecordingHead::ToJson() const {
   j["frameTime"] = frameTime;
   j["scene"] = scene;
   j["screen"] = {{"width", screenWidth}, {"height", screenHeight}};
+  if (screenDpi > 0) j["screen"]["dpi"] = screenDpi;
   j["internet"] = internetReachable;
   if (!buildType.empty()) j["buildType"] = buildType;
   if (today) j["today"] = {{"year", today->year}, {"month", today->month}, {"day", today->day}};
@@ -106,6 +107,12 @@ std::string RecordingHead::Parse(const Json& j, RecordingHead& head) {
   };
   if (!side("width", head.screenWidth) || !side("height", head.screenHeight))
     return "its \"screen\" needs a \"width\" and a \"height\" in pixels from 1 to " + std::to_string(kMaxScreenSide);
+  if (const Json& screen = j.at("screen"); screen.contains("dpi")) {
+    const bool valid =
+        screen["dpi"].is_number() && screen["dpi"].get<double>() > 0 && screen["dpi"].get<double>() <= kMaxDpi;
+    if (!valid) return "its \"screen\" has a \"dpi\" that is not a density from above 0 to " + std::to_string(kMaxDpi);
+    head.screenDpi = screen["dpi"].get<float>();
+  }
   if (j.contains("internet")) {
     if (!j["internet"].is_boolean()) return "its \"internet\" is not true or false";
     head.internetReachable = j["internet"].get<bool>();

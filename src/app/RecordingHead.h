@@ -13,7 +13,7 @@ namespace app {
 
 // The first line of a recording: everything a replay needs besides the input, so the
 // file alone reproduces the game. The run's seed, frame time and first scene; the size
-// of the picture the touches were made on; whether the internet was there (a recording
+// and density of the picture the touches were made on; whether the internet was there (a recording
 // keeps the answer of its start for the whole run); the build type the command line
 // chose, if any; the day it was played on (the age gate reckons with it); and the files
 // of the data folder (the save) as they were when the game started.
@@ -24,6 +24,7 @@ struct RecordingHead {
   static constexpr size_t kMaxDataFileBytes = 1024 * 1024;
   static constexpr size_t kMaxDataBytes = 4 * 1024 * 1024;
   static constexpr int kMaxScreenSide = 16384;
+  static constexpr int kMaxDpi = 10000;
 
   struct DataFile {
     std::string name;  // a plain file name, no folders
@@ -36,6 +37,7 @@ struct RecordingHead {
   std::string scene;
   int screenWidth = 0;
   int screenHeight = 0;
+  float screenDpi = 0;  // 0: not recorded (the replay's display says)
   bool internetReachable = true;
   std::string buildType;  // empty: the scene's own
   std::optional<engine::CalendarDate> today;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "game/world/GameController.h"
+#include "platform/services/Application.h"
+#include "platform/services/null/DesktopAdNetwork.h"
 
 namespace app {
 
@@ -31,6 +33,10 @@ struct RunOptions {
   std::string replayFile;  // a recording played again
   // Replaces the game scene's build type (a debug build skips the age gate).
   std::optional<game::GameController::BuildType> buildType;
+  // The desktop ad stand-in's fill (--ads); by the build type when not given.
+  std::optional<engine::DesktopAdNetwork::Fill> ads;
+  // The network as the game sees it (--network), instead of the machine's.
+  std::optional<engine::Application::NetworkReachability> network;
 
   double FrameTime() const { return fixedDt.value_or(1.0 / 60.0); }
 };

@@ -1,5 +1,6 @@
 #include "app/SnapshotGameState.h"
 
+#include "game/ads/AdController.h"
 #include "game/input/InputController.h"
 #include "game/save/SaveGameController.h"
 #include "game/ui/UIController.h"
@@ -8,6 +9,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/EnumNames.h"
+#include "platform/services/null/DesktopAdNetwork.h"
+#include "platform/services/null/TestAdScreen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -71,6 +74,49 @@ void AddFlick(Json& out) {
                   {"distance", input->FlickDistance()}};
 }
 
+Json RequestConfigurationJson(const engine::AdNetwork::RequestConfiguration& configuration) {
+  return {
+      {"tagForChildDirectedTreatment",
+       configuration.tagForChildDirectedTreatment ? Json(*configuration.tagForChildDirectedTreatment) : Json(nullptr)},
+      {"tagForUnderAgeOfConsent", configuration.tagForUnderAgeOfConsent},
+      {"maxAdContentRating", engine::EnumName(configuration.maxAdContentRating)}};
+}
+
+// The desktop stand-in's test ad on screen, if any: "Interstitial", "Rewarded" or null.
+Json TestAdOnScreen(const engine::AdNetwork& network) {
+  const auto* desktop = dynamic_cast<const engine::DesktopAdNetwork*>(&network);
+  const engine::TestAdScreen* screen = desktop ? desktop->ExistingScreen() : nullptr;
+  if (!screen || !screen->ShowingFullScreen()) return nullptr;
+  return screen->ShowingRewarded() ? "Rewarded" : "Interstitial";
+}
+
+void AddAds(Json& out) {
+  const auto* ads = game::AdController::Instance();
+  if (!ads) {
+    out["ads"] = nullptr;
+    return;
+  }
+  const auto& last = ads->LastRequestConfiguration();
+  const game::AdController::Counts& counts = ads->GetCounts();
+  out["ads"] = {{"initialized", ads->IsInitialized()},
+                {"interstitialReady", ads->InterstitialReady()},
+                {"bannerShown", ads->BannerShown()},
+                {"placeholderShown", ads->PlaceholderShown()},
+                {"customAdDisplaying", ads->CustomAdDisplaying()},
+                {"customAdInitialized", ads->CustomAdInitialized()},
+                {"displayAdmobBannerAd", ads->DisplayAdmobBannerAd()},
+                {"lastRequestConfiguration", last ? RequestConfigurationJson(*last) : Json(nullptr)},
+                {"loaded",
+                 {{"banner", ads->BannerRequested()},
+                  {"interstitial", ads->IsInterstitialAdLoaded()},
+                  {"rewarded", ads->IsRewardBasedVideoAdLoaded()}}},
+                {"interstitialsShown", counts.interstitialsShown},
+                {"rewardedShows", counts.rewardedShows},
+                {"rewardsGranted", counts.rewardsGranted},
+                {"rewardAmount", ads->AdmobRewardBasedVideoRewardAmount()},
+                {"testAdOnScreen", TestAdOnScreen(ads->Network())}};
+}
+
 }  // namespace
 
 void AddGameState(Json& out) {
@@ -79,6 +125,7 @@ void AddGameState(Json& out) {
   AddSave(out);
   AddTutorial(out);
   AddFlick(out);
+  AddAds(out);
 }
 
 void AddVisualState(Json& entry, const engine::GameObject& object) {

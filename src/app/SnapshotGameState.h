@@ -9,7 +9,7 @@ class GameObject;
 namespace app {
 
 // The game's part of the state snapshot: screens, game state, score, coins, timer, save
-// and privacy state, tutorial and flick state. A controller that is not in the scene
+// and privacy state, tutorial and flick state, and the ads. A controller that is not in the scene
 // leaves its fields null.
 void AddGameState(nlohmann::ordered_json& out);
 

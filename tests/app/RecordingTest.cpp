@@ -19,7 +19,7 @@ using engine::RawInputEvent;
 
 const std::string kHead =
     R"({"recording":"Honey Flick","version":"0.1.0","seed":7,"frameTime":0.02,"scene":"Loading",)"
-    R"("screen":{"width":450,"height":800},"internet":false,"buildType":"DebugBuild",)"
+    R"("screen":{"width":450,"height":800,"dpi":96},"internet":false,"buildType":"DebugBuild",)"
     R"("today":{"year":2026,"month":12,"day":24},"data":[{"file":"GameData.dat","base64":"c2F2ZQ=="}]})";
 
 Recording ParseOk(const std::string& text) {
@@ -36,6 +36,7 @@ TEST(RecordingTest, TheHeadGivesEverythingAReplayNeeds) {
   EXPECT_DOUBLE_EQ(r.Head().frameTime, 0.02);
   EXPECT_EQ(r.Head().scene, "Loading");
   EXPECT_EQ(r.Head().screenWidth, 450);
+  EXPECT_FLOAT_EQ(r.Head().screenDpi, 96.0f) << "the ads are sized by it";
   EXPECT_FALSE(r.Head().internetReachable);
   EXPECT_EQ(r.Head().buildType, "DebugBuild");
   ASSERT_TRUE(r.Head().today.has_value());
@@ -96,6 +97,10 @@ TEST(RecordingTest, AFileThatIsNoRecordingOrHasABadLineIsRefusedWithWhereAndWhy)
       {R"({"recording":"Honey Flick","seed":1,"frameTime":0.02,"scene":"Loading","screen":{"width":0,"height":9}})"
        "\n",
        "\"screen\""},
+      {R"({"recording":"Honey Flick","seed":1,"frameTime":0.02,"scene":"Loading",)"
+       R"("screen":{"width":450,"height":800,"dpi":-3}})"
+       "\n",
+       "\"dpi\" that is not a density"},
       {R"({"recording":"Honey Flick","seed":1,"frameTime":0.02,"scene":"Loading",)"
        R"("screen":{"width":450,"height":800},"buildType":"Nightly"})"
        "\n",

@@ -99,6 +99,8 @@ class AdController : public engine::Cloneable<AdController, Controller<AdControl
   bool IsInitializing() const { return _isInitializing; }
   bool InterstitialReady() const { return _interstitialReady; }
   bool BannerShown() const;
+  // The ad-network banner was made and asked to load.
+  bool BannerRequested() const { return _bannerView != nullptr; }
   bool PlaceholderShown() const;
   // The configuration applied before the last request, if any was made.
   const std::optional<engine::AdNetwork::RequestConfiguration>& LastRequestConfiguration() const {

@@ -42,6 +42,7 @@ void InputModule::SetScreenSize(int width, int height) {
 }
 
 int InputModule::TouchCount() const {
+  if (_gameInputTaken) return 0;
   const int count = static_cast<int>(_fingers.size());
   return _multiTouchEnabled ? count : std::min(count, 1);
 }

@@ -58,9 +58,17 @@ class InputModule final : public EngineModule, public FrameSystem {
   // ignored for their whole life, and extra fingers already down are dropped.
   void SetMultiTouchEnabled(bool enabled) { _multiTouchEnabled = enabled; }
 
-  bool GetKey(KeyCode key) const { return _keys[Index(key)].held; }
-  bool GetKeyDown(KeyCode key) const { return _keys[Index(key)].wentDown; }
-  bool GetKeyUp(KeyCode key) const { return _keys[Index(key)].wentUp; }
+  bool GetKey(KeyCode key) const { return !_gameInputTaken && _keys[Index(key)].held; }
+  bool GetKeyDown(KeyCode key) const { return !_gameInputTaken && _keys[Index(key)].wentDown; }
+  bool GetKeyUp(KeyCode key) const { return !_gameInputTaken && _keys[Index(key)].wentUp; }
+
+  // An overlay that owns the whole screen (a full-screen ad) takes the game's input:
+  // meanwhile the game reads no touches and no keys. The interface's pointer still
+  // reaches the event system, where the overlay's canvas lies over everything, and the
+  // overlay reads the keys through TakenKeyDown.
+  void SetGameInputTaken(bool taken) { _gameInputTaken = taken; }
+  bool GameInputTaken() const { return _gameInputTaken; }
+  bool TakenKeyDown(KeyCode key) const { return _keys[Index(key)].wentDown; }
   const std::string& InputString() const { return _inputString; }
 
   // Applies the queued events now; the engine does it at FrameStage::Input.
@@ -97,6 +105,7 @@ class InputModule final : public EngineModule, public FrameSystem {
   std::array<KeyState, EnumCount<KeyCode>()> _keys{};
   std::string _inputString;
   bool _multiTouchEnabled = true;
+  bool _gameInputTaken = false;
   int _screenWidth = 0;
   int _screenHeight = 0;
   InputObserver* _observer = nullptr;

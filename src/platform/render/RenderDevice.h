@@ -30,6 +30,9 @@ class RenderDevice {
     int height = 0;
     bool resizable = true;
     bool vsync = true;
+    // The density the game is told, in dots per inch; 0 reads the display's own (a
+    // replay plays at the density of its recording, which sizes the ads).
+    float dpi = 0;
   };
 
   // A point of a drawn triangle: position in pixels, texture coordinate 0..1, colour.

@@ -66,6 +66,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Open(const Settings& settings)
   const bool opened =
       sized.mode == Settings::Mode::Offscreen ? device->OpenOffscreen(sized) : device->OpenWindow(sized);
   if (!opened) return nullptr;
+  device->_dpiOverride = settings.dpi;
   SDL_SetRenderDrawBlendMode(device->Renderer(), SDL_BLENDMODE_BLEND);
   device->_graphics = ReadSdlGraphicsFacts(device->Renderer());
   device->_vertexScratch.reserve(1024);
@@ -153,6 +154,7 @@ int SdlRenderDevice::WindowHeight() const {
 }
 
 float SdlRenderDevice::Dpi() const {
+  if (_dpiOverride > 0) return _dpiOverride;
   if (_window == nullptr) return kOffscreenDpi;
   float diagonal = 0, horizontal = 0, vertical = 0;
   const int display = SDL_GetWindowDisplayIndex(_window);

@@ -52,6 +52,7 @@ class SdlRenderDevice final : public RenderDevice {
   SDL_Renderer* Renderer() const { return _renderer.get(); }
 
  private:
+  float _dpiOverride = 0;  // Settings::dpi
   SdlRenderDevice() = default;
   bool OpenWindow(const Settings& settings);
   bool OpenOffscreen(const Settings& settings);
