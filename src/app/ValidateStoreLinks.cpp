@@ -2,10 +2,15 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/SceneFileSearch.h"
+#include "game/tools/RewardAmountValidator.h"
 #include "game/tools/StoreLinkValidator.h"
+#include "platform/core/Engine.h"
+#include "platform/scene/EnumNames.h"
 #include "platform/scene/SceneFileText.h"
 #include "platform/scene/SceneFiles.h"
 #include "platform/services/AssetPaths.h"
@@ -28,6 +33,40 @@ bool WriteGameScene(const Json& scene) {
   if (engine::FileSystem::WriteAllText(path, engine::SceneFileText(scene))) return true;
   std::cerr << "Could not write " << path.string() << "; it keeps its old links\n";
   return false;
+}
+
+// The game controller's reward setting reaches the ad controller's amount, when the
+// scene has one; the shop's price needs the asset controller's catalogue. False with a
+// message when a setting cannot be read.
+bool CarryRewardAmount(Json& scene, const Json& controller) {
+  Json* ads = FindComponentInFile(scene, "AdController");
+  if (!ads) return true;
+  using game::RewardAmountValidator;
+  const game::GameController defaults;
+  RewardAmountValidator::AmountType type = defaults.CurrentCurrencyRewardVideoAdRewardAmountType();
+  const std::string typeName = controller.value("_currencyRewardVideoAdRewardAmountType", std::string());
+  if (!typeName.empty() && !engine::TryParseEnum(typeName, type)) {
+    std::cerr << GameSceneFile << ": the reward setting \"" << typeName << "\" is not one of "
+              << engine::EnumNameList<RewardAmountValidator::AmountType>() << "\n";
+    return false;
+  }
+  std::shared_ptr<const game::ShopItemAsset> catalogue;
+  // The catalogue is read as the game reads its designer files, through an engine.
+  std::optional<engine::Engine> reader;
+  if (!engine::Engine::Exists()) reader.emplace();
+  if (const Json* assets = FindComponentInFile(scene, "AssetController"))
+    catalogue = game::ShopItemAsset::Load(assets->value("_shopItemAsset", std::string("data/shop.json")));
+  const std::optional<int> amount = RewardAmountValidator::RewardAmount(
+      type, controller.value("_currencyRewardVideoAdRewardAmount", defaults.CurrencyRewardVideoAdRewardAmount()),
+      controller.value("_currencyRewardVideoAdShopItemType", defaults.CurrencyRewardVideoAdShopItemType()),
+      catalogue.get());
+  if (!amount) {
+    std::cout << "The rewarded ad keeps its amount: the shop has no item to match\n";
+    return true;
+  }
+  (*ads)["_admobRewardBasedVideoRewardAmount"] = *amount;
+  std::cout << "rewardedAdAmount: " << *amount << "\n";
+  return true;
 }
 
 bool TestLink(bool wanted, const std::string& url, bool (*test)(std::string_view), std::string_view error) {
@@ -79,6 +118,7 @@ int RunValidateStoreLinks(bool testAndroidURL, bool testIOSURL) {
     (*controller)["_appleID"] = links.appleID;
     (*controller)["_androidURL"] = links.androidURL;
     (*controller)["_iOSURL"] = links.iOSURL;
+    if (!CarryRewardAmount(scene, *controller)) return 1;
     if (!WriteGameScene(scene)) return 1;
     std::cout << "androidURL: " << links.androidURL << "\niOSURL: " << links.iOSURL << "\n";
     return 0;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -72,10 +73,12 @@ class ValidateStoreLinksCommandTest : public ::testing::Test {
   void Write(const std::string& name, const nlohmann::ordered_json& json) {
     std::ofstream(_assets / "data" / name) << json.dump(2);
   }
-  // A "Game" scene whose game controller has these fields.
-  void WriteGame(const nlohmann::ordered_json& controller) {
-    const nlohmann::ordered_json scene = {
+  // A "Game" scene whose game controller has these fields, and those other objects.
+  void WriteGame(const nlohmann::ordered_json& controller,
+                 const nlohmann::ordered_json& others = nlohmann::ordered_json::array()) {
+    nlohmann::ordered_json scene = {
         {"children", {{{"name", "Game Controller"}, {"components", nlohmann::ordered_json::array({controller})}}}}};
+    for (const auto& other : others) scene["children"].push_back(other);
     std::ofstream(_assets / "scenes" / "Game.json") << scene.dump(2);
   }
   nlohmann::ordered_json ReadGame() {
@@ -97,6 +100,57 @@ TEST_F(ValidateStoreLinksCommandTest, TestingBeforeValidatingFailsThenValidating
   EXPECT_EQ(std::next(game.begin()).key(), "_currencyName") << "the other values keep their place";
   EXPECT_EQ(app::RunValidateStoreLinks(true, true), 0);
   EXPECT_EQ(engine::Clipboard::GetText(), "https://apps.example/ca/app/id0?mt=8");
+}
+
+// The reward setting reaches the rewarded ad's amount, which the free-coins question names.
+TEST_F(ValidateStoreLinksCommandTest, TheRewardSettingBecomesTheRewardedAdsAmount) {
+  const nlohmann::ordered_json ads = {{"name", "Ad Controller"}, {"components", {{{"type", "AdController"}}}}};
+  const nlohmann::ordered_json assets = {{"name", "Asset Controller"}, {"components", {{{"type", "AssetController"}}}}};
+  Write("shop.json", {{"ShopItemDictionary",
+                       {{"ShopItem1", {{"Title", "A"}, {"Sprite", ""}, {"Price", 0}}},
+                        {"ShopItem2", {{"Title", "B"}, {"Sprite", ""}, {"Price", 60}}},
+                        {"ShopItem3", {{"Title", "C"}, {"Sprite", ""}, {"Price", 90}}}}}});
+  struct Case {
+    const char* what;
+    nlohmann::ordered_json controller;
+    nlohmann::ordered_json others;
+    std::optional<int> amount;  // the ad controller's, when the scene has one
+  };
+  const Case cases[] = {
+      {"a set amount",
+       {{"type", "GameController"},
+        {"_currencyRewardVideoAdRewardAmountType", "SetToAmount"},
+        {"_currencyRewardVideoAdRewardAmount", 40}},
+       {ads, assets},
+       40},
+      {"the default: the second item's price", {{"type", "GameController"}}, {ads, assets}, 60},
+      {"a chosen item's price",
+       {{"type", "GameController"}, {"_currencyRewardVideoAdShopItemType", 2}},
+       {ads, assets},
+       90},
+      {"an item the shop lacks keeps the amount",
+       {{"type", "GameController"}, {"_currencyRewardVideoAdShopItemType", 7}},
+       {ads, assets},
+       std::nullopt},
+      {"no catalogue without the asset controller",
+       {{"type", "GameController"}},
+       nlohmann::ordered_json::array({ads}),
+       std::nullopt},
+  };
+  for (const Case& test : cases) {
+    WriteGame(test.controller, test.others);
+    EXPECT_EQ(app::RunValidateStoreLinks(false, false), 0) << test.what;
+    const auto scene = nlohmann::ordered_json::parse(std::ifstream(_assets / "scenes" / "Game.json"));
+    const auto& adController = scene["children"][1]["components"][0];
+    if (test.amount)
+      EXPECT_EQ(adController["_admobRewardBasedVideoRewardAmount"], *test.amount) << test.what;
+    else
+      EXPECT_FALSE(adController.contains("_admobRewardBasedVideoRewardAmount")) << test.what;
+  }
+
+  WriteGame({{"type", "GameController"}, {"_currencyRewardVideoAdRewardAmountType", "Lots"}},
+            nlohmann::ordered_json::array({ads}));
+  EXPECT_EQ(app::RunValidateStoreLinks(false, false), 1) << "an unknown setting is named, and nothing written";
 }
 
 TEST_F(ValidateStoreLinksCommandTest, AMissingStoreFileIsReportedAndChangesNothing) {
