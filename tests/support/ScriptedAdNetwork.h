@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,12 +43,19 @@ class ScriptedAdNetwork final : public engine::AdNetwork {
 
   class Banner final : public engine::BannerAd {
    public:
-    void Load() override { ++loads; }
+    explicit Banner(std::function<void()> onLoad) : _onLoad(std::move(onLoad)) {}
+    void Load() override {
+      ++loads;
+      _onLoad();
+    }
     void Show() override { shown = true; }
     void Hide() override { shown = false; }
     bool Shown() const override { return shown; }
     int loads = 0;
     bool shown = false;
+
+   private:
+    std::function<void()> _onLoad;
   };
 
   struct Request {
@@ -67,9 +75,11 @@ class ScriptedAdNetwork final : public engine::AdNetwork {
   }
   void SetRequestConfiguration(const RequestConfiguration& configuration) override { _configuration = configuration; }
   std::shared_ptr<engine::BannerAd> CreateBanner(std::string_view adUnitId, BannerPosition position) override {
-    _banner = std::make_shared<Banner>();
+    // The banner's request is made as it loads, with the configuration in force then.
+    _banner = std::make_shared<Banner>([this, id = std::string(adUnitId)] {
+      _requests.push_back({Format::Banner, id, _configuration});
+    });
     _bannerPosition = position;
-    _requests.push_back({Format::Banner, std::string(adUnitId), _configuration});
     return _banner;
   }
   void LoadInterstitial(std::string_view adUnitId, LoadDone done) override {

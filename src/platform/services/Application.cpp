@@ -147,6 +147,7 @@ std::string Application::DataPath() {
 std::string_view Application::Version() { return HF_VERSION; }
 
 Application::RuntimePlatform Application::Platform() {
+  if (_platformOverride) return *_platformOverride;
 #if defined(__ANDROID__)
   return RuntimePlatform::Android;
 #elif defined(__APPLE__) && TARGET_OS_IPHONE

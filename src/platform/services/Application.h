@@ -43,6 +43,9 @@ class Application {
   static std::string_view ProductName() { return ProductNameStore(); }
   static void SetProductName(std::string name) { ProductNameStore() = std::move(name); }
   static RuntimePlatform Platform();
+  // Fixes the platform the game is told it runs on (tests of a phone's ways); nullopt
+  // gives the build's own again.
+  static void SetPlatformOverride(std::optional<RuntimePlatform> platform) { _platformOverride = platform; }
   static std::string_view PlatformName(RuntimePlatform platform);
   static bool IsMobilePlatform() {
     return Platform() == RuntimePlatform::Android || Platform() == RuntimePlatform::IPhonePlayer;
@@ -67,13 +70,14 @@ class Application {
   static bool QuitRequested() { return _quitRequested; }
   static void ClearQuitRequest() { _quitRequested = false; }
   // What one run leaves behind (a quit request, opened addresses, vibrations, a
-  // reachability override) goes; the data folder and the headless switch, which the
+  // reachability or platform override) goes; the data folder and the headless switch, which the
   // program sets before its engine, stay.
   static void ResetRunState() {
     _openedURLs.clear();
     _quitRequested = false;
     _vibrationCount = 0;
     _reachabilityOverride.reset();
+    _platformOverride.reset();
   }
 
   // Whether the device has a network it could reach the internet through, as the
@@ -114,6 +118,7 @@ class Application {
   static inline bool _quitRequested = false;
   static inline int _vibrationCount = 0;
   static inline std::optional<NetworkReachability> _reachabilityOverride;
+  static inline std::optional<RuntimePlatform> _platformOverride;
   static inline std::optional<bool> _headless;
   static inline std::unique_ptr<SystemServices> _services;
 };
