@@ -58,7 +58,6 @@ bool GameApp::SetUp() {
   AppSettings::Apply();
   PlatformBackends::Install(_options.headless);
   AdNetworkChoice::Install(_options.ads, _options.buildType);
-  if (_options.network) engine::Application::SetInternetReachabilityOverride(_options.network);
   engine::Application::InstallUnhandledExceptionHook();
   if (!_options.replayFile.empty() && !LoadReplay()) return false;
   if (!_options.dataDir.empty()) engine::Application::SetPersistentDataPath(_options.dataDir);
@@ -74,6 +73,8 @@ bool GameApp::SetUp() {
   }
 
   _engine = std::make_unique<engine::Engine>();
+  // After the engine, which starts a run without the last one's answers.
+  if (_options.network) engine::Application::SetInternetReachabilityOverride(_options.network);
   if (_options.seed) engine::Random::InitState(*_options.seed);
   if (!OpenScreen()) return false;
   RegisterScenes(_engine->Scenes(), _options.buildType, _options.debugOverlay);

@@ -1,11 +1,13 @@
 #include "app/SnapshotGameState.h"
 
 #include "game/ads/AdController.h"
+#include "game/audio/AudioController.h"
 #include "game/input/InputController.h"
 #include "game/save/SaveGameController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UITutorial.h"
 #include "game/world/WorldController.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/EnumNames.h"
@@ -19,6 +21,8 @@ namespace app {
 using Json = nlohmann::ordered_json;
 
 namespace {
+
+constexpr float kSilentDecibels = -79.9f;
 
 Json VectorJson(const engine::Vector3& v) { return Json::array({v.x, v.y, v.z}); }
 Json ColorJson(const engine::Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
@@ -90,6 +94,16 @@ Json TestAdOnScreen(const engine::AdNetwork& network) {
   return screen->ShowingRewarded() ? "Rewarded" : "Interstitial";
 }
 
+// Both channels at the silence an ad plays in.
+bool AudioSilenced() {
+  const auto* audio = game::AudioController::Instance();
+  float music = 0, effects = 0;
+  if (!audio || !audio->AudioMixer()) return false;
+  audio->AudioMixer()->GetFloat(game::AudioController::BackgroundMusicVolumeParameter, music);
+  audio->AudioMixer()->GetFloat(game::AudioController::SoundEffectsVolumeParameter, effects);
+  return music <= kSilentDecibels && effects <= kSilentDecibels;
+}
+
 void AddAds(Json& out) {
   const auto* ads = game::AdController::Instance();
   if (!ads) {
@@ -114,7 +128,8 @@ void AddAds(Json& out) {
                 {"rewardedShows", counts.rewardedShows},
                 {"rewardsGranted", counts.rewardsGranted},
                 {"rewardAmount", ads->AdmobRewardBasedVideoRewardAmount()},
-                {"testAdOnScreen", TestAdOnScreen(ads->Network())}};
+                {"testAdOnScreen", TestAdOnScreen(ads->Network())},
+                {"audioSilenced", AudioSilenced()}};
 }
 
 }  // namespace
