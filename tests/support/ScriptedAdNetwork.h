@@ -23,7 +23,7 @@ class ScriptedAdNetwork final : public engine::AdNetwork {
 
   class Ad final : public engine::FullScreenAd {
    public:
-    explicit Ad(std::shared_ptr<engine::AdEventQueue> events) : FullScreenAd(std::move(events)) {}
+    explicit Ad(const std::shared_ptr<engine::AdEventQueue>& events) : FullScreenAd(events) {}
     bool CanShow() const override { return _canShow; }
     void SetCanShow(bool canShow) { _canShow = canShow; }
     int Shows() const { return _shows; }

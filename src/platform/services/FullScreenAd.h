@@ -23,7 +23,7 @@ class FullScreenAd {
   using FailedToShow = std::function<void(const std::string& error)>;
   using RewardEarned = std::function<void(const Reward& reward)>;
 
-  explicit FullScreenAd(std::shared_ptr<AdEventQueue> events) : _events(std::move(events)) {}
+  explicit FullScreenAd(const std::shared_ptr<AdEventQueue>& events) : _events(events) {}
   virtual ~FullScreenAd() = default;
   FullScreenAd(const FullScreenAd&) = delete;
   FullScreenAd& operator=(const FullScreenAd&) = delete;
@@ -42,26 +42,31 @@ class FullScreenAd {
   virtual void Present() = 0;
 
   // The backend's reports. Each handler is taken as it stands now, so an event still
-  // reaches the game after the ad itself has been let go.
+  // reaches the game after the ad itself has been let go; once the network and its
+  // queue are gone, nobody is left to hear it.
   void RaiseClosed() {
-    _events->Post([handler = _onClosed] {
+    Post([handler = _onClosed] {
       if (handler) handler();
     });
   }
   void RaiseFailedToShow(std::string error) {
-    _events->Post([handler = _onFailedToShow, error = std::move(error)] {
+    Post([handler = _onFailedToShow, error = std::move(error)] {
       if (handler) handler(error);
     });
   }
   void RaiseRewardEarned(Reward reward) {
-    _events->Post([handler = _onReward, reward = std::move(reward)] {
+    Post([handler = _onReward, reward = std::move(reward)] {
       if (handler) handler(reward);
     });
   }
-  AdEventQueue& Events() const { return *_events; }
 
  private:
-  std::shared_ptr<AdEventQueue> _events;
+  void Post(AdEventQueue::Event event) const {
+    if (const std::shared_ptr<AdEventQueue> events = _events.lock()) events->Post(std::move(event));
+  }
+
+  // Not owned: a queue waiting to deliver a loaded ad must not be kept alive by that ad.
+  std::weak_ptr<AdEventQueue> _events;
   Closed _onClosed;
   FailedToShow _onFailedToShow;
   RewardEarned _onReward;

@@ -16,8 +16,8 @@ class TestFullScreenAd final : public FullScreenAd, public std::enable_shared_fr
  public:
   enum class Kind { Interstitial, Rewarded };
 
-  TestFullScreenAd(std::shared_ptr<AdEventQueue> events, Kind kind, Ref<TestAdScreen> screen)
-      : FullScreenAd(std::move(events)), _kind(kind), _screen(std::move(screen)) {}
+  TestFullScreenAd(const std::shared_ptr<AdEventQueue>& events, Kind kind, Ref<TestAdScreen> screen)
+      : FullScreenAd(events), _kind(kind), _screen(std::move(screen)) {}
 
   Kind GetKind() const { return _kind; }
   bool CanShow() const override;
