@@ -20,8 +20,7 @@ TEST(AppSettingsTest, TheGamesNameAndPortraitScreenReachThePlatformFromTheAppsSe
   EXPECT_EQ(Screen::Width(), AppSettings::kPortraitWidth) << "a run without a picture reads as the portrait screen";
   EXPECT_EQ(Screen::Height(), AppSettings::kPortraitHeight);
 
-  engine::Camera camera;
-  EXPECT_FLOAT_EQ(camera.FixedAspect(), 450.0f / 800.0f) << "cameras keep the portrait shape with bars around it";
+  EXPECT_EQ(engine::Camera().PixelRect(), engine::Rect(0, 0, 450, 800)) << "cameras fill the portrait screen";
 
   engine::RenderDevice::Settings settings;
   settings.mode = engine::RenderDevice::Settings::Mode::Offscreen;
@@ -32,7 +31,7 @@ TEST(AppSettingsTest, TheGamesNameAndPortraitScreenReachThePlatformFromTheAppsSe
 
   // Another game on the same platform lays out for another screen.
   Screen::SetLayoutSize(800, 600);
-  EXPECT_FLOAT_EQ(engine::Camera().FixedAspect(), 800.0f / 600.0f);
+  EXPECT_EQ(engine::Camera().PixelRect(), engine::Rect(0, 0, 800, 600));
   EXPECT_EQ(Screen::Width(), 800);
   AppSettings::Apply();
 }

@@ -13,7 +13,8 @@ void Camera::DeclareFields(Fields<Camera>& fields) {
   HF_FIELD(_nearClipPlane);
   HF_FIELD(_farClipPlane);
   HF_FIELD(_backgroundColor);
-  HF_FIELD(_fixedAspect).Min(0);
+  HF_FIELD(_narrowestWidth).Min(0);
+  HF_FIELD(_widestAspect).Min(0);
 }
 
 Camera* Camera::Main() {
@@ -36,15 +37,14 @@ void Camera::OnDisable() { Forget(); }
 void Camera::Forget() { std::erase(_enabledCameras, this); }
 
 Rect Camera::PixelRect() const {
-  const float screenWidth = static_cast<float>(Screen::Width());
-  const float screenHeight = static_cast<float>(Screen::Height());
-  if (_fixedAspect <= 0) return {0, 0, screenWidth, screenHeight};
-  if (screenWidth / screenHeight > _fixedAspect) {
-    const float width = screenHeight * _fixedAspect;  // bars left and right
-    return {(screenWidth - width) * 0.5f, 0, width, screenHeight};
-  }
-  const float height = screenWidth / _fixedAspect;  // bars above and below
-  return {0, (screenHeight - height) * 0.5f, screenWidth, height};
+  return {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
+
+Rect Camera::PlayRect() const {
+  const Rect screen = PixelRect();
+  if (_widestAspect <= 0 || screen.width <= screen.height * _widestAspect) return screen;
+  const float width = screen.height * _widestAspect;
+  return {(screen.width - width) * 0.5f, 0, width, screen.height};
 }
 
 float Camera::Aspect() const {
@@ -52,12 +52,27 @@ float Camera::Aspect() const {
   return rect.height > 0 ? rect.width / rect.height : 1.0f;
 }
 
-float Camera::PixelsPerUnit() const { return PixelRect().height / (2.0f * _orthographicSize); }
+float Camera::ShownHalfHeight() const {
+  const Rect play = PlayRect();
+  const float playAspect = play.height > 0 ? play.width / play.height : 1.0f;
+  // Too narrow a play area would cut the garden's sides: keep its width, grow its height.
+  const float halfHeightForWidth = _narrowestWidth * 0.5f / playAspect;
+  return std::max(_orthographicSize, halfHeightForWidth);
+}
+
+float Camera::PixelsPerUnit() const { return PixelRect().height / (2.0f * ShownHalfHeight()); }
 
 Rect Camera::WorldRect() const {
   const Vector3 centre = GetTransform()->Position();
-  const float halfHeight = _orthographicSize, halfWidth = _orthographicSize * Aspect();
+  const float halfHeight = ShownHalfHeight(), halfWidth = halfHeight * Aspect();
   return {centre.x - halfWidth, centre.y - halfHeight, 2 * halfWidth, 2 * halfHeight};
+}
+
+Rect Camera::PlayWorldRect() const {
+  const Rect play = PlayRect();
+  const Vector3 bottomLeft = ScreenToWorldPoint({play.x, play.y, 0});
+  const Vector3 topRight = ScreenToWorldPoint({play.XMax(), play.YMax(), 0});
+  return {bottomLeft.x, bottomLeft.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y};
 }
 
 Affine2D Camera::WorldToPictureMatrix() const {

@@ -13,11 +13,17 @@
 namespace engine {
 
 // An orthographic camera looking along +z from its object's position (its rotation is
-// not used: the garden never tilts). It shows OrthographicSize world units above and
-// below its centre. To keep the world's proportions whatever the window's shape, it
-// draws into the largest centred rectangle of its aspect (by default the shape of the
-// screen the game is laid out for, Screen::LayoutAspect) and leaves bars around it; with
-// an aspect of 0 it fills the whole screen instead.
+// not used: the garden never tilts). It always fills the whole screen, whatever its
+// shape: it shows OrthographicSize world units above and below its centre and as much
+// sideways as the screen's shape gives. Two designer limits keep a garden playable on
+// every shape:
+//   NarrowestWidth  on a screen so tall that fewer world units than this would show
+//                   across, the camera keeps this width and shows more above and below;
+//   WidestAspect    the play area (PlayRect: where the interface sits and the game is
+//                   played) is never wider than this over its height; on a wider screen
+//                   it is the centred part of that shape, and the world goes on being
+//                   drawn to the screen's edges around it.
+// Either at 0 sets no limit.
 //
 // Coordinate spaces:
 //   screen    pixels from the bottom-left corner of the screen, y upwards (Screen)
@@ -44,17 +50,26 @@ class Camera : public Cloneable<Camera, Behaviour> {
   void SetFarClipPlane(float distance) { _farClipPlane = distance; }
   const Color& BackgroundColor() const { return _backgroundColor; }
   void SetBackgroundColor(const Color& color) { _backgroundColor = color; }
-  float FixedAspect() const { return _fixedAspect; }
-  void SetFixedAspect(float widthOverHeight) { _fixedAspect = widthOverHeight > 0 ? widthOverHeight : 0; }
+  float NarrowestWidth() const { return _narrowestWidth; }
+  void SetNarrowestWidth(float worldUnits) { _narrowestWidth = worldUnits > 0 ? worldUnits : 0; }
+  float WidestAspect() const { return _widestAspect; }
+  void SetWidestAspect(float widthOverHeight) { _widestAspect = widthOverHeight > 0 ? widthOverHeight : 0; }
 
-  // The rectangle the camera draws into, in screen pixels.
+  // The rectangle the camera draws into, in screen pixels: the whole screen.
   Rect PixelRect() const;
+  // The play area in screen pixels: the screen, or its centred part of WidestAspect.
+  Rect PlayRect() const;
   // Width over height of what the camera shows.
   float Aspect() const;
+  // World units shown above and below the centre: OrthographicSize, or more on a
+  // screen narrower than NarrowestWidth.
+  float ShownHalfHeight() const;
   // Screen pixels per world unit.
   float PixelsPerUnit() const;
   // The world rectangle the camera shows (at any depth).
   Rect WorldRect() const;
+  // The world rectangle of the play area.
+  Rect PlayWorldRect() const;
 
   // Maps world x, y to pixels of the drawn picture (origin top-left, y downwards), for
   // the renderer and everything it draws.
@@ -77,7 +92,8 @@ class Camera : public Cloneable<Camera, Behaviour> {
   float _nearClipPlane = 0.3f;
   float _farClipPlane = 1000.0f;
   Color _backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
-  float _fixedAspect = Screen::LayoutAspect();
+  float _narrowestWidth = 0.0f;
+  float _widestAspect = 0.0f;
 
   static inline std::vector<Camera*> _enabledCameras;
 };

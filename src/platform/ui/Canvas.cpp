@@ -92,7 +92,7 @@ Camera* Canvas::CameraForScreen() const {
 }
 
 Rect Canvas::ScreenArea() const {
-  if (const Camera* camera = CameraForScreen()) return camera->PixelRect();
+  if (const Camera* camera = CameraForScreen()) return camera->PlayRect();
   return {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
 

@@ -20,7 +20,7 @@ class RectTransform;
 // after the world, in hierarchy order (parents before children, siblings in order).
 // Canvases are drawn by sorting order, then in the order they were made.
 //
-// A screen-space canvas covers the screen (with a camera: the camera's rectangle) and
+// A screen-space canvas covers the screen (with a camera: the camera's play area) and
 // measures its children in canvas units; ScaleFactor() pixels make one unit. Its world
 // space is screen pixels from the bottom-left corner, so a child's world position is
 // where it is on the screen. A world-space canvas is placed in the garden like any

@@ -3,6 +3,7 @@
 #include "game/util/CameraExtension.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -14,13 +15,17 @@ using game::CameraExtension;
 
 class CameraExtensionTest : public testing_support::EngineFixture {
  protected:
+  void TearDown() override {
+    engine::Screen::Reset();
+    EngineFixture::TearDown();
+  }
   Camera* MakeCamera(const char* name, Vector3 position) {
     GameObject* object = GameObject::Create(name);
     object->SetTag("MainCamera");
     object->GetTransform()->SetPosition(position);
     auto* camera = object->AddComponent<Camera>();
     camera->SetOrthographicSize(8.0f);
-    camera->SetFixedAspect(0.5f);
+    engine::Screen::Set(400, 800, 160, 60);  // half as wide as tall
     camera->SetNearClipPlane(0.5f);
     return camera;
   }

@@ -60,25 +60,61 @@ TEST_F(CameraTest, ViewportPointsMapToTheWorldAndBack) {
   ExpectNear({0.5f, 0.5f, 10}, _camera->ScreenToViewportPoint({225, 400, 10}));
 }
 
-TEST_F(CameraTest, KeepsTheWorldsAspectOnAnyWindowShape) {
+TEST_F(CameraTest, FillsEveryScreenShapeAndKeepsTheGardenPlayable) {
+  // The garden is laid out for 5.625 by 10 units; the play area is at most 3:4.
+  _camera->SetNarrowestWidth(5.625f);
+  _camera->SetWidestAspect(0.75f);
   struct Case {
+    const char* shape;
     int width, height;
-    engine::Rect expectedPixels;
+    engine::Rect shownWorld;  // around the camera at (1, 2)
+    engine::Rect playPixels;
+    float playWorldWidth;
   };
-  for (const Case& c : {Case{900, 800, {225, 0, 450, 800}},   // wide: bars left and right
-                        Case{450, 1000, {0, 100, 450, 800}},  // tall: bars above and below
-                        Case{225, 400, {0, 0, 225, 400}}}) {  // same shape, smaller
+  const Case cases[] = {
+      {"the layout's own", 450, 800, {1 - 2.8125f, -3, 5.625f, 10}, {0, 0, 450, 800}, 5.625f},
+      {"a tall phone keeps the width, shows more sky and ground",
+       400,
+       1000,
+       {1 - 2.8125f, 2 - 7.03125f, 5.625f, 14.0625f},
+       {0, 0, 400, 1000},
+       5.625f},
+      {"a tablet shows more sideways", 600, 800, {1 - 3.75f, -3, 7.5f, 10}, {0, 0, 600, 800}, 7.5f},
+      {"a landscape window plays in its centre, the world to its edges",
+       1280,
+       720,
+       {1 - 8.8889f, -3, 17.7778f, 10},
+       {370, 0, 540, 720},
+       7.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
     Screen::Set(c.width, c.height, 160, 60);
-    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-    EXPECT_EQ(c.expectedPixels, _camera->PixelRect());
-    // The world shown stays the same: 5.625 by 10 units around the camera.
-    ExpectNear({1 - 2.8125f, -3, 0}, _camera->ScreenToWorldPoint({c.expectedPixels.x, c.expectedPixels.y, 10}));
-    const Vector3 inside{c.expectedPixels.x + 17, c.expectedPixels.y + 123, 10};
-    ExpectNear(inside, _camera->WorldToScreenPoint(_camera->ScreenToWorldPoint(inside)));
+    EXPECT_EQ(engine::Rect(0, 0, static_cast<float>(c.width), static_cast<float>(c.height)), _camera->PixelRect())
+        << "no bars";
+    EXPECT_EQ(c.playPixels, _camera->PlayRect());
+    const engine::Rect shown = _camera->WorldRect();
+    EXPECT_NEAR(c.shownWorld.x, shown.x, 1e-3f);
+    EXPECT_NEAR(c.shownWorld.y, shown.y, 1e-3f);
+    EXPECT_NEAR(c.shownWorld.width, shown.width, 1e-3f);
+    EXPECT_NEAR(c.shownWorld.height, shown.height, 1e-3f);
+    // The screen's corners are the shown world's corners, and the play area maps onto its own.
+    ExpectNear({shown.x, shown.y, 0}, _camera->ScreenToWorldPoint({0, 0, 10}));
+    ExpectNear({shown.XMax(), shown.YMax(), 0},
+               _camera->ScreenToWorldPoint({static_cast<float>(c.width), static_cast<float>(c.height), 10}));
+    const engine::Rect play = _camera->PlayWorldRect();
+    ExpectNear({play.x, play.y, 0}, _camera->ScreenToWorldPoint({c.playPixels.x, 0, 10}));
+    EXPECT_NEAR(c.playWorldWidth, play.width, 1e-3f);
+    EXPECT_NEAR(shown.height, play.height, 1e-3f);
   }
-  _camera->SetFixedAspect(0);
+}
+
+TEST_F(CameraTest, WithoutLimitsShowsItsSizeAndTheScreensShape) {
   Screen::Set(900, 800, 160, 60);
-  EXPECT_EQ(engine::Rect(0, 0, 900, 800), _camera->PixelRect());
+  EXPECT_EQ(engine::Rect(0, 0, 900, 800), _camera->PlayRect());
+  EXPECT_NEAR(10.0f * 900 / 800, _camera->WorldRect().width, 1e-4f);
+  Screen::Set(100, 800, 160, 60);
+  EXPECT_NEAR(10.0f, _camera->WorldRect().height, 1e-4f) << "no narrowest width: the sides are cut";
 }
 
 TEST_F(CameraTest, MainIsTheEnabledCameraTaggedMainCamera) {
