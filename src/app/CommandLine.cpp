@@ -63,6 +63,12 @@ std::string NetworkProblem(const std::string& text) {
   return "the network is reachable or unreachable, not \"" + text + "\"";
 }
 
+std::string WindowSizeProblem(const std::string& text) {
+  std::string problem;
+  RunOptions::ParseScreenSize(text, problem);
+  return problem;
+}
+
 std::string FramesProblem(const std::string& text) {
   std::istringstream in(text);
   int64_t frames = 0;
@@ -91,6 +97,10 @@ int RunCommandLine(int argc, char** argv) {
   auto* framesOption =
       cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::Validator(FramesProblem, "N"));
   auto* scriptOption = cli.add_option("--script", options.scriptFile, "Timed input events (JSON)");
+  std::string windowSize;
+  auto* windowSizeOption =
+      cli.add_option("--window-size", windowSize, "Screen size in pixels, WxH (default 450x800, or the last window's)")
+          ->check(CLI::Validator(WindowSizeProblem, "WxH"));
   cli.add_option("--dump", options.dumpFile, "Write a state snapshot as JSON when the run ends");
   cli.add_option("--screenshot", options.screenshotFile, "Render the last frame into a PNG");
   auto* sceneOption = cli.add_option("--scene", options.startScene, "Scene to start in (Loading, Game, Demo, Widgets)");
@@ -166,6 +176,10 @@ int RunCommandLine(int argc, char** argv) {
   if (*seedOption) options.seed = seed;
   if (*dtOption) options.fixedDt = fixedDt;
   if (*framesOption) options.frames = frames;
+  if (*windowSizeOption) {
+    std::string problem;
+    options.windowSize = RunOptions::ParseScreenSize(windowSize, problem);  // checked when parsed
+  }
   if (*buildTypeOption) {
     game::GameController::BuildType type{};
     engine::TryParseEnum(buildType, type);

@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "app/WindowSizeMemory.h"
 
 #include <SDL.h>
 
@@ -103,6 +104,9 @@ bool GameApp::OpenScreen() {
     settings.width = _replay->Head().screenWidth;
     settings.height = _replay->Head().screenHeight;
     settings.dpi = _replay->Head().screenDpi;
+  } else if (const std::optional<RunOptions::ScreenSize> size = ScreenSizeToOpen()) {
+    settings.width = size->width;
+    settings.height = size->height;
   }
   std::unique_ptr<engine::SdlRenderDevice> device = engine::SdlRenderDevice::Open(settings);
   if (!device) {
@@ -116,6 +120,19 @@ bool GameApp::OpenScreen() {
   // `validate-data` checks every file.
   _engine->Module<engine::Renderer>().SetDevice(std::move(device));
   return true;
+}
+
+std::optional<RunOptions::ScreenSize> GameApp::ScreenSizeToOpen() const {
+  if (_options.windowSize) return _options.windowSize;
+  // A window opens as the player left it; a headless picture always at its first size.
+  if (_options.headless) return std::nullopt;
+  return WindowSizeMemory::Load(engine::Application::PersistentDataPath());
+}
+
+void GameApp::KeepWindowSize() const {
+  const engine::RenderDevice* device = _engine->Module<engine::Renderer>().Device();
+  if (_options.headless || _replay || !device) return;
+  WindowSizeMemory::Save(engine::Application::PersistentDataPath(), {device->WindowWidth(), device->WindowHeight()});
 }
 
 bool GameApp::IsLastFrame() const { return _options.frames && engine::Time::FrameCount() + 1 >= *_options.frames; }
@@ -312,6 +329,7 @@ int GameApp::FinishRun() {
     if (!_recorder.Close(engine::Time::FrameCount(), _stopReason))
       _unwritten.push_back("the recording " + _options.recordFile);
   }
+  KeepWindowSize();
   auto& renderer = _engine->Module<engine::Renderer>();
   // A run that ended before its last frame (no frames at all, a quit, a signal) still
   // leaves the picture it was asked for: the game as it stands now.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ class GameApp {
   int RunFrames();
   bool SetUp();
   bool OpenScreen();
+  std::optional<RunOptions::ScreenSize> ScreenSizeToOpen() const;
+  void KeepWindowSize() const;
   bool IsLastFrame() const;
   void WaitForTargetFrameRate();
   void RunFrame(double frameTime);

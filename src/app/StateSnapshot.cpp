@@ -4,7 +4,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/LogStream.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/services/FileSystem.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
 
 namespace app {
 
@@ -18,6 +22,31 @@ std::string PathOf(const engine::Transform* t) {
   return path;
 }
 
+// The rectangle of the nearest mask above the object that clips it, if any.
+const engine::RectTransform* ClippingMask(const engine::GameObject& go) {
+  for (const engine::Transform* t = go.GetTransform()->Parent(); t; t = t->Parent())
+    if (const auto* mask = t->GetGameObject()->GetComponent<engine::RectMask2D>(); mask && mask->Enabled())
+      return dynamic_cast<const engine::RectTransform*>(t);
+  return nullptr;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+}
+
+// Where a rectangle shows, in the pixels of the screen as a player sees it (y down),
+// and whether any of it shows on the screen now (inside its mask, when it has one).
+void AddScreenRect(Json& entry, const engine::GameObject& go, const engine::RectTransform& rect) {
+  const engine::Rect screen = rect.ScreenRect();
+  const float screenHeight = static_cast<float>(engine::Screen::Height());
+  entry["screenRect"] = {screen.x, screenHeight - screen.YMax(), screen.width, screen.height};
+  const engine::Rect whole{0, 0, static_cast<float>(engine::Screen::Width()), screenHeight};
+  const engine::RectTransform* mask = ClippingMask(go);
+  if (mask) entry["masked"] = true;
+  entry["visible"] = go.ActiveInHierarchy() && rect.RootCanvas() != nullptr && screen.width > 0 && screen.height > 0 &&
+                     Overlap(screen, whole) && (!mask || Overlap(screen, mask->ScreenRect()));
+}
+
 void AddObject(Json& list, const engine::GameObject& go) {
   Json entry;
   entry["path"] = PathOf(go.GetTransform());
@@ -27,6 +56,7 @@ void AddObject(Json& list, const engine::GameObject& go) {
   // How big it shows: a broken hive or an acorn growing back is scaled down.
   const engine::Vector3 s = go.GetTransform()->LossyScale();
   entry["scale"] = {s.x, s.y, s.z};
+  if (const auto* rect = dynamic_cast<const engine::RectTransform*>(go.GetTransform())) AddScreenRect(entry, go, *rect);
   AddVisualState(entry, go);
   list.push_back(std::move(entry));
   for (const engine::Transform* child : go.GetTransform()->Children()) AddObject(list, *child->GetGameObject());
@@ -50,6 +80,12 @@ void StateSnapshot::AddEngineState(Json& out) {
   out["timeScale"] = engine::Time::TimeScale();
   out["activeScene"] = engine::Engine::Current().Scenes().ActiveScene().Name();
   out["timeSinceSceneLoad"] = engine::Time::TimeSinceLevelLoad();
+  out["screen"] = {engine::Screen::Width(), engine::Screen::Height()};
+  // What of the garden the screen shows, so world positions and screen rectangles meet.
+  if (const engine::Camera* camera = engine::Camera::Main()) {
+    const engine::Rect shown = camera->WorldRect();
+    out["cameraWorldRect"] = {shown.x, shown.y, shown.width, shown.height};
+  }
 }
 
 Json StateSnapshot::Build() {

@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -175,6 +177,18 @@ Vector2 RectTransform::ScreenCenter() const {
   const Vector3 world = TransformPoint(Vector3(GetRect().Center()));
   const Canvas* canvas = RootCanvas();
   return canvas ? canvas->WorldToScreenPoint(world) : Vector2(world);
+}
+
+engine::Rect RectTransform::ScreenRect() const {
+  const Canvas* canvas = RootCanvas();
+  Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  Vector2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+  for (const Vector3& corner : GetWorldCorners()) {
+    const Vector2 screen = canvas ? canvas->WorldToScreenPoint(corner) : Vector2(corner);
+    low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
+    high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 bool RectTransform::ScreenPointToLocalPoint(const Vector2& screenPoint, Vector2& localPoint) const {

@@ -72,6 +72,9 @@ class RectTransform final : public Cloneable<RectTransform, Transform> {
   // Screen pixels (bottom-left origin) of the rectangle's centre: where a finger taps
   // to press it.
   Vector2 ScreenCenter() const;
+  // The screen pixels (bottom-left origin) the rectangle covers as drawn: the bounds of
+  // its four corners.
+  engine::Rect ScreenRect() const;
   // Whether a screen point falls inside the rectangle (as drawn, with rotation and scale).
   bool ContainsScreenPoint(const Vector2& screenPoint) const;
   // A screen point (bottom-left origin, pixels) in this rectangle's local space.
