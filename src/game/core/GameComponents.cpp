@@ -39,12 +39,14 @@
 #include "game/ui/UIConfirm.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UICredits.h"
+#include "game/ui/UIFitInParent.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UIGameOver.h"
 #include "game/ui/UIInfo.h"
 #include "game/ui/UIMainMenu.h"
 #include "game/ui/UIOptions.h"
 #include "game/ui/UIPause.h"
+#include "game/ui/UIRaiseWhileShown.h"
 #include "game/ui/UIScrollRectSnapScroll.h"
 #include "game/ui/UIShop.h"
 #include "game/ui/UITutorial.h"
@@ -57,6 +59,7 @@
 #include "game/world/GameController.h"
 #include "game/world/Hive.h"
 #include "game/world/Honey.h"
+#include "game/world/KeepInView.h"
 #include "game/world/UIViewCoin.h"
 #include "game/world/UIViewScore.h"
 #include "game/world/WorldController.h"
@@ -72,6 +75,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<Bee>();
   registry.Register<Beekeeper>();
   registry.Register<BubbleHandler>();
+  registry.Register<KeepInView>();
   registry.Register<Coin>();
   registry.Register<DebugController>();
   registry.Register<DebugException>();
@@ -122,6 +126,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<UITextColorAnimator>();
   registry.Register<UITutorial>();
   registry.Register<UITutorialPageAnimator>();
+  registry.Register<UIFitInParent>();
+  registry.Register<UIRaiseWhileShown>();
   registry.Register<UIViewCoin>();
   registry.Register<UIViewScore>();
   registry.Register<WorldController>();

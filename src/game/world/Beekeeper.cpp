@@ -1,5 +1,6 @@
 #include "game/world/Beekeeper.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/debug/Debug.h"
@@ -7,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace game {
@@ -14,6 +16,8 @@ namespace game {
 void Beekeeper::DeclareFields(engine::Fields<Beekeeper>& fields) {
   HF_FIELD(_speed);
   HF_FIELD(_maxDistanceFromCenter).Min(0);
+  HF_FIELD(_stayOnScreen);
+  HF_FIELD(_screenEdgeMargin).Min(0);
   HF_FIELD(_basketSpriteRenderer);
   HF_FIELD(_basketSprites);
   HF_FIELD(_basketColors);
@@ -34,9 +38,21 @@ void Beekeeper::Update() {
   engine::Transform* transform = GetTransform();
   engine::Vector3 position = transform->Position() + _direction * (_speed * engine::Time::DeltaTime());
   // Past the right edge: back in from the left, on the same ground.
-  if (position.x > _maxDistanceFromCenter) position = {-_maxDistanceFromCenter, position.y, 0.0f};
+  const float limit = WalkLimit();
+  if (position.x > limit) position = {-limit, position.y, 0.0f};
   transform->SetPosition(position);
   if (_animator) _animator->SetBool("Walk", true);
+}
+
+float Beekeeper::WalkLimit() const {
+  const engine::Camera* camera = _stayOnScreen ? engine::Camera::Main() : nullptr;
+  if (!camera) return _maxDistanceFromCenter;
+  const engine::Rect play = camera->PlayWorldRect();
+  const float centre = play.Center().x;
+  const float halfWidth = std::max(0.0f, play.width * 0.5f - _screenEdgeMargin);
+  // The garden's centre is x = 0; a camera off it moves the nearer edge.
+  const float nearerEdge = std::min(centre + halfWidth, halfWidth - centre);
+  return std::clamp(nearerEdge, 0.0f, _maxDistanceFromCenter);
 }
 
 void Beekeeper::ChangeBasketSprite(int index) {

@@ -34,6 +34,16 @@ constexpr std::string_view HiveGoal =
 constexpr std::string_view HoneyGoal =
     "Put <color=green>{0}</color> <color=#FFC700>honey</color> drops into the <color=#FFA339>basket</color>";
 constexpr std::string_view AcornGoal = "Flick <color=green>{0}</color> <color=#FF8D8D>acorns</color>";
+// The same goals for the last one to do: "Hit 1 hive", not "Hit 1 hives".
+constexpr std::string_view OneHiveGoal =
+    "Hit <color=green>{0}</color> <color=#FFC700>hive</color> with the <color=#FFC700>bee</color>!";
+constexpr std::string_view OneHoneyGoal =
+    "Put <color=green>{0}</color> <color=#FFC700>honey</color> drop into the <color=#FFA339>basket</color>";
+constexpr std::string_view OneAcornGoal = "Flick <color=green>{0}</color> <color=#FF8D8D>acorn</color>";
+
+CountLabel GoalLabel(int toDo, std::string_view pattern, std::string_view oneLeftPattern) {
+  return CountLabel(toDo == 1 ? oneLeftPattern : pattern, toDo);
+}
 constexpr std::string_view CountdownLabel = "{0}";
 constexpr std::string_view GoalCompleted = "Completed!";
 constexpr std::string_view TimedStageCompleted = "Completed";
@@ -162,13 +172,13 @@ void WorldController::StepTimedTutorialStage(Stage stage, TutorialPages& tutoria
 void WorldController::ShowTutorialGoal(Stage stage) {
   switch (stage) {
     case Stage::TutorialControls:
-      SetTutorialLabel(stage, CountLabel(HiveGoal, HiveStrikesToMake - _hiveBreakCount).Text());
+      SetTutorialLabel(stage, GoalLabel(HiveStrikesToMake - _hiveBreakCount, HiveGoal, OneHiveGoal).Text());
       break;
     case Stage::TutorialTimer:
-      SetTutorialLabel(stage, CountLabel(HoneyGoal, HoneyDropsToCatch - _honeyCount).Text());
+      SetTutorialLabel(stage, GoalLabel(HoneyDropsToCatch - _honeyCount, HoneyGoal, OneHoneyGoal).Text());
       break;
     case Stage::TutorialAcorn:
-      SetTutorialLabel(stage, CountLabel(AcornGoal, AcornsToFlick - _acornFlickCount).Text());
+      SetTutorialLabel(stage, GoalLabel(AcornsToFlick - _acornFlickCount, AcornGoal, OneAcornGoal).Text());
       break;
     default:
       break;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Rect.h"
 #include "platform/core/Vector3.h"
 
 namespace world_test {
@@ -20,8 +21,30 @@ struct GardenView {
   std::vector<engine::Vector3> hives;   // whole ones, where they hang
   std::vector<engine::Vector3> acorns;  // grown ones, where they hang
   engine::Vector3 basket;
+  // Where a card of the screens covers the garden (world units): nothing under it can be
+  // seen or flicked.
+  std::vector<engine::Rect> covered;
+
+  bool Covered(const engine::Vector3& at) const {
+    for (const engine::Rect& card : covered)
+      if (card.Contains({at.x, at.y})) return true;
+    return false;
+  }
 
   static bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+  // A screen rectangle (pixels, y down) in the garden's world units.
+  static engine::Rect WorldRectOf(const nlohmann::ordered_json& snapshot, const nlohmann::ordered_json& screenRect) {
+    const auto& shown = snapshot["cameraWorldRect"];
+    const float screenWidth = snapshot["screen"][0].get<float>(), screenHeight = snapshot["screen"][1].get<float>();
+    const float unitsPerPixelX = shown[2].get<float>() / screenWidth,
+                unitsPerPixelY = shown[3].get<float>() / screenHeight;
+    const float left = shown[0].get<float>() + screenRect[0].get<float>() * unitsPerPixelX;
+    const float top = shown[1].get<float>() + shown[3].get<float>() - screenRect[1].get<float>() * unitsPerPixelY;
+    const float width = screenRect[2].get<float>() * unitsPerPixelX,
+                height = screenRect[3].get<float>() * unitsPerPixelY;
+    return {left, top - height, width, height};
+  }
 
   static GardenView Of(const nlohmann::ordered_json& snapshot) {
     GardenView view;
@@ -42,6 +65,8 @@ struct GardenView {
         view.acorns.push_back(at);
       } else if (path == "World/Beekeeper/Basket") {
         view.basket = at;
+      } else if (path.ends_with("/Tutorial Panel") && object.value("visible", false)) {
+        view.covered.push_back(WorldRectOf(snapshot, object["screenRect"]));
       }
     }
     return view;
@@ -80,12 +105,14 @@ class AimingPlayer {
   // What a player soon learns by watching.
   static constexpr float HoneyFallSpeed = 2.6f;
   static constexpr float BeekeeperSpeed = 0.9f;
+  // Past this x he comes back in from the left (the screen's edge, less half his width).
+  static constexpr float BeekeeperTurn = 2.11f;
 
   Gesture Decide(const GardenView& view) {
     Gesture best;
     float bestScore = 1e9f;
     for (const engine::Vector3& bee : view.bees) {
-      if (!OnScreen(bee) || NearABomb(bee, view)) continue;
+      if (!OnScreen(bee) || view.Covered(bee) || NearABomb(bee, view)) continue;
       for (const engine::Vector3& hive : view.hives) {
         const engine::Vector3 body = hive - engine::Vector3{0.0f, HiveBelowStalk, 0.0f};
         // A shot upwards past nothing in the way; honey then falls on the basket's path.
@@ -93,7 +120,7 @@ class AimingPlayer {
         // The beekeeper walks right at a steady pace: where will the basket be when the
         // honey has fallen?
         const float fall = (body.y - view.basket.y) / HoneyFallSpeed;
-        const float basketMiss = std::abs(body.x - (view.basket.x + BeekeeperSpeed * fall));
+        const float basketMiss = std::abs(body.x - BasketAfter(view.basket.x, fall));
         const float score = reach + 0.5f * basketMiss;
         if (score < bestScore) {
           bestScore = score;
@@ -105,6 +132,11 @@ class AimingPlayer {
   }
 
  private:
+  static float BasketAfter(float x, float seconds) {
+    const float span = 2 * BeekeeperTurn;
+    return std::fmod(x + BeekeeperTurn + BeekeeperSpeed * seconds, span) - BeekeeperTurn;
+  }
+
   static bool OnScreen(const engine::Vector3& at) { return std::abs(at.x) < 2.6f && at.y > -3.0f && at.y < 4.6f; }
   static bool NearABomb(const engine::Vector3& at, const GardenView& view) {
     for (const engine::Vector3& bomb : view.bombs)

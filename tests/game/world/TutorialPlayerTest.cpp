@@ -117,6 +117,30 @@ TEST_F(TutorialPlayerTest, ANewPlayerGoesThroughTheWholeTutorialByThemselvesAndT
   EXPECT_EQ(World().CurrentGameState(), State::GamePlaying) << "the real game follows";
 }
 
+// The honey stage asks for ten drops in the basket. Someone who aims, watching the
+// basket (the card has moved out of its way), gets them in about a minute of game time.
+TEST_F(TutorialPlayerTest, AnAimerCatchesTheTenHoneyDropsOfTheHoneyStageInAboutAMinute) {
+  OpenTutorial();
+  GoToPage(1);
+  AimingPlayer aimer;
+  int frames = 0;
+  while (World().HoneyCount() < 10 && frames < 120 * 60) {
+    const auto snapshot = app::StateSnapshot::Build();
+    const GardenView seen = GardenView::Of(snapshot);
+    const Gesture gesture = aimer.Decide(seen);
+    int used = 0;
+    if (gesture.flick) {
+      Make(gesture);
+      used = 3;
+    }
+    for (; used < FramesPerDecision; ++used) Step();
+    frames += used;
+  }
+  std::printf("honey stage: %d drops in %.1f s\n", World().HoneyCount(), frames / 60.0f);
+  EXPECT_EQ(World().HoneyCount(), 10);
+  EXPECT_LT(frames / 60.0f, 90.0f) << "seconds of game time for the honey stage";
+}
+
 // The shipped build from a fresh save, as a new player meets it: the age gate first,
 // answered through its widgets, then the menu's Play opens the tutorial pages over the
 // HUD, and the player gets through them on the screen alone.

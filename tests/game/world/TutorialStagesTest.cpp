@@ -78,7 +78,7 @@ TEST_F(TutorialStagesTest, TwoStrikesOnOneHiveCompleteStageZeroThoughTheHiveStan
   StrikeHive(hive);
   EXPECT_EQ(hive.CurrentHP(), 4);
   EXPECT_EQ(GoalLabel(0),
-            "Hit <color=green>1</color> <color=#FFC700>hives</color> with the <color=#FFC700>bee</color>!");
+            "Hit <color=green>1</color> <color=#FFC700>hive</color> with the <color=#FFC700>bee</color>!");
   EXPECT_FALSE(Tutorial().TutorialCheckpointIsComplete());
   StrikeHive(hive);
   EXPECT_EQ(hive.CurrentHP(), 3) << "not broken";
@@ -109,6 +109,10 @@ TEST_F(TutorialStagesTest, TenHoneyDropsInTheBasketCompleteStageOneEachAddingTim
       EXPECT_EQ(GoalLabel(1),
                 "Put <color=green>7</color> <color=#FFC700>honey</color> drops into the <color=#FFA339>basket</color>");
     }
+    if (caught == 9) {
+      EXPECT_EQ(GoalLabel(1),
+                "Put <color=green>1</color> <color=#FFC700>honey</color> drop into the <color=#FFA339>basket</color>");
+    }
   }
   EXPECT_EQ(GoalLabel(1), "Completed!");
   EXPECT_TRUE(Shown("Next Tutorial Page Button"));
@@ -127,7 +131,7 @@ TEST_F(TutorialStagesTest, TwoFlickedAcornsCompleteStageTwo) {
     ASSERT_TRUE(acorn->IsMoving());
     ++flicked;
     if (flicked == 1) {
-      EXPECT_EQ(GoalLabel(2), "Flick <color=green>1</color> <color=#FF8D8D>acorns</color>");
+      EXPECT_EQ(GoalLabel(2), "Flick <color=green>1</color> <color=#FF8D8D>acorn</color>");
     }
   }
   EXPECT_EQ(GoalLabel(2), "Completed!");
