@@ -49,6 +49,7 @@
 #include "game/ui/UIRaiseWhileShown.h"
 #include "game/ui/UIScrollRectSnapScroll.h"
 #include "game/ui/UIShop.h"
+#include "game/ui/UIStartCountdown.h"
 #include "game/ui/UITutorial.h"
 #include "game/ui/UITutorialPageAnimator.h"
 #include "game/world/Acorn.h"
@@ -128,6 +129,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<UITutorialPageAnimator>();
   registry.Register<UIFitInParent>();
   registry.Register<UIRaiseWhileShown>();
+  registry.Register<UIStartCountdown>();
   registry.Register<UIViewCoin>();
   registry.Register<UIViewScore>();
   registry.Register<WorldController>();

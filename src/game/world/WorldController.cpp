@@ -145,6 +145,9 @@ void WorldController::EnterState(GameStateType state) {
       SetPauseAllowed(false);
       if (GameController* game = GameController::Instance()) game->SetScore(0, 0.0f);
       ReturnEveryPooledThing();
+      // The garden is fresh while the countdown runs: the last game's cracked hives and
+      // drained timer would say the old game goes on. The countdown's end resets it again.
+      Reset();
       break;
     case GameState::GameStart:
       SetPauseAllowed(true);

@@ -40,7 +40,9 @@ TEST_F(WorldControllerTest, StartGameElsewhereRestartsTheCountdownZeroesTheScore
   EXPECT_EQ(_world->CurrentGameStartAnimationTime(), _settings.gameStartAnimationTime);
   EXPECT_EQ(Score(), 0);
   EXPECT_EQ(ActiveBeesAt(InitialX) + ActiveBeesAt(WaveX), 0) << "every bee back in its pool";
-  EXPECT_EQ(_hive->GetTransform()->LocalScale().x, 0.5f) << "hives wait for the countdown";
+  EXPECT_EQ(_hive->GetTransform()->LocalScale().x, 1.0f) << "the garden is fresh from the countdown's start";
+  EXPECT_EQ(_world->GameTimer(), _settings.totalGameTime) << "no half-drained timer over the countdown";
+  EXPECT_EQ(_timerImage->FillAmount(), 1.0f);
 
   Step(62);
   EXPECT_EQ(_world->CurrentGameState(), State::GamePlaying);
