@@ -52,6 +52,10 @@ void Hive::RemapReferences(const engine::ReferenceMap& map) {
 
 void Hive::Reset() {
   _currentMaxHP = engine::Random::Range(_minHP, _maxHP + 1);
+  ShowWhole();
+}
+
+void Hive::ShowWhole() {
   _currentHP = _currentMaxHP;
   if (_collider2D) _collider2D->SetEnabled(true);
   ShowSprite(_normalStateSprite);

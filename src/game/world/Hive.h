@@ -32,6 +32,9 @@ class Hive final : public engine::Cloneable<Hive, engine::Behaviour> {
 
   // Fresh hit points drawn from the designer's bounds, whole, full size, any regrowth ended.
   void Reset();
+  // Hangs whole again, as Reset, but keeps its hit points: the garden looks fresh while
+  // a game counts down to its start, which draws them anew.
+  void ShowWhole();
   // A flicked bee's strike.
   void Hit(int damage);
   void ShowTutorialInfo();

@@ -145,9 +145,9 @@ void WorldController::EnterState(GameStateType state) {
       SetPauseAllowed(false);
       if (GameController* game = GameController::Instance()) game->SetScore(0, 0.0f);
       ReturnEveryPooledThing();
-      // The garden is fresh while the countdown runs: the last game's cracked hives and
-      // drained timer would say the old game goes on. The countdown's end resets it again.
-      Reset();
+      // The garden looks fresh while the countdown runs: the last game's cracked hives and
+      // drained timer would say the old game goes on. The countdown's end resets it.
+      ShowFreshGarden();
       break;
     case GameState::GameStart:
       SetPauseAllowed(true);
@@ -246,6 +246,18 @@ void WorldController::StepPlaying(float dt) {
 }
 
 // ---- the garden ------------------------------------------------------------
+
+void WorldController::ShowFreshGarden() {
+  // The tutorial's honey page shows honey filling the timer, so the tutorial keeps it.
+  const GameScreens* screens = GameScreens::Current();
+  const TutorialPages* tutorial = screens ? screens->Tutorial() : nullptr;
+  if (!tutorial || !tutorial->TutorialInProgress()) ResetTimerAndScore();
+  for (const engine::Ref<Hive>& hive : _hives)
+    if (hive) hive->ShowWhole();
+  for (const engine::Ref<Acorn>& acorn : _acorns)
+    if (acorn) acorn->Reset();
+  DestroyActiveBees();
+}
 
 void WorldController::Reset() {
   _beeSpawnTimer = 0.0f;

@@ -141,6 +141,7 @@ class WorldController : public engine::Cloneable<WorldController, Controller<Wor
   void ReturnEveryPooledThing() const;
   bool GameScreenInFront() const;
   void Reset();
+  void ShowFreshGarden();
 
   // The timer and the score (WorldControllerTimer.cpp).
   void ResetTimerAndScore();

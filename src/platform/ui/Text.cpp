@@ -25,6 +25,8 @@ void Text::DeclareFields(Fields<Text>& fields) {
   HF_FIELD(_richText);
   HF_FIELD(_lineSpacing).Min(0);
   HF_FIELD(_overlay);
+  HF_FIELD(_outlineColor);
+  HF_FIELD(_outlineWidth).Min(0);
 }
 
 namespace {
@@ -44,7 +46,9 @@ Text::Text(const Text& other)
       _wordWrapping(other._wordWrapping),
       _richText(other._richText),
       _lineSpacing(other._lineSpacing),
-      _overlay(other._overlay) {}
+      _overlay(other._overlay),
+      _outlineColor(other._outlineColor),
+      _outlineWidth(other._outlineWidth) {}
 
 Text::~Text() = default;
 
@@ -61,6 +65,12 @@ void Text::SetAlignment(TextAnchor alignment) { Change(_alignment, alignment); }
 void Text::SetWordWrapping(bool wrap) { Change(_wordWrapping, wrap); }
 void Text::SetRichText(bool rich) { Change(_richText, rich); }
 void Text::SetLineSpacing(float spacing) { Change(_lineSpacing, spacing); }
+
+void Text::SetOutline(const Color& color, float width) {
+  _outlineColor = color;
+  Change(_outlineWidth, std::max(width, 0.0f));
+  ++_version;  // the colour alone changes the pixels too
+}
 
 const std::vector<RichTextRun>& Text::Runs() const {
   if (_runsVersion != _version) {
@@ -164,9 +174,11 @@ void Text::Paint(UiPainter& painter, const Affine2D& localToPicture) {
   const int pixelSize = FontLibrary::QuantizePixelSize(_fontSize * pixelsPerUnit);
   const float rasterScale = static_cast<float>(pixelSize) / _fontSize;
   const int maxWidth = _wordWrapping ? static_cast<int>(std::lround(local.width * rasterScale)) : 0;
-  const bool colorTags = HasColorTags();
-  const Color baked = colorTags ? Color{tint.r, tint.g, tint.b, 1.0f} : Color::White();
-  const Color quadTint = colorTags ? Color{1, 1, 1, tint.a} : tint;
+  // Colours written into the pixels (tags, or an outline of its own colour) are drawn
+  // untinted; a plain label's white pixels take its colour as they are drawn.
+  const bool bakedColors = HasColorTags() || HasOutline();
+  const Color baked = bakedColors ? Color{tint.r, tint.g, tint.b, 1.0f} : Color::White();
+  const Color quadTint = bakedColors ? Color{1, 1, 1, tint.a} : tint;
 
   const RasterKey key{_version, pixelSize, maxWidth, baked};
   if (!(key == _rasterKey) || _textureDevice != &painter.Device()) {
@@ -181,9 +193,11 @@ void Text::Paint(UiPainter& painter, const Affine2D& localToPicture) {
 
   const float blockWidth = static_cast<float>(_pixelWidth) / drawnScale;
   const float blockHeight = static_cast<float>(_pixelHeight) / drawnScale;
+  // Aligned by the letters; the outline stands around them.
+  const float outline = static_cast<float>(_outlinePixels) / drawnScale;
   const float hf = HorizontalFraction(_alignment), vf = VerticalFraction(_alignment);
-  const float left = local.x + (local.width - blockWidth) * hf;
-  const float top = local.YMax() - (local.height - blockHeight) * (1.0f - vf);
+  const float left = local.x + (local.width - (blockWidth - 2 * outline)) * hf - outline;
+  const float top = local.YMax() - (local.height - (blockHeight - 2 * outline)) * (1.0f - vf) + outline;
   const Rect uv{0, 0, static_cast<float>(_pixelWidth) / static_cast<float>(_textureWidth),
                 static_cast<float>(_pixelHeight) / static_cast<float>(_textureHeight)};
   painter.DrawRect(_texture.get(), {left, top - blockHeight, blockWidth, blockHeight}, uv, quadTint, localToPicture);
@@ -211,9 +225,12 @@ void Text::Rasterise(FontLibrary& fonts, int pixelSize, float maxWidthPixels, co
   _rasterScale = scale;
   // One pixel more for the antialiased edge of the last glyph. What still does not fit
   // (a word of thousands of letters at one pixel) is cut off at the texture's edge.
+  _outlinePixels = HasOutline() ? std::max(1, static_cast<int>(std::lround(_outlineWidth * scale))) : 0;
   _pixelWidth =
-      _rasterLayout.Width() > 0 ? std::min(kMaxTextureSize, static_cast<int>(std::ceil(_rasterLayout.Width())) + 1) : 0;
-  _pixelHeight = std::min(kMaxTextureSize, static_cast<int>(std::ceil(_rasterLayout.Height())));
+      _rasterLayout.Width() > 0
+          ? std::min(kMaxTextureSize, static_cast<int>(std::ceil(_rasterLayout.Width())) + 1 + 2 * _outlinePixels)
+          : 0;
+  _pixelHeight = std::min(kMaxTextureSize, static_cast<int>(std::ceil(_rasterLayout.Height())) + 2 * _outlinePixels);
   _pixelsUploaded = false;
   if (_pixelWidth <= 0 || _pixelHeight <= 0) return;
   if (_pixelWidth > _textureWidth || _pixelHeight > _textureHeight) {
@@ -224,6 +241,44 @@ void Text::Rasterise(FontLibrary& fonts, int pixelSize, float maxWidthPixels, co
   }
   _pixels.assign(static_cast<size_t>(_textureWidth) * static_cast<size_t>(_textureHeight) * 4, 0);
   Composite(_rasterLayout, baked);
+  if (_outlinePixels > 0) AddOutline();
+}
+
+void Text::AddOutline() {
+  // Every pixel within the outline's reach of a letter gets the outline's colour, as
+  // strong as the strongest letter pixel there, under the letters.
+  const int reach = _outlinePixels, width = _pixelWidth, height = _pixelHeight;
+  std::vector<std::uint8_t> letters(static_cast<size_t>(width) * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      letters[static_cast<size_t>(y * width + x)] = _pixels[(static_cast<size_t>(y) * _textureWidth + x) * 4 + 3];
+  const float r = _outlineColor.r, g = _outlineColor.g, b = _outlineColor.b;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      int strongest = 0;
+      for (int dy = -reach; dy <= reach && strongest < 255; ++dy) {
+        const int sy = y + dy;
+        if (sy < 0 || sy >= height) continue;
+        for (int dx = -reach; dx <= reach; ++dx) {
+          const int sx = x + dx;
+          if (sx < 0 || sx >= width || dx * dx + dy * dy > reach * reach + reach) continue;
+          strongest = std::max(strongest, static_cast<int>(letters[static_cast<size_t>(sy * width + sx)]));
+        }
+      }
+      if (strongest == 0) continue;
+      std::uint8_t* p = _pixels.data() + (static_cast<size_t>(y) * _textureWidth + x) * 4;
+      const float ta = static_cast<float>(p[3]) / 255.0f;
+      const float oa = static_cast<float>(strongest) / 255.0f * _outlineColor.a;
+      const float outA = ta + oa * (1.0f - ta);
+      if (outA <= 0.0f) continue;
+      auto mix = [&](std::uint8_t letter, float line) {
+        return ToByte((static_cast<float>(letter) / 255.0f * ta + line * oa * (1.0f - ta)) / outA);
+      };
+      p[0] = mix(p[0], r);
+      p[1] = mix(p[1], g);
+      p[2] = mix(p[2], b);
+      p[3] = ToByte(outA);
+    }
 }
 
 void Text::Composite(const TextLayout& layout, const Color& baked) {
@@ -234,8 +289,8 @@ void Text::Composite(const TextLayout& layout, const Color& baked) {
     const RichTextRun& run = runs[static_cast<size_t>(piece.run)];
     if (!font || piece.end <= piece.begin) continue;
     const TextLayout::Line& line = layout.Lines()[static_cast<size_t>(piece.line)];
-    const float left = (layout.Width() - line.width) * hf + piece.x;
-    const float top = line.top + line.ascent - static_cast<float>(font->Ascent());
+    const float left = (layout.Width() - line.width) * hf + piece.x + static_cast<float>(_outlinePixels);
+    const float top = line.top + line.ascent - static_cast<float>(font->Ascent()) + static_cast<float>(_outlinePixels);
     // Pieces past a cut-off edge are not rendered at all.
     if (left >= static_cast<float>(_pixelWidth) || line.top >= static_cast<float>(_pixelHeight)) continue;
     _pieceScratch.assign(run.text, piece.begin, piece.end - piece.begin);

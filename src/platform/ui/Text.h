@@ -31,6 +31,8 @@ class Texture;
 // or (for labels with colour tags) colour changes. An opacity change never rasterises,
 // and neither does a colour change of a label without colour tags.
 // An overlay label is drawn after everything else of the frame, on top of every canvas.
+// An outline (`_outlineWidth` canvas units of `_outlineColor` around every letter) keeps
+// coloured words readable on any background.
 class Text : public Cloneable<Text, Graphic>, public LayoutSource {
  public:
   HF_DESIGNER_FIELDS(Text);
@@ -59,6 +61,10 @@ class Text : public Cloneable<Text, Graphic>, public LayoutSource {
   void SetLineSpacing(float spacing);
   bool IsOverlay() const { return _overlay; }
   void SetOverlay(bool overlay) { _overlay = overlay; }
+  const Color& OutlineColor() const { return _outlineColor; }
+  float OutlineWidth() const { return _outlineWidth; }
+  void SetOutline(const Color& color, float width);
+  bool HasOutline() const { return _outlineWidth > 0 && _outlineColor.a > 0; }
 
   // The text as parsed into runs of one style.
   const std::vector<RichTextRun>& Runs() const;
@@ -106,6 +112,7 @@ class Text : public Cloneable<Text, Graphic>, public LayoutSource {
   void Rasterise(FontLibrary& fonts, int pixelSize, float maxWidthPixels, const Color& baked);
   void Composite(const TextLayout& layout, const Color& baked);
   void UploadTexture(UiPainter& painter);
+  void AddOutline();
   float RasterLargest() const { return std::max(_rasterLayout.Width(), _rasterLayout.Height()); }
 
   std::string _text;
@@ -117,6 +124,8 @@ class Text : public Cloneable<Text, Graphic>, public LayoutSource {
   bool _richText = true;
   float _lineSpacing = 1.0f;
   bool _overlay = false;
+  Color _outlineColor{0, 0, 0, 0};
+  float _outlineWidth = 0.0f;
 
   std::uint64_t _version = 1;
   mutable std::uint64_t _runsVersion = 0;
@@ -137,7 +146,8 @@ class Text : public Cloneable<Text, Graphic>, public LayoutSource {
   std::vector<std::uint8_t> _pixels;
   static constexpr int kShrinkRounds = 6;
   float _rasterScale = 1.0f;                  // texture pixels per canvas unit
-  int _pixelWidth = 0, _pixelHeight = 0;      // the text's pixels
+  int _pixelWidth = 0, _pixelHeight = 0;      // the text's pixels, its outline's included
+  int _outlinePixels = 0;                     // the outline's width in them
   int _textureWidth = 0, _textureHeight = 0;  // the texture's (at least as large)
   bool _pixelsUploaded = false;
   bool _textureTooSmall = true;

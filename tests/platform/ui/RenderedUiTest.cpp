@@ -202,6 +202,46 @@ TEST_F(RenderedUiTest, ColouredTagsAndImagesReachThePicture) {
   SDL_FreeSurface(picture);
 }
 
+// A yellow word on white reads only with its outline: dark pixels stand around the
+// letters, in the label's own place (the outline grows outwards, the letters stay put),
+// and the same label without one has none.
+TEST_F(RenderedUiTest, AnOutlinedLabelHasItsOutlineAroundTheLettersInTheLettersPlace) {
+  MakePanel("Backdrop", {0, 0}, {450, 800})->GetGameObject()->GetComponent<engine::Image>()->SetColor(Color::White());
+  const Color yellow{1.0f, 0.84f, 0.0f, 1.0f}, dark{0.2f, 0.1f, 0.0f, 1.0f};
+  struct Case {
+    const char* name;
+    const char* text;
+    float outline;
+  };
+  int plainYellow = 0;
+  for (const Case& c : {Case{"plain", "WWW", 0.0f}, Case{"outlined", "WWW", 2.0f},
+                        Case{"outlined tags", "<color=#FFD700>WWW</color>", 2.0f}}) {
+    SCOPED_TRACE(c.name);
+    engine::Text* label = MakeLabel(c.name, {0, 100}, c.text);
+    label->SetColor(yellow);
+    label->SetFontSize(30);
+    label->SetBold(true);
+    label->SetWordWrapping(false);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetOutline(dark, c.outline);
+    SDL_Surface* picture = Capture(std::string("ui-outline-") + c.name);
+    const int yellowPixels = CountNear(picture, 75, 470, 375, 530, yellow);
+    const int darkPixels = CountNear(picture, 75, 470, 375, 530, dark);
+    EXPECT_GT(yellowPixels, 150);
+    if (c.outline > 0) {
+      EXPECT_GT(darkPixels, 150) << "the outline shows";
+      EXPECT_GT(yellowPixels, plainYellow / 2) << "the letters keep their colour inside it";
+    } else {
+      EXPECT_EQ(darkPixels, 0);
+      plainYellow = yellowPixels;
+    }
+    EXPECT_EQ(0, CountNear(picture, 0, 470, 60, 530, dark) + CountNear(picture, 390, 470, 450, 530, dark))
+        << "centred where the plain label is";
+    label->GetGameObject()->SetActive(false);
+    SDL_FreeSurface(picture);
+  }
+}
+
 TEST_F(RenderedUiTest, TheWidgetShowcaseDrawsWithItsListOpen) {
   // The showcase's own scene (scenes/Widgets.json), in place of the fixture's.
   app::RegisterScenes(Engine().Scenes());
