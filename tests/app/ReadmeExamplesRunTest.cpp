@@ -13,10 +13,10 @@ namespace {
 
 // The README's own examples, run as a newcomer runs them from the project folder: every
 // line of its code blocks that starts with "build/", in order, in a folder that holds a
-// fresh copy of the assets and the program at build/honeyflick. Runs in a window (the
+// fresh copy of the assets and the program at build/honeyflick (nothing of the source
+// tree is touched). Runs in a window (the
 // recording and its replay) are closed as a player closes them, with Ctrl+C after a few
-// seconds; every run plays in a data folder of the test's own, never the player's. The
-// FOLDER of the readme example is a folder the reader has.
+// seconds; every run plays in a data folder of the test's own, never the player's.
 class ReadmeExamplesRunTest : public app_test::HoneyflickRunTest {
  protected:
   struct Block {
@@ -52,9 +52,10 @@ class ReadmeExamplesRunTest : public app_test::HoneyflickRunTest {
   std::filesystem::path MakeProject() const {
     const std::filesystem::path project = _dir / "project";
     std::filesystem::create_directories(project / "build");
-    std::filesystem::create_directories(project / "FOLDER");
-    std::filesystem::copy(HF_SOURCE_ASSETS_DIR, project / "assets", std::filesystem::copy_options::recursive);
-    // Linked, not copied: the program finds its assets beside its own folder.
+    // The assets beside the program, which it takes before the source tree's: what the
+    // examples write (the store links, the credits page) stays in this copy.
+    std::filesystem::copy(HF_SOURCE_ASSETS_DIR, project / "build" / "assets", std::filesystem::copy_options::recursive);
+    // Linked, not copied: the program finds its assets beside its own file.
     std::filesystem::create_hard_link(HF_HONEYFLICK_EXE, project / "build" / "honeyflick");
     const std::filesystem::path bench = std::filesystem::path(HF_HONEYFLICK_EXE).parent_path() / "bench";
     if (std::filesystem::exists(bench)) std::filesystem::create_directory_symlink(bench, project / "build" / "bench");
@@ -108,7 +109,7 @@ TEST_F(ReadmeExamplesRunTest, EveryBuildCommandOfTheReadmeRunsAsWritten) {
   }
   // What the examples say they make.
   for (const char* made : {"state.json", "last.png", "f560.png", "state-560.json", "game.jsonl", "end.json", "end.png",
-                           "docs/credits.md", "FOLDER/README.md"})
+                           "build/docs/credits.md", "FOLDER/README.md"})
     EXPECT_TRUE(std::filesystem::exists(project / made)) << made;
   const auto read = [&](const char* name) {
     std::ifstream in(project / name);
