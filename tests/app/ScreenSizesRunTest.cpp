@@ -39,6 +39,9 @@ class ScreenSizesRunTest : public app_test::HoneyflickRunTest {
       const std::string path = object["path"].get<std::string>();
       if (path.rfind("UI Controller/UI Canvas/", 0) != 0 || !object.value("visible", false)) continue;
       if (object.value("masked", false)) continue;  // its mask's own rectangle is what shows
+      // The dimmed backdrop behind dialogs reaches past the play area on purpose: on a wide
+      // window it dims the garden to the window's edges.
+      if (path.ends_with("/UI Background")) continue;
       const auto& r = object["screenRect"];
       shown.push_back({path, r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()});
     }
