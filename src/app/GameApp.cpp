@@ -308,6 +308,7 @@ void GameApp::PlayScriptEvent(const ScriptEvent& event) {
     case ScriptEvent::Kind::Key:
     case ScriptEvent::Kind::Text:
     case ScriptEvent::Kind::CancelAll:
+    case ScriptEvent::Kind::Scroll:
       break;  // planned into the scripted input at start-up
     case ScriptEvent::Kind::Click:
       if (engine::EventSystem* events = engine::EventSystem::Current())

@@ -64,6 +64,14 @@ void RecordingWriter::OnInput(const engine::RawInputEvent& raw) {
       event.key = raw.key;
       event.keyState = raw.kind == Kind::KeyDown ? ScriptEvent::KeyState::Down : ScriptEvent::KeyState::Up;
       break;
+    case Kind::Scroll:
+      event.kind = ScriptEvent::Kind::Scroll;
+      event.x = raw.position.x;
+      event.y = raw.position.y;
+      event.screenSpace = true;
+      event.scrollX = raw.scroll.x;
+      event.scrollY = raw.scroll.y;
+      break;
   }
   Write(event);
 }

@@ -56,6 +56,9 @@ void PlanEvent(const ScriptEvent& e, engine::ScriptedInput& input) {
     case ScriptEvent::Kind::CancelAll:
       input.CancelAll(e.frame);
       break;
+    case ScriptEvent::Kind::Scroll:
+      input.Scroll(e.frame, at, {e.scrollX, e.scrollY}, space);
+      break;
     default:
       break;  // commands of the run, played by the app
   }

@@ -15,13 +15,14 @@ namespace app {
 //   {"frame":312,"key":"backspace","state":"down"} (held until its "up")
 //   {"frame":315,"text":"19"}                       (typed on the keyboard)
 //   {"frame":318,"cancel":"all"}                    (every finger and key let go: focus lost)
+//   {"frame":319,"scroll":-2,"x":225,"y":400,"space":"screen"}  (the wheel, 2 steps towards the player)
 //   {"frame":320,"click":"Play Button"}
 //   {"frame":330,"type":"1999","into":"Year Input Field"}
 //   {"frame":400,"dump":"state-400.json"}
 //   {"frame":400,"screenshot":"f400.png"}
 // Touch phases, key states and key names are written in lower case ("leftarrow").
 struct ScriptEvent {
-  enum class Kind { Touch, Key, Text, CancelAll, Click, Type, Dump, Screenshot };
+  enum class Kind { Touch, Key, Text, CancelAll, Click, Type, Dump, Screenshot, Scroll };
   enum class TouchPhase { Down, Move, Up, Cancel };
   HF_DESCRIBE_NESTED_ENUM(TouchPhase, Down, Move, Up, Cancel)
   enum class KeyState { Press, Down, Up };
@@ -38,6 +39,8 @@ struct ScriptEvent {
   float y = 0.0f;
   bool screenSpace = false;  // x, y in pixels (origin bottom-left) instead of world units
   int finger = 0;
+  float scrollX = 0.0f;  // the wheel's tilt, and its turn (away from the player is up)
+  float scrollY = 0.0f;
   engine::KeyCode key = engine::KeyCode::Escape;
   KeyState keyState = KeyState::Press;
   std::string text;  // key name, object name, typed text or output file
@@ -46,7 +49,8 @@ struct ScriptEvent {
   // Input the game reads through its input module, as opposed to commands of a test run
   // (click, type into, dump, screenshot).
   bool IsInput() const {
-    return kind == Kind::Touch || kind == Kind::Key || kind == Kind::Text || kind == Kind::CancelAll;
+    return kind == Kind::Touch || kind == Kind::Key || kind == Kind::Text || kind == Kind::CancelAll ||
+           kind == Kind::Scroll;
   }
 };
 

@@ -55,12 +55,10 @@ const Json* TextField(const Json& j, const char* key) {
   return at != j.end() && at->is_string() ? &*at : nullptr;
 }
 
-std::string ParseTouch(const Json& j, const Json& phase, ScriptEvent& e) {
-  e.kind = ScriptEvent::Kind::Touch;
-  if (!ParseWord(phase.get<std::string>(), e.touchPhase))
-    return "has \"touch\" " + phase.dump() + "; use " + WordList<ScriptEvent::TouchPhase>();
+// Where a touch or a turn of the wheel happens: "x", "y" and their "space".
+std::string ParsePlace(const Json& j, const char* what, ScriptEvent& e) {
   if (!j.contains("x") || !j["x"].is_number() || !j.contains("y") || !j["y"].is_number())
-    return "is a touch without numbers \"x\" and \"y\"";
+    return std::string("is a ") + what + " without numbers \"x\" and \"y\"";
   e.x = j["x"].get<float>();
   e.y = j["y"].get<float>();
   if (const Json* space = TextField(j, "space")) {
@@ -68,6 +66,28 @@ std::string ParseTouch(const Json& j, const Json& phase, ScriptEvent& e) {
     if (s != "screen" && s != "world") return "has \"space\" " + space->dump() + "; use \"screen\" or \"world\"";
     e.screenSpace = s == "screen";
   }
+  return {};
+}
+
+std::string ParseScroll(const Json& j, ScriptEvent& e) {
+  e.kind = ScriptEvent::Kind::Scroll;
+  const Json& steps = j["scroll"];
+  if (steps.is_number()) {
+    e.scrollY = steps.get<float>();
+  } else if (steps.is_array() && steps.size() == 2 && steps[0].is_number() && steps[1].is_number()) {
+    e.scrollX = steps[0].get<float>();
+    e.scrollY = steps[1].get<float>();
+  } else {
+    return "has \"scroll\" " + steps.dump() + "; use the steps turned (away from the player is up), or [tilt, steps]";
+  }
+  return ParsePlace(j, "scroll", e);
+}
+
+std::string ParseTouch(const Json& j, const Json& phase, ScriptEvent& e) {
+  e.kind = ScriptEvent::Kind::Touch;
+  if (!ParseWord(phase.get<std::string>(), e.touchPhase))
+    return "has \"touch\" " + phase.dump() + "; use " + WordList<ScriptEvent::TouchPhase>();
+  if (const std::string problem = ParsePlace(j, "touch", e); !problem.empty()) return problem;
   if (j.contains("finger")) {
     const Json& finger = j["finger"];
     if (!finger.is_number_integer() || finger.get<int64_t>() < 0 || finger.get<int64_t>() > ScriptEvent::kMaxFinger)
@@ -101,6 +121,7 @@ std::string ScriptEventJson::Parse(const Json& j, ScriptEvent& e) {
     return "needs a \"frame\" that is a whole number of at least 0";
   e.frame = j["frame"].get<int64_t>();
   if (const Json* touch = TextField(j, "touch")) return ParseTouch(j, *touch, e);
+  if (j.contains("scroll")) return ParseScroll(j, e);
   if (const Json* key = TextField(j, "key")) return ParseKey(j, *key, e);
   if (const Json* typed = TextField(j, "text")) {
     e.kind = ScriptEvent::Kind::Text;
@@ -135,7 +156,8 @@ std::string ScriptEventJson::Parse(const Json& j, ScriptEvent& e) {
     e.text = shot->get<std::string>();
     return {};
   }
-  return "has none of \"touch\", \"key\", \"text\", \"cancel\", \"click\", \"type\", \"dump\", \"screenshot\"";
+  return "has none of \"touch\", \"scroll\", \"key\", \"text\", \"cancel\", \"click\", \"type\", \"dump\", "
+         "\"screenshot\"";
 }
 
 nlohmann::ordered_json ScriptEventJson::ToJson(const ScriptEvent& e) {
@@ -171,6 +193,15 @@ nlohmann::ordered_json ScriptEventJson::ToJson(const ScriptEvent& e) {
       break;
     case ScriptEvent::Kind::Screenshot:
       j["screenshot"] = e.text;
+      break;
+    case ScriptEvent::Kind::Scroll:
+      if (e.scrollX != 0)
+        j["scroll"] = {e.scrollX, e.scrollY};
+      else
+        j["scroll"] = e.scrollY;
+      j["x"] = e.x;
+      j["y"] = e.y;
+      j["space"] = e.screenSpace ? "screen" : "world";
       break;
   }
   return j;

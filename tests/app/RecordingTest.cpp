@@ -158,6 +158,15 @@ TEST(RecordingTest, EveryKindOfEventReadsBackAsItWasWritten) {
   typed.text = "1999";
   typed.into = "Year Input Field";
   events.push_back(typed);
+  for (const float tilt : {0.0f, 1.0f}) {  // the wheel, turned and tilted
+    ScriptEvent wheel = event(ScriptEvent::Kind::Scroll);
+    wheel.x = 225.5f;
+    wheel.y = 330.25f;
+    wheel.screenSpace = true;
+    wheel.scrollX = tilt;
+    wheel.scrollY = -3;
+    events.push_back(wheel);
+  }
 
   for (const ScriptEvent& written : events) {
     const std::string line = app::ScriptEventJson::ToJson(written).dump();
@@ -174,6 +183,8 @@ TEST(RecordingTest, EveryKindOfEventReadsBackAsItWasWritten) {
     EXPECT_EQ(read.keyState, written.keyState) << line;
     EXPECT_EQ(read.text, written.text) << line;
     EXPECT_EQ(read.into, written.into) << line;
+    EXPECT_EQ(read.scrollX, written.scrollX) << line;
+    EXPECT_EQ(read.scrollY, written.scrollY) << line;
   }
 }
 

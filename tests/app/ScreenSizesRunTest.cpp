@@ -126,6 +126,28 @@ TEST_F(ScreenSizesRunTest, EveryScreenFitsEveryPhoneAndTheHudPanelsStayApart) {
   }
 }
 
+// A desktop player turns the wheel over the age gate's month list: it scrolls, and a
+// script (or a recording) can say so.
+TEST_F(ScreenSizesRunTest, TheMouseWheelScrollsTheAgeGatesMonthList) {
+  std::ofstream(Path("wheel.json")) << R"([{"frame": 300, "click": "Month Dropdown"},
+    {"frame": 360, "dump": ")" << Path("before.json")
+                                    << R"("},
+    {"frame": 361, "scroll": -3, "x": 225, "y": 330, "space": "screen"},
+    {"frame": 370, "dump": ")" << Path("after.json")
+                                    << R"("}])";
+  const app_test::RunResult run =
+      Run("--headless --seed 7 --frames 371 --data-dir " + Path("data") + " --script " + Path("wheel.json"));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto topOfJanuary = [](const Json& snapshot) {
+    for (const auto& object : snapshot["scene"])
+      if (object["path"].get<std::string>().ends_with("/Item 0: January")) return object["screenRect"][1].get<float>();
+    return -1.0f;
+  };
+  const float before = topOfJanuary(Read(Path("before.json"))), after = topOfJanuary(Read(Path("after.json")));
+  ASSERT_GT(before, 0.0f) << "the list is open";
+  EXPECT_LT(after, before - 30.0f) << "three steps towards the player bring the later months up";
+}
+
 TEST_F(ScreenSizesRunTest, AScreenSizeIsTwoWholeNumbersOfPixels) {
   for (const char* wrong : {"450", "450x", "x800", "450x800x2", "0x800", "450x99999", "wide", "450.5x800"}) {
     const app_test::RunResult run = Run(std::string("--headless --frames 1 --window-size ") + wrong);

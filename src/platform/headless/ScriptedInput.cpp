@@ -46,6 +46,10 @@ void ScriptedInput::TypeText(int64_t frame, std::string utf8) {
   Plan({frame, {}, std::move(utf8), Space::Screen});
 }
 
+void ScriptedInput::Scroll(int64_t frame, Vector2 position, Vector2 steps, Space space) {
+  Plan({frame, RawInputEvent::Scroll(position, steps), {}, space});
+}
+
 void ScriptedInput::PlanTouch(int64_t frame, Kind kind, Vector2 position, int finger, Space space) {
   Plan({frame, RawInputEvent::Pointer(kind, PointerIdOf(finger), position), {}, space});
 }

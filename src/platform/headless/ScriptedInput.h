@@ -38,6 +38,8 @@ class ScriptedInput {
   // Down in `frame`, up in the next one: a press of the key, such as the back key.
   void KeyPress(int64_t frame, KeyCode key);
   void TypeText(int64_t frame, std::string utf8);
+  // The mouse wheel turned by `steps` (y away from the player) with the pointer at `position`.
+  void Scroll(int64_t frame, Vector2 position, Vector2 steps, Space space = Space::Screen);
 
   // Hands every event planned for `frame` or earlier to the module, in the order they
   // were planned within a frame, and forgets them. A touch in world units with no main

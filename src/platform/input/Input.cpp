@@ -25,6 +25,9 @@ void Input::SetMultiTouchEnabled(bool enabled) { Module().SetMultiTouchEnabled(e
 
 std::optional<Touch> Input::Pointer() { return Module().Pointer(); }
 
+Vector2 Input::MouseScrollDelta() { return Module().ScrollDelta(); }
+Vector2 Input::MouseScrollPosition() { return Module().ScrollPosition(); }
+
 bool Input::PointerWentDown() {
   const std::optional<Touch> pointer = Pointer();
   return pointer && pointer->phase == TouchPhase::Began;

@@ -39,6 +39,10 @@ class Input {
   static bool GetKeyUp(KeyCode key);
   // Text typed this frame (UTF-8).
   static const std::string& InputString();
+  // The mouse wheel this frame: steps turned (y away from the player), and where the
+  // pointer stood, in screen pixels.
+  static Vector2 MouseScrollDelta();
+  static Vector2 MouseScrollPosition();
 
  private:
   static InputModule& Module();

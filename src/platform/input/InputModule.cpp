@@ -80,6 +80,7 @@ void InputModule::BeginFrame() {
     finger.touch.deltaPosition = Vector2::Zero();
   }
   for (KeyState& key : _keys) key.wentDown = key.wentUp = false;
+  _scrollDelta = Vector2::Zero();
 }
 
 void InputModule::ApplyQueue() {
@@ -107,6 +108,8 @@ bool InputModule::Conflicts(const RawInputEvent& event) const {
       return _keys[Index(event.key)].wentDown;
     case Kind::KeyUp:
       return _keys[Index(event.key)].wentUp;
+    case Kind::Scroll:
+      return false;  // turns of one frame add up
   }
   return false;
 }
@@ -149,6 +152,10 @@ void InputModule::Apply(const RawInputEvent& event) {
       key.held = false;
       break;
     }
+    case Kind::Scroll:
+      _scrollDelta += event.scroll;
+      _scrollPosition = event.position;
+      break;
   }
 }
 

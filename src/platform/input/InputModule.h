@@ -70,6 +70,10 @@ class InputModule final : public EngineModule, public FrameSystem {
   bool GameInputTaken() const { return _gameInputTaken; }
   bool TakenKeyDown(KeyCode key) const { return _keys[Index(key)].wentDown; }
   const std::string& InputString() const { return _inputString; }
+  // The mouse wheel's turn this frame (steps; y away from the player) and where the
+  // pointer stood as it turned.
+  Vector2 ScrollDelta() const { return _scrollDelta; }
+  Vector2 ScrollPosition() const { return _scrollPosition; }
 
   // Applies the queued events now; the engine does it at FrameStage::Input.
   void RunStage(FrameStage stage) override;
@@ -104,6 +108,8 @@ class InputModule final : public EngineModule, public FrameSystem {
   std::vector<Finger> _fingers;
   std::array<KeyState, EnumCount<KeyCode>()> _keys{};
   std::string _inputString;
+  Vector2 _scrollDelta;
+  Vector2 _scrollPosition;
   bool _multiTouchEnabled = true;
   bool _gameInputTaken = false;
   int _screenWidth = 0;

@@ -19,6 +19,7 @@ struct RawInputEvent {
     CancelAll,      // every finger is cancelled and every held key released
     KeyDown,
     KeyUp,
+    Scroll,  // the mouse wheel turned by `scroll` steps (y: away from the player) over `position`
   };
 
   // The pointer id the desktop backend gives the mouse; finger ids of touch devices
@@ -31,6 +32,7 @@ struct RawInputEvent {
   // Screen pixels, origin at the bottom-left corner.
   Vector2 position;
   KeyCode key = KeyCode::Escape;
+  Vector2 scroll;
 
   static RawInputEvent Pointer(Kind kind, int64_t pointerId, Vector2 position) {
     RawInputEvent e;
@@ -43,6 +45,13 @@ struct RawInputEvent {
     RawInputEvent e;
     e.kind = kind;
     e.key = key;
+    return e;
+  }
+  static RawInputEvent Scroll(Vector2 position, Vector2 steps) {
+    RawInputEvent e;
+    e.kind = Kind::Scroll;
+    e.position = position;
+    e.scroll = steps;
     return e;
   }
   static RawInputEvent Cancel() {

@@ -14,6 +14,7 @@
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiModule.h"
 
@@ -27,6 +28,7 @@ EventSystem* EventSystem::Current() {
 // ---- the engine's pointer -------------------------------------------------------
 
 void EventSystem::Process() {
+  ScrollUnderPointer();
   const std::optional<Touch> pointer = Input::Pointer();
   if (!pointer) {
     if (_realPointerDown) PointerUp(_data.position, true);
@@ -64,6 +66,19 @@ void EventSystem::Process() {
 }
 
 // ---- injected pointers ------------------------------------------------------------
+
+void EventSystem::ScrollUnderPointer() {
+  const Vector2 steps = Input::MouseScrollDelta();
+  if (steps == Vector2::Zero()) return;
+  // The list under the pointer takes the wheel: the nearest scroll view at or above what
+  // a tap there would reach.
+  GameObject* hit = Raycast(Input::MouseScrollPosition());
+  for (Transform* t = hit ? hit->GetTransform() : nullptr; t; t = t->Parent())
+    if (auto* scroll = t->GetGameObject()->GetComponent<ScrollRect>(); scroll && scroll->IsActiveAndEnabled()) {
+      scroll->OnScroll(steps);
+      return;
+    }
+}
 
 void EventSystem::InjectPointer(PointerPhase phase, const Vector2& screenPosition) {
   Canvas::ForceUpdateCanvases();

@@ -64,6 +64,7 @@ class EventSystem {
   void Forget(GameObject* object);
 
  private:
+  void ScrollUnderPointer();
   void PointerDown(const Vector2& position);
   void PointerMove(const Vector2& position);
   void PointerUp(const Vector2& position, bool cancelled);

@@ -40,6 +40,7 @@ void ScrollRect::DeclareFields(Fields<ScrollRect>& fields) {
   HF_FIELD(_elasticity).Min(0);
   HF_FIELD(_inertia);
   HF_FIELD(_decelerationRate).Range(0, 1);
+  HF_FIELD(_scrollSensitivity).Min(0);
 }
 
 RectTransform* ScrollRect::Viewport() const {
@@ -146,6 +147,19 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+
+void ScrollRect::OnScroll(const Vector2& steps) {
+  if (!IsActiveAndEnabled() || !_content || _dragging) return;
+  UpdateBounds();
+  Vector2 move;
+  if (_vertical) move.y = -steps.y;
+  if (_horizontal) move.x = -steps.x;
+  Vector2 position = _content->AnchoredPosition() + move * _scrollSensitivity;
+  // The wheel never pulls past the ends: the content stops at its bounds.
+  position += CalculateOffset(position - _content->AnchoredPosition());
+  _velocity = Vector2::Zero();
+  SetContentAnchoredPosition(position);
+}
 
 void ScrollRect::OnDisable() {
   _dragging = false;

@@ -61,6 +61,13 @@ class ScrollRect : public Cloneable<ScrollRect, Behaviour>,
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData& eventData) override;
+  // The mouse wheel turned over the view by `steps` (y away from the player, x a tilt
+  // to the right): the content moves `ScrollSensitivity()` canvas units a step, towards
+  // its start when turned away, kept inside its bounds. A list scrolls along the axes it
+  // scrolls on; the paged views (horizontal only) take only a tilt.
+  void OnScroll(const Vector2& steps);
+  float ScrollSensitivity() const { return _scrollSensitivity; }
+  void SetScrollSensitivity(float units) { _scrollSensitivity = units; }
   void LateUpdate() override;
   void OnDisable() override;
   void RemapReferences(const ReferenceMap& map) override;
@@ -79,6 +86,7 @@ class ScrollRect : public Cloneable<ScrollRect, Behaviour>,
   float _elasticity = 0.1f;
   bool _inertia = true;
   float _decelerationRate = 0.135f;
+  float _scrollSensitivity = 24.0f;
   Event<Vector2> _onValueChanged;
 
   Vector2 _velocity;

@@ -365,6 +365,48 @@ TEST_F(ScrollViewTest, AnElasticViewSpringsBackInsideItsBounds) {
   EXPECT_NEAR(-150.0f, _content->AnchoredPosition().x, 1.0f);
 }
 
+// The mouse wheel over a list moves it by the view's sensitivity a step, away from the
+// player showing what is above, and stops at the list's ends; turned elsewhere, or over
+// a paged view (horizontal only), it moves nothing.
+TEST_F(WidgetTest, TheMouseWheelScrollsTheListUnderThePointerAndStopsAtItsEnds) {
+  RectTransform* view = MakePanel("List View", {0, 0}, {200, 200});
+  RectTransform* content = MakeRect("Content", {0, 0}, {200, 600}, view);
+  content->SetPivot({0.5f, 1.0f});
+  content->SetAnchoredPosition({0, 100});  // its top at the view's top
+  for (int i = 0; i < 6; ++i) MakePanel("Row " + std::to_string(i), {0, 50.0f - 100.0f * i}, {200, 100}, content);
+  auto* scroll = view->GetGameObject()->AddComponent<engine::ScrollRect>();
+  scroll->SetContent(content);
+  scroll->SetHorizontal(false);
+  scroll->SetScrollSensitivity(30);
+  RectTransform* pager = MakePanel("Pager", {0, 250}, {200, 80});
+  MakeRect("Pages", {0, 0}, {600, 80}, pager);
+  auto* pages = pager->GetGameObject()->AddComponent<engine::ScrollRect>();
+  pages->SetContent(dynamic_cast<RectTransform*>(pager->GetChild(0)));
+  pages->SetVertical(false);
+  Step();
+  const auto turn = [&](engine::Vector2 at, float steps) {
+    Engine().Module<engine::InputModule>().Push(engine::RawInputEvent::Scroll(at, {0, steps}));
+    Step();
+  };
+  struct Case {
+    const char* what;
+    engine::Vector2 at;
+    float steps, expectedY;
+  };
+  for (const Case& c :
+       {Case{"two steps towards the player: further down the list", {225, 420}, -2, 160},
+        Case{"one away: back up a step", {225, 380}, 1, 130}, Case{"beside the list: nothing", {20, 400}, -3, 130},
+        Case{"far down: stops at the last row", {225, 400}, -40, 500},
+        Case{"far up: stops at the first", {225, 400}, 40, 100}}) {
+    SCOPED_TRACE(c.what);
+    turn(c.at, c.steps);
+    EXPECT_NEAR(content->AnchoredPosition().y, c.expectedY, 1e-3f);
+  }
+  const engine::Vector2 pagesAt = pages->Content()->AnchoredPosition();
+  turn({225, 650}, -3);
+  EXPECT_EQ(pages->Content()->AnchoredPosition(), pagesAt) << "a paged view takes only a tilt";
+}
+
 // ---- dropdown -----------------------------------------------------------------------
 
 TEST_F(WidgetTest, ADropdownOpensAListAndTakesTheChosenOption) {

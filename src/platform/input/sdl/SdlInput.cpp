@@ -89,6 +89,8 @@ bool SdlInput::HandleEvent(const SDL_Event& event, InputModule& input) {
       return HandleMouseButton(event.button, input);
     case SDL_MOUSEMOTION:
       return HandleMouseMotion(event.motion, input);
+    case SDL_MOUSEWHEEL:
+      return HandleMouseWheel(event.wheel, input);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       return HandleKey(event.key, input);
@@ -126,6 +128,17 @@ bool SdlInput::HandleMouseButton(const SDL_MouseButtonEvent& button, InputModule
       button.type == SDL_MOUSEBUTTONDOWN ? RawInputEvent::Kind::PointerDown : RawInputEvent::Kind::PointerUp;
   input.Push(RawInputEvent::Pointer(kind, RawInputEvent::MousePointerId,
                                     MouseToScreen(button.windowID, button.x, button.y, input)));
+  return true;
+}
+
+bool SdlInput::HandleMouseWheel(const SDL_MouseWheelEvent& wheel, InputModule& input) {
+  if (wheel.which == SDL_TOUCH_MOUSEID) return false;
+  // A "natural" wheel reports its turns the other way round.
+  const float flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  input.Push(RawInputEvent::Scroll(MouseToScreen(wheel.windowID, x, y, input),
+                                   {flip * static_cast<float>(wheel.x), flip * static_cast<float>(wheel.y)}));
   return true;
 }
 

@@ -25,6 +25,7 @@ class SdlInput {
   static bool HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type, InputModule& input);
   static bool HandleMouseButton(const SDL_MouseButtonEvent& button, InputModule& input);
   static bool HandleMouseMotion(const SDL_MouseMotionEvent& motion, InputModule& input);
+  static bool HandleMouseWheel(const SDL_MouseWheelEvent& wheel, InputModule& input);
   static bool HandleKey(const SDL_KeyboardEvent& key, InputModule& input);
   static bool HandleWindow(const SDL_WindowEvent& window, InputModule& input);
   // A mouse position in window points as screen pixels from the bottom-left corner.
