@@ -75,6 +75,7 @@ class TutorialPlayerTest : public TutorialFixture {
         pageSince = frames;
         pictured = !pictures;
       }
+      ExpectGardenLabelsOnScreen(snapshot);
       const TutorialPlayer::Action action = player.Decide(snapshot);
       if (!pictured && TimeForThePicture(page, frames - pageSince, GardenView::Of(snapshot), action)) {
         Capture("tutorial-page-" + std::to_string(page + 1));
@@ -95,6 +96,20 @@ class TutorialPlayerTest : public TutorialFixture {
     std::printf("tutorial done in %.1f s; seconds on each page: %d %d %d %d %d\n", frames / 60.0f, secondsOnPage[0],
                 secondsOnPage[1], secondsOnPage[2], secondsOnPage[3], secondsOnPage[4]);
     return page;
+  }
+
+  // Every label and pop-up of the garden that shows is whole on the screen.
+  static void ExpectGardenLabelsOnScreen(const nlohmann::ordered_json& snapshot) {
+    const float width = snapshot["screen"][0].get<float>(), height = snapshot["screen"][1].get<float>();
+    for (const auto& object : snapshot["scene"]) {
+      const std::string path = object["path"].get<std::string>();
+      if (path.rfind("World/", 0) != 0 || !object.value("visible", false)) continue;
+      const auto& r = object["screenRect"];
+      const float x = r[0].get<float>(), y = r[1].get<float>(), w = r[2].get<float>(), h = r[3].get<float>();
+      EXPECT_TRUE(x >= -1 && y >= -1 && x + w <= width + 1 && y + h <= height + 1)
+          << path << " at " << x << ", " << y << " size " << w << " x " << h << " leaves the screen at frame "
+          << snapshot["frame"];
+    }
   }
 
   void Make(const Gesture& gesture) {
