@@ -7,6 +7,8 @@
 #include "platform/audio/null/NullAudioDevice.h"
 #include "platform/audio/sdl/SdlAudioDevice.h"
 #include "platform/core/LogStream.h"
+#include "platform/net/HttpClientProvider.h"
+#include "platform/net/curl/CurlHttpClient.h"
 #include "platform/services/AdNetworkProvider.h"
 #include "platform/services/Application.h"
 #include "platform/services/null/NullAdNetwork.h"
@@ -14,6 +16,8 @@
 #include "platform/services/sdl/SdlSystemServices.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/sdl/SdlFontRasteriser.h"
+#include "platform/web/HtmlDocumentProvider.h"
+#include "platform/web/litehtml/LitehtmlDocument.h"
 
 namespace app {
 
@@ -47,6 +51,10 @@ void PlatformBackends::Install(bool headless) {
   // tests get the null network; the game's runs install the desktop stand-in
   // (AdNetworkChoice).
   engine::AdNetworkProvider::Install([] { return std::make_shared<engine::NullAdNetwork>(); });
+  // Web requests run beside the frames on libcurl; pages are laid out by litehtml and
+  // painted by cairo, which need no display either.
+  engine::HttpClientProvider::Install([] { return std::make_shared<engine::CurlHttpClient>(); });
+  engine::HtmlDocumentProvider::Install([] { return std::make_unique<engine::LitehtmlDocument>(); });
 }
 
 void PlatformBackends::Uninstall() {

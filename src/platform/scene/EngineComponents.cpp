@@ -25,6 +25,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIParticleRenderer.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/WebView.h"
 
 namespace engine {
 
@@ -39,6 +40,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register<Slider>();
   registry.Register<SpriteRenderer>();
   registry.Register<Image>();
+  registry.Register<WebView>();
   registry.Register<Text>();
   registry.Register<Button>();
   registry.Register<CanvasScaler>();
