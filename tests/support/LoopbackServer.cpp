@@ -32,6 +32,9 @@ LoopbackServer::LoopbackServer(Scheme scheme) : _scheme(scheme) {
     response.status = answer.status;
     response.set_content(answer.body, answer.contentType.c_str());
   });
+  // A client that gives up on the handshake holds a worker no longer than this.
+  _server->set_read_timeout(0, 300000);
+  _server->set_keep_alive_timeout(1);
   _port = _server->bind_to_any_port("127.0.0.1");
   if (_port <= 0) throw std::runtime_error("the loopback server found no port");
   _thread = std::thread([this] { _server->listen_after_bind(); });

@@ -67,6 +67,14 @@ void AdController::DeclareFields(engine::Fields<AdController>& fields) {
   HF_FIELD(_iOSAdmobRewardBasedVideoId);
   HF_FIELD(_admobRewardBasedVideoRewardAmount).Min(0);
   HF_FIELD(_retryInterval).Min(0);
+  HF_FIELD(_noWifiBannerAdURL);
+  HF_FIELD(_feedBaseURL);
+  HF_FIELD(_aesKey);
+  HF_FIELD(_aesIvBase64);
+  HF_FIELD(_feedConnectTimeout).Min(0.1f);
+  HF_FIELD(_feedRequestTimeout).Min(0.1f);
+  HF_FIELD(_feedCaFile);
+  fields.Action("NoWifiBannerAdClicked", &AdController::NoWifiBannerAdClicked);
 }
 
 void AdController::OnFieldsRead(std::string&) {
@@ -134,6 +142,7 @@ void AdController::RetryInitialization() {
 
 void AdController::Update() {
   _adNetwork->DeliverEvents();
+  _feed.Poll();
   TickRetryTimer();
 }
 

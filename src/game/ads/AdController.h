@@ -4,13 +4,17 @@
 #include <optional>
 #include <string>
 
+#include "game/ads/HouseAdFeed.h"
 #include "game/base/Controller.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Vector2.h"
+#include "platform/net/HttpClient.h"
 #include "platform/scene/EnumNames.h"
 #include "platform/scene/Fields.h"
 #include "platform/services/AdNetwork.h"
 
 namespace engine {
+class WebView;
 class CanvasScaler;
 class GameObject;
 class RectTransform;
@@ -89,6 +93,42 @@ class AdController : public engine::Cloneable<AdController, Controller<AdControl
   bool DisplayAdmobBannerAd() const { return _displayAdmobBannerAd; }
   void SetDisplayAdmobBannerAd(bool display) { _displayAdmobBannerAd = display; }
 
+  // ---- the house-ad feed (AdControllerHouseAd.cpp) ------------------------------
+  // The request address: the data object encrypted and escaped into _feedBaseURL.
+  std::string GetFeedURL();
+  // The data object: server id | product name | machine address | model | identifier.
+  // The address and the identifier are empty unless the stored age range is eighteen
+  // or over and the player has not refused the use of their data.
+  std::string GetQueryStringParameter();
+  // The text encrypted with _aesKey and _aesIvBase64, as Base64 (empty when they are
+  // not 32 bytes each, with a log line).
+  std::string EncryptAes(const std::string& queryString);
+  // Sends the run's one request to the feed; its answer arrives in a later frame.
+  void RequestFeed();
+  // Puts the house-ad and placeholder banners at the point of the network's position.
+  void SetCustomAdPosition();
+  // The placeholder banner's button: the maker's page in the browser, but never for a
+  // player under thirteen (a child's app opens no link out without a parent).
+  void NoWifiBannerAdClicked();
+
+  const HouseAdFeed& Feed() const { return _feed; }
+  const std::string& FeedURL() const { return _feedURL; }
+  engine::GameObject* CustomBannerAdvertisementGameObject() const { return _customBannerAdvertisementGameObject.Get(); }
+  engine::GameObject* NoWifiBannerAdvertisementGameObject() const { return _noWifiBannerAdvertisementGameObject.Get(); }
+  engine::WebView* CustomAdWebView() const;
+  // The web client the feed uses: the program's unless one was set before waking.
+  void SetHttpClient(std::shared_ptr<engine::HttpClient> client) { _httpClient = std::move(client); }
+
+  static constexpr engine::Vector2 _bannerAnchorPivotTop{0.5f, 1.0f};
+  static constexpr engine::Vector2 _bannerAnchorPivotBottom{0.5f, 0.0f};
+  static constexpr engine::Vector2 _bannerAnchorPivotTopLeft{0.0f, 1.0f};
+  static constexpr engine::Vector2 _bannerAnchorPivotTopRight{1.0f, 1.0f};
+  static constexpr engine::Vector2 _bannerAnchorPivotBottomLeft{0.0f, 0.0f};
+  static constexpr engine::Vector2 _bannerAnchorPivotBottomRight{1.0f, 0.0f};
+  static constexpr engine::Vector2 _bannerAnchorPivotCenter{0.5f, 0.5f};
+  // The anchor and pivot of both banners for an ad-network position.
+  static engine::Vector2 BannerAnchorPivot(engine::AdNetwork::BannerPosition position);
+
   // ---- reads ------------------------------------------------------------------
   // The network's SDK: the one the program installed (engine::AdNetworkProvider) unless
   // one was set before the controller woke.
@@ -160,6 +200,12 @@ class AdController : public engine::Cloneable<AdController, Controller<AdControl
   void SetupHouseAd();
   void ShowHouseAdBanner();
   void HideHouseAdBanner();
+  void PrepareWebView();
+  void ApplyWebViewSwitches();
+  void HandleFeedAnswer(const engine::HttpClient::Response& response);
+  void LoadCustomAd(const std::string& body);
+  // Pictures of the house ad come only once it may show, and then once.
+  void FetchCustomAdImages();
 
   // Designer-set.
   CustomAdPosition _customAdPosition = CustomAdPosition::Bottom;
@@ -201,6 +247,23 @@ class AdController : public engine::Cloneable<AdController, Controller<AdControl
   std::optional<engine::AdNetwork::RequestConfiguration> _lastRequestConfiguration;
   Counts _counts;
   std::shared_ptr<engine::AdNetwork> _adNetwork;
+
+  // The house-ad feed's settings. The shipped address is a placeholder that leads
+  // nowhere; a publisher sets the maker's own, with its key and vector.
+  std::string _feedBaseURL;
+  std::string _feedURL;
+  std::string _aesKey;
+  std::string _aesIvBase64;
+  // Seconds to reach the feed, and for the whole request.
+  float _feedConnectTimeout = 10.0f;
+  float _feedRequestTimeout = 30.0f;
+  // A certificate file trusted besides the system's (empty for none).
+  std::string _feedCaFile;
+  // The page the placeholder banner opens.
+  std::string _noWifiBannerAdURL;
+  std::shared_ptr<engine::HttpClient> _httpClient;
+  HouseAdFeed _feed;
+  bool _customAdImagesRequested = false;
   std::shared_ptr<engine::BannerAd> _bannerView;
   std::shared_ptr<engine::FullScreenAd> _interstitialAd;
   std::shared_ptr<engine::FullScreenAd> _rewardBasedVideoAd;
