@@ -1,5 +1,8 @@
 #include "app/SnapshotGameState.h"
 
+#include <cctype>
+#include <string>
+
 #include "game/ads/AdController.h"
 #include "game/audio/AudioController.h"
 #include "game/input/InputController.h"
@@ -78,6 +81,16 @@ void AddFlick(Json& out) {
                   {"distance", input->FlickDistance()}};
 }
 
+// "TimedOut" -> "timed out": an enumeration's name as the dump's words.
+std::string Words(std::string_view name) {
+  std::string words;
+  for (char c : name) {
+    if (std::isupper(static_cast<unsigned char>(c)) && !words.empty()) words += ' ';
+    words += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return words;
+}
+
 Json RequestConfigurationJson(const engine::AdNetwork::RequestConfiguration& configuration) {
   return {
       {"tagForChildDirectedTreatment",
@@ -104,8 +117,11 @@ bool AudioSilenced() {
   return music <= kSilentDecibels && effects <= kSilentDecibels;
 }
 
+// The ads: the network's state, the banner slot and the house-ad feed (how its one
+// request went and what it allowed).
 void AddAds(Json& out) {
   const auto* ads = game::AdController::Instance();
+  const auto* save = game::SaveGameController::Instance();
   if (!ads) {
     out["ads"] = nullptr;
     return;
@@ -129,7 +145,10 @@ void AddAds(Json& out) {
                 {"rewardsGranted", counts.rewardsGranted},
                 {"rewardAmount", ads->AdmobRewardBasedVideoRewardAmount()},
                 {"testAdOnScreen", TestAdOnScreen(ads->Network())},
-                {"audioSilenced", AudioSilenced()}};
+                {"audioSilenced", AudioSilenced()},
+                {"feedState", Words(engine::EnumName(ads->Feed().GetState()))},
+                {"feedStatus", ads->Feed().Status()},
+                {"adAction", save ? Json(save->GetSaveGameData().AdAction) : Json(nullptr)}};
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 
+#include "app/SnapshotGameState.h"
 #include "game/ads/HouseAdFixture.h"
 #include "game/ui/UIController.h"
 #include "platform/input/InputModule.h"
@@ -151,6 +152,15 @@ TEST_F(HouseAdFeedTest, TheAnswerChoosesTheBannerAndIsKept) {
     EXPECT_EQ(PlaceholderShown(), c.banner == Banner::Placeholder);
     // The action is saved with the game, for the next launch.
     EXPECT_NE(SaveFileText().find("\"AdAction\": \"" + std::string(c.adAction) + "\""), std::string::npos);
+    // A scripted run's dump tells the same.
+    nlohmann::ordered_json dump;
+    app::AddGameState(dump);
+    EXPECT_EQ(dump["ads"]["feedState"], c.answer.body.size() > (1 << 20) ? "failed" : "answered");
+    EXPECT_EQ(dump["ads"]["feedStatus"], c.answer.body.size() > (1 << 20) ? 200 : c.answer.status);
+    EXPECT_EQ(dump["ads"]["customAdInitialized"], c.banner == Banner::HouseAd);
+    EXPECT_EQ(dump["ads"]["customAdDisplaying"], c.banner == Banner::HouseAd);
+    EXPECT_EQ(dump["ads"]["displayAdmobBannerAd"], c.banner == Banner::AdNetwork);
+    EXPECT_EQ(dump["ads"]["adAction"], c.adAction);
   }
 }
 
@@ -161,6 +171,9 @@ TEST_F(HouseAdFeedTest, AServerThatNeverAnswersEndsAtTheTimeoutWhileTheGameRuns)
   LaunchWithFeed(silent.Url("/adb?d={dataobject}"), 0.5);
   const int frames = RunUntilFeedEnds();
   EXPECT_EQ(Ads().Feed().GetState(), State::TimedOut);
+  nlohmann::ordered_json dump;
+  app::AddGameState(dump);
+  EXPECT_EQ(dump["ads"]["feedState"], "timed out");
   EXPECT_GT(frames, 20) << "the frames went on while the request waited";
   EnterAdultAge();
   Play();

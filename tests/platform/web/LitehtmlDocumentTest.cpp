@@ -1,0 +1,92 @@
+#include "platform/web/litehtml/LitehtmlDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/services/Base64.h"
+
+namespace {
+
+std::string AllText(const engine::HtmlDocument& document) {
+  std::string text;
+  for (const auto& run : document.Texts()) text += run.text;
+  return text;
+}
+
+// A 2 x 2 red PNG, as a data: address.
+const std::string kRedPng =
+    "data:image/"
+    "png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEElEQVR4nGP4z8AARAwQCgAf7gP9i18U1AAAAABJRU5ErkJggg==";
+
+TEST(LitehtmlDocument, LaysTextOutInsideTheBannerAndRunsNoScript) {
+  engine::LitehtmlDocument document;
+  document.Load(
+      R"html(<h1 onclick="steal()">Honey</h1><p>Sweet <b>deal</b></p><script>document.write('evil')</script>)html"
+      R"html(<noscript>nojs</noscript><style>p{color:red}</style>)html");
+  document.Layout(320, 50);
+  const std::string text = AllText(document);
+  EXPECT_NE(text.find("Honey"), std::string::npos);
+  EXPECT_NE(text.find("deal"), std::string::npos);
+  EXPECT_EQ(text.find("evil"), std::string::npos) << "a script's text is never shown";
+  EXPECT_EQ(text.find("document"), std::string::npos);
+  EXPECT_EQ(text.find("p{color"), std::string::npos);
+  for (const auto& run : document.Texts()) {
+    EXPECT_GE(run.area.x, 0.0f) << run.text;
+    EXPECT_LE(run.area.x + run.area.width, 320.5f) << run.text;
+  }
+}
+
+TEST(LitehtmlDocument, ATapOpensOnlyWebLinks) {
+  engine::LitehtmlDocument document;
+  document.Load(R"html(<div style="height:20px"><a href="https://example.com/game">Get it</a></div>)html"
+                R"html(<div style="height:20px"><a href="javascript:alert(1)">Bad</a></div>)html");
+  document.Layout(320, 50);
+  auto centreOf = [&](const std::string& word) {
+    for (const auto& run : document.Texts())
+      if (run.text == word) return engine::Vector2{run.area.x + run.area.width / 2, run.area.y + run.area.height / 2};
+    ADD_FAILURE() << word << " not laid out";
+    return engine::Vector2{};
+  };
+  EXPECT_EQ(document.LinkAt(centreOf("Get")), std::optional<std::string>("https://example.com/game"));
+  EXPECT_EQ(document.LinkAt(centreOf("Bad")), std::nullopt);
+  EXPECT_EQ(document.LinkAt({300, 45}), std::nullopt);
+}
+
+TEST(LitehtmlDocument, PaintsDataPicturesAndHandsOutOnlyHttpsOnesToFetch) {
+  engine::LitehtmlDocument document;
+  document.Load(
+      "<img src=\"" + kRedPng +
+      "\" width=\"20\" height=\"20\">"
+      R"html(<img src="https://cdn.example/a.png"><img src="http://cdn.example/b.png"><img src="file:///etc/x">)html");
+  document.Layout(320, 50);
+  EXPECT_EQ(document.PendingImages(), std::vector<std::string>{"https://cdn.example/a.png"});
+  std::vector<uint8_t> rgba;
+  document.Paint(rgba, 640, 100, 2.0f);
+  ASSERT_EQ(rgba.size(), 640u * 100u * 4u);
+  // The red picture fills the top-left corner, drawn at twice the size.
+  const uint8_t* pixel = rgba.data() + (10 * 640 + 10) * 4;
+  EXPECT_GT(pixel[0], 200);
+  EXPECT_LT(pixel[1], 50);
+  EXPECT_EQ(pixel[3], 255);
+  // A failed fetch is skipped, and asked for no more.
+  document.SetImage("https://cdn.example/a.png", "not a picture");
+  EXPECT_TRUE(document.PendingImages().empty());
+}
+
+// What falls outside the banner is not painted: a tall page is cut at its height.
+TEST(LitehtmlDocument, PaintsOnlyTheBannerOverATransparentGround) {
+  engine::LitehtmlDocument document;
+  document.Load(R"html(<div style="background:#00ff00;height:500px;width:500px"></div>)html");
+  document.Layout(100, 20);
+  std::vector<uint8_t> rgba;
+  document.Paint(rgba, 100, 20, 1.0f);
+  EXPECT_EQ(rgba[1], 255);
+  EXPECT_EQ(rgba[3], 255);
+  document.Load("<p></p>");
+  document.Paint(rgba, 100, 20, 1.0f);
+  EXPECT_TRUE(std::all_of(rgba.begin(), rgba.end(), [](uint8_t b) { return b == 0; }));
+}
+
+}  // namespace
