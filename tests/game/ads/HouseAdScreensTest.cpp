@@ -64,7 +64,8 @@ class HouseAdScreensTest : public HouseAdFixture {
     Engine().Module<engine::InputModule>().SetScreenSize(device->PixelWidth(), device->PixelHeight());
     Engine().Module<engine::Renderer>().SetDevice(std::move(device));
   }
-  void LaunchAt(const std::string& position, const std::string& answer) {
+  // Into the game at the banner's edge; a new player meets the tutorial's pages first.
+  void LaunchAt(const std::string& position, const std::string& answer, bool newPlayer = false) {
     std::filesystem::remove(_dataDir / "GameData.dat");
     _server.SetAnswer({200, answer});
     const std::string url = _server.Url("/adb?d={dataobject}");
@@ -80,7 +81,7 @@ class HouseAdScreensTest : public HouseAdFixture {
     game::UIPrivacyController::Instance()->SetCalendarClock(&_clock);
     RunUntilFeedEnds();
     EnterAdultAge();
-    Record().TutorialEnabled = false;
+    Record().TutorialEnabled = newPlayer;
     ASSERT_TRUE(Click("Play Button"));
   }
   void Picture(const std::string& name) {
@@ -180,7 +181,7 @@ TEST_F(HouseAdScreensTest, ThePlaceholderAtTheBottomAndAtTheTop) {
 
 // At the edge the game ships the banner at, on a phone of the usual shape and on a tall
 // one, it covers no button and no readout of the game screen (the timer too), the pause
-// screen or the game-over screen.
+// screen, the game-over screen or the tutorial's pages.
 TEST_F(HouseAdScreensTest, TheBannerCoversNoControlOfTheScreensBehindIt) {
   std::string shipped;
   std::ifstream file(std::string(HF_SOURCE_ASSETS_DIR) + "/scenes/Game.json");
@@ -194,15 +195,21 @@ TEST_F(HouseAdScreensTest, TheBannerCoversNoControlOfTheScreensBehindIt) {
     for (const std::string& position : {shipped}) {
       SCOPED_TRACE(testing::Message() << width << "x" << height << " " << position);
       LaunchAt(position, "none");
-      const engine::GameObject& banner = *Ads().NoWifiBannerAdvertisementGameObject();
-      Step(10);
-      EXPECT_EQ(ControlsUnder(banner), std::vector<std::string>{}) << "game";
-      UI().DisplayUIPause();
+      auto banner = [this]() -> const engine::GameObject& { return *Ads().NoWifiBannerAdvertisementGameObject(); };
+      Step(200);
+      EXPECT_EQ(ControlsUnder(banner()), std::vector<std::string>{}) << "game";
+      ASSERT_TRUE(Click("Pause Button"));
       Step(40);
-      EXPECT_EQ(ControlsUnder(banner), std::vector<std::string>{}) << "pause";
+      EXPECT_EQ(UI().UIStack().back(), UIType::Pause);
+      EXPECT_EQ(ControlsUnder(banner()), std::vector<std::string>{}) << "pause";
       UI().DisplayUIGameOver();
       Step(40);
-      EXPECT_EQ(ControlsUnder(banner), std::vector<std::string>{}) << "game over";
+      EXPECT_EQ(ControlsUnder(banner()), std::vector<std::string>{}) << "game over";
+      LaunchAt(position, "none", true);
+      Step(40);
+      EXPECT_EQ(UI().UIStack().back(), UIType::Tutorial);
+      Picture("placeholder-tutorial-" + std::to_string(width) + "x" + std::to_string(height));
+      EXPECT_EQ(ControlsUnder(banner()), std::vector<std::string>{}) << "tutorial pages";
     }
   }
 }
