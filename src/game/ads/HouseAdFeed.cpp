@@ -4,6 +4,7 @@
 
 #include "game/ads/HouseAdRequest.h"
 #include "game/debug/Debug.h"
+#include "platform/net/HttpAddress.h"
 
 namespace game {
 
@@ -13,7 +14,10 @@ void HouseAdFeed::Start(Request request, std::shared_ptr<engine::HttpClient> cli
   _client = std::move(client);
   _answered = std::move(answered);
   _state = State::Sending;
-  if (_request.mayIdentifyDevice && _address.Start()) {
+  // An address the client will refuse needs no lookup of the machine's address first.
+  std::string reason;
+  const bool fetchable = engine::HttpAddress::IsFetchable(_request.feedBaseURL, reason);
+  if (fetchable && _request.mayIdentifyDevice && _address.Start()) {
     _lookingUpAddress = true;
     return;
   }

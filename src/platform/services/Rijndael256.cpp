@@ -1,6 +1,7 @@
 #include "platform/services/Rijndael256.h"
 
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -96,26 +97,41 @@ Rijndael256::Rijndael256(const Key& key) {
   }
 }
 
+namespace {
+
+// One full round for output column C: the S-box, the row shifts and the column mixing
+// through the four tables, then the round key. Written per column so every index is a
+// constant the compiler folds.
+template <int C>
+inline uint32_t RoundColumn(const uint32_t* in, const uint32_t* roundKey) {
+  return kRoundTables[0][ByteOf(in[C], 0)] ^ kRoundTables[1][ByteOf(in[(C + kRowShift[1]) % 8], 1)] ^
+         kRoundTables[2][ByteOf(in[(C + kRowShift[2]) % 8], 2)] ^
+         kRoundTables[3][ByteOf(in[(C + kRowShift[3]) % 8], 3)] ^ roundKey[C];
+}
+
+template <int... C>
+inline void Round(const uint32_t* in, uint32_t* out, const uint32_t* roundKey, std::integer_sequence<int, C...>) {
+  ((out[C] = RoundColumn<C>(in, roundKey)), ...);
+}
+
+}  // namespace
+
 void Rijndael256::EncryptBlock(const uint8_t* in, uint8_t* out) const {
-  std::array<uint32_t, kColumns> state{};
-  std::array<uint32_t, kColumns> next{};
-  for (int c = 0; c < kColumns; ++c) state[c] = LoadWord(in + 4 * c) ^ _roundKeys[c];
-  for (int round = 1; round < kRounds; ++round) {
-    const uint32_t* roundKey = _roundKeys.data() + kColumns * round;
-    for (int c = 0; c < kColumns; ++c) {
-      next[c] = kRoundTables[0][ByteOf(state[c], 0)] ^
-                kRoundTables[1][ByteOf(state[(c + kRowShift[1]) % kColumns], 1)] ^
-                kRoundTables[2][ByteOf(state[(c + kRowShift[2]) % kColumns], 2)] ^
-                kRoundTables[3][ByteOf(state[(c + kRowShift[3]) % kColumns], 3)] ^ roundKey[c];
-    }
-    state = next;
+  uint32_t a[kColumns];
+  uint32_t b[kColumns];
+  for (int c = 0; c < kColumns; ++c) a[c] = LoadWord(in + 4 * c) ^ _roundKeys[c];
+  constexpr auto kEachColumn = std::make_integer_sequence<int, kColumns>{};
+  // Thirteen full rounds, the state going back and forth between the two arrays.
+  for (int round = 1; round < kRounds; round += 2) {
+    Round(a, b, _roundKeys.data() + kColumns * round, kEachColumn);
+    if (round + 1 < kRounds) Round(b, a, _roundKeys.data() + kColumns * (round + 1), kEachColumn);
   }
-  // The last round has no column mixing.
+  // 13 full rounds end in b; the last round has no column mixing.
   const uint32_t* roundKey = _roundKeys.data() + kColumns * kRounds;
   for (int c = 0; c < kColumns; ++c) {
     uint32_t word = 0;
     for (int row = 0; row < 4; ++row)
-      word |= static_cast<uint32_t>(kSbox[ByteOf(state[(c + kRowShift[row]) % kColumns], row)]) << (8 * row);
+      word |= static_cast<uint32_t>(kSbox[ByteOf(b[(c + kRowShift[row]) % kColumns], row)]) << (8 * row);
     StoreWord(word ^ roundKey[c], out + 4 * c);
   }
 }
