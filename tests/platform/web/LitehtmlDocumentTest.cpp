@@ -89,4 +89,20 @@ TEST(LitehtmlDocument, PaintsOnlyTheBannerOverATransparentGround) {
   EXPECT_TRUE(std::all_of(rgba.begin(), rgba.end(), [](uint8_t b) { return b == 0; }));
 }
 
+// Pages found by fuzzing that once broke the painting (sizes beyond what an int holds).
+TEST(LitehtmlDocument, PaintsPagesWithAbsurdSizes) {
+  for (
+      const char* page :
+      {R"html(<div style="background:#ff0;border:2000000000000000000000px solid #000;overflow:hidden;width:100px">x</div>)html",
+       R"html(<ul style="font-size:99999999999px"><li>a</li></ul><p style="margin:-99999999999px">b</p>)html",
+       R"html(<div style="width:-5000000000px;height:5000000000px;border-bottom:2147483647px solid red">c</div>)html"}) {
+    engine::LitehtmlDocument document;
+    document.Load(page);
+    document.Layout(320, 50);
+    std::vector<uint8_t> rgba;
+    document.Paint(rgba, 320, 50, 1.0f);
+    EXPECT_EQ(rgba.size(), 320u * 50u * 4u) << page;
+  }
+}
+
 }  // namespace

@@ -111,7 +111,7 @@ void CairoDocumentContainer::draw_text(litehtml::uint_ptr hdc, const litehtml::t
   pango_layout_set_text(layout, text, -1);
   // litehtml places text by its line box; pango by the top of the layout.
   const int baseline = pango_layout_get_baseline(layout) / PANGO_SCALE;
-  const double top = pos.y + pos.height - (font->height - font->ascent) - baseline;
+  const double top = double(pos.y) + pos.height - (font->height - font->ascent) - baseline;
   cairo_move_to(cr, pos.x, top);
   pango_cairo_show_layout(cr, layout);
   g_object_unref(layout);
@@ -212,10 +212,12 @@ void CairoDocumentContainer::draw_borders(litehtml::uint_ptr hdc, const litehtml
     cairo_rectangle(cr, x, y, w, h);
     cairo_fill(cr);
   };
-  side(borders.top, p.x, p.y, p.width, borders.top.width);
-  side(borders.bottom, p.x, p.y + p.height - borders.bottom.width, p.width, borders.bottom.width);
-  side(borders.left, p.x, p.y, borders.left.width, p.height);
-  side(borders.right, p.x + p.width - borders.right.width, p.y, borders.right.width, p.height);
+  // A page may ask for any width: the sums are taken in doubles, which cannot overflow.
+  const double x = p.x, y = p.y, width = p.width, height = p.height;
+  side(borders.top, x, y, width, borders.top.width);
+  side(borders.bottom, x, y + height - borders.bottom.width, width, borders.bottom.width);
+  side(borders.left, x, y, borders.left.width, height);
+  side(borders.right, x + width - borders.right.width, y, borders.right.width, height);
   cairo_restore(cr);
 }
 
@@ -226,7 +228,7 @@ void CairoDocumentContainer::draw_list_marker(litehtml::uint_ptr hdc, const lite
   ApplyClip(cr);
   SetColor(cr, marker.color);
   const double r = std::max(1, marker.pos.width) / 2.0;
-  cairo_arc(cr, marker.pos.x + r, marker.pos.y + marker.pos.height / 2.0, r, 0, 2 * M_PI);
+  cairo_arc(cr, double(marker.pos.x) + r, double(marker.pos.y) + marker.pos.height / 2.0, r, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_restore(cr);
 }
