@@ -228,6 +228,11 @@ TEST_F(HouseAdFeedTest, TheBackKeyDoesNothingWhileTheHouseAdShows) {
   EnterAdultAge();
   Play();
   ASSERT_TRUE(Ads().CustomAdDisplaying());
+  // It appears at once: no fade, no slide from an edge, 0.4 s; nothing scrolls or zooms.
+  EXPECT_EQ(View().LastTransition(), (engine::WebView::Transition{false, engine::WebView::Edge::None, 0.4f}));
+  EXPECT_EQ(View().GetSwitches(), engine::WebView::Switches{});
+  EXPECT_FALSE(View().GetSwitches().verticalScrollBar || View().GetSwitches().dragInteraction ||
+               View().GetSwitches().handlesBackButton);
   const auto stack = UI().UIStack();
   for (auto kind : {engine::RawInputEvent::Kind::KeyDown, engine::RawInputEvent::Kind::KeyUp}) {
     engine::RawInputEvent key;
@@ -237,6 +242,11 @@ TEST_F(HouseAdFeedTest, TheBackKeyDoesNothingWhileTheHouseAdShows) {
     Step(5);
   }
   EXPECT_EQ(UI().UIStack(), stack) << "the back key changed the screens";
+  // Leaving the game screen hides it the same way.
+  Ads().HideBanner();
+  EXPECT_FALSE(Ads().CustomAdDisplaying());
+  EXPECT_FALSE(View().IsShown());
+  EXPECT_FALSE(Ads().CustomBannerAdvertisementGameObject()->ActiveSelf());
 }
 
 // The feed over https: a server with a certificate of its own is refused until its

@@ -175,6 +175,16 @@ TEST_F(HouseAdScreensTest, ThePlaceholderAtTheBottomAndAtTheTop) {
   for (const char* position : {"Bottom", "Top"}) {
     LaunchAt(position, "none");
     ASSERT_TRUE(Ads().NoWifiBannerAdvertisementGameObject()->ActiveInHierarchy());
+    // Both banners sit at the top or bottom centre.
+    const float edge = position[0] == 'B' ? 0.0f : 1.0f;
+    for (engine::GameObject* banner :
+         {Ads().NoWifiBannerAdvertisementGameObject(), Ads().CustomBannerAdvertisementGameObject()}) {
+      const auto* rect = dynamic_cast<const engine::RectTransform*>(banner->GetTransform());
+      EXPECT_EQ(rect->AnchorMin().y, edge);
+      EXPECT_EQ(rect->AnchorMax().y, edge);
+      EXPECT_EQ(rect->Pivot().y, edge);
+      EXPECT_EQ(rect->AnchorMin().x, 0.5f);
+    }
     Picture(std::string("placeholder-") + (position[0] == 'B' ? "bottom" : "top") + "-450x800");
   }
 }
