@@ -126,7 +126,9 @@ void AdController::HandleFeedAnswer(const engine::HttpClient::Response& response
   const SaveGameData* stored = StoredSave();
   const HouseAdAnswer answer =
       HouseAdAnswer::Decide(response, CurrentAgeRange(), stored && stored->CCPAComplianceEnabled);
-  if (!answer.reason.empty()) Debug::Log("AdController - no house ad: " + answer.reason);
+  // How a request without an answer ended is in the log already.
+  if (!answer.reason.empty() && response.outcome == engine::HttpClient::Outcome::Answered)
+    Debug::Log("AdController - no house ad: " + answer.reason);
   if (answer.adAction) {
     if (SaveGameController* save = SaveGameController::Instance()) {
       save->GetSaveGameData().AdAction = *answer.adAction;

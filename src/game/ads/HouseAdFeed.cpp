@@ -73,7 +73,8 @@ void HouseAdFeed::Finish(const engine::HttpClient::Response& response) {
       _state = State::Failed;
       break;
   }
-  if (response.outcome != Outcome::Answered)
+  // A refused address was logged by the client already.
+  if (response.outcome != Outcome::Answered && response.outcome != Outcome::Refused)
     Debug::Log("AdController - the house-ad feed gave no answer (" + std::string(engine::EnumName(_state)) +
                (response.error.empty() ? "" : ": " + response.error) + ")");
   if (_answered) _answered(response);
