@@ -45,6 +45,11 @@ bool HttpAddress::IsLoopbackHost() const {
   return false;
 }
 
+bool HttpAddress::IsPlaceholder(std::string_view url) {
+  const std::optional<HttpAddress> address = Parse(url);
+  return address && (address->Host() == "invalid" || address->Host().ends_with(".invalid"));
+}
+
 bool HttpAddress::IsFetchable(std::string_view url, std::string& reason) {
   const std::optional<HttpAddress> address = Parse(url);
   if (!address) {
@@ -52,7 +57,7 @@ bool HttpAddress::IsFetchable(std::string_view url, std::string& reason) {
     return false;
   }
   // Names under .invalid never resolve anywhere: no lookup is started for them.
-  if (address->Host() == "invalid" || address->Host().ends_with(".invalid")) {
+  if (IsPlaceholder(url)) {
     reason = "the host " + address->Host() + " is a placeholder that has no address";
     return false;
   }

@@ -15,6 +15,9 @@ class HttpAddress {
   // The address may be fetched: https, or http to this machine. When not, `reason` says why.
   static bool IsFetchable(std::string_view url, std::string& reason);
 
+  // A host under .invalid: a placeholder address, never looked up.
+  static bool IsPlaceholder(std::string_view url);
+
   const std::string& Scheme() const { return _scheme; }  // lower-cased
   const std::string& Host() const { return _host; }      // lower-cased, no brackets
   bool IsLoopbackHost() const;

@@ -94,7 +94,8 @@ HttpClient::RequestId CurlHttpClient::Get(const std::string& url, const Limits& 
   std::string reason;
   CURL* easy = nullptr;
   if (!HttpAddress::IsFetchable(url, reason)) {
-    LogStream::Emit(LogType::Error, "Web request refused: " + reason);
+    // The shipped placeholder address is no fault, only not set up yet.
+    LogStream::Emit(HttpAddress::IsPlaceholder(url) ? LogType::Log : LogType::Error, "Web request refused: " + reason);
   } else if (!(easy = curl_easy_init())) {
     reason = "the web client could not start a request";
     LogStream::Emit(LogType::Error, "Web request refused: " + reason);
