@@ -30,6 +30,7 @@ LoopbackServer::LoopbackServer(Scheme scheme) : _scheme(scheme) {
         if (path == request.path) answer = byPath;
     }
     response.status = answer.status;
+    if (!answer.location.empty()) response.set_header("Location", answer.location);
     response.set_content(answer.body, answer.contentType.c_str());
   });
   // A client that gives up on the handshake holds a worker no longer than this.

@@ -23,6 +23,8 @@ class LoopbackServer {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
+    // Sent as the Location header (with a 3xx status, a redirect).
+    std::string location = {};
   };
   enum class Scheme { Http, Https };
 

@@ -118,6 +118,27 @@ TEST(CurlHttpClient, HttpsTrustsAConfiguredCertificateOnly) {
   EXPECT_EQ(server.RequestCount(), 1);
 }
 
+// A redirect is followed only to https: an https feed cannot be led to plain http.
+TEST(CurlHttpClient, ARedirectNeverLeavesHttps) {
+  test::LoopbackServer plain;
+  plain.SetAnswer({200, "plain"});
+  test::LoopbackServer secure(test::LoopbackServer::Scheme::Https);
+  secure.SetAnswerFor("/moved", {200, "moved"});
+  HttpClient::Limits trusting;
+  trusting.extraCaFile = test::LoopbackServer::CertificateFile();
+  engine::CurlHttpClient client;
+
+  secure.SetAnswer({302, "", "text/plain", secure.Url("/moved")});
+  const Finished followed = RunToEnd(client, secure.Url("/adb"), trusting);
+  EXPECT_EQ(followed.response.outcome, Outcome::Answered) << followed.response.error;
+  EXPECT_EQ(followed.response.body, "moved");
+
+  secure.SetAnswer({302, "", "text/plain", plain.Url("/adb")});
+  const Finished refused = RunToEnd(client, secure.Url("/adb"), trusting);
+  EXPECT_NE(refused.response.outcome, Outcome::Answered);
+  EXPECT_EQ(plain.RequestCount(), 0);
+}
+
 TEST(CurlHttpClient, ACancelledRequestIsNeverAnswered) {
   test::SilentServer server;
   engine::CurlHttpClient client;
