@@ -1,3 +1,4 @@
+#include "platform/web/litehtml/DataUri.h"
 #include "platform/web/litehtml/LitehtmlDocument.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,19 @@ TEST(LitehtmlDocument, PaintsOnlyTheBannerOverATransparentGround) {
   document.Load("<p></p>");
   document.Paint(rgba, 100, 20, 1.0f);
   EXPECT_TRUE(std::all_of(rgba.begin(), rgba.end(), [](uint8_t b) { return b == 0; }));
+}
+
+TEST(DataUri, ReadsDataAddressesInBase64AndEscaped) {
+  struct Case {
+    const char* uri;
+    const char* bytes;
+  };
+  for (const Case c :
+       {Case{"data:image/svg+xml;base64,PHN2Zz4=", "<svg>"},
+        Case{"data:image/svg+xml,%3Csvg%3E1+1%3C/svg%3E", "<svg>1+1</svg>"}, Case{"DATA:text/plain,a%20b", "a b"},
+        Case{"data:no-comma", ""}, Case{"data:image/png;base64,!!!", ""}, Case{"https://x/y.png", ""}}) {
+    EXPECT_EQ(engine::DataUri::Bytes(c.uri), c.bytes) << c.uri;
+  }
 }
 
 // Pages found by fuzzing that once broke the painting (sizes beyond what an int holds).

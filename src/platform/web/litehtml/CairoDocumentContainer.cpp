@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/web/litehtml/DataUri.h"
 #include "platform/web/litehtml/HtmlImage.h"
 
 namespace engine {
@@ -144,8 +145,8 @@ void CairoDocumentContainer::load_image(const litehtml::tchar_t* src, const lite
   if (!src || !*src) return;
   const std::string url(src);
   if (_images.count(url) || _failed.count(url) || _pending.count(url)) return;
-  if (HtmlImage::IsDataUri(url)) {
-    if (std::shared_ptr<cairo_surface_t> image = HtmlImage::Decode(HtmlImage::DataUriBytes(url)))
+  if (DataUri::Is(url)) {
+    if (std::shared_ptr<cairo_surface_t> image = HtmlImage::Decode(DataUri::Bytes(url)))
       _images[url] = std::move(image);
     else
       _failed.insert(url);

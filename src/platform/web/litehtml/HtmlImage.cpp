@@ -7,9 +7,6 @@
 #include <cctype>
 #include <cmath>
 
-#include "platform/services/Base64.h"
-#include "platform/services/Url.h"
-
 namespace engine {
 
 namespace {
@@ -104,26 +101,6 @@ std::shared_ptr<cairo_surface_t> DecodeRaster(std::string_view bytes) {
 }
 
 }  // namespace
-
-bool HtmlImage::IsDataUri(std::string_view uri) {
-  return uri.size() >= 5 && std::equal(uri.begin(), uri.begin() + 5, "data:", [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == b;
-         });
-}
-
-std::string HtmlImage::DataUriBytes(std::string_view uri) {
-  if (!IsDataUri(uri)) return {};
-  const size_t comma = uri.find(',');
-  if (comma == std::string_view::npos) return {};
-  const std::string_view header = uri.substr(5, comma - 5);
-  const std::string_view payload = uri.substr(comma + 1);
-  if (payload.size() > kMaxBytes * 2) return {};
-  if (header.size() >= 7 && header.substr(header.size() - 7) == ";base64") {
-    const auto bytes = Base64::Decode(payload);
-    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
-  }
-  return Url::Unescape(payload).value_or(std::string());
-}
 
 std::shared_ptr<cairo_surface_t> HtmlImage::Decode(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > kMaxBytes) return nullptr;

@@ -15,11 +15,6 @@ class HtmlImage {
   static constexpr size_t kMaxBytes = 256 * 1024;
   static constexpr int kMaxSide = 2048;
 
-  // The bytes of a data: address ("data:image/png;base64,..."); empty when it is not one
-  // or it does not decode.
-  static std::string DataUriBytes(std::string_view uri);
-  static bool IsDataUri(std::string_view uri);
-
   // nullptr when the bytes are no picture this can read.
   static std::shared_ptr<cairo_surface_t> Decode(std::string_view bytes);
 };
