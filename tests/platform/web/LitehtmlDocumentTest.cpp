@@ -76,6 +76,30 @@ TEST(LitehtmlDocument, PaintsDataPicturesAndHandsOutOnlyHttpsOnesToFetch) {
   EXPECT_TRUE(document.PendingImages().empty());
 }
 
+// A JPEG written into the page is drawn as well as a PNG (an 8 x 8 blue square here).
+TEST(LitehtmlDocument, PaintsJpegDataPictures) {
+  const std::string blueJpeg =
+      "data:image/jpeg;base64,/9j/4AAQSkZJRgABAQAAAQABAAD/"
+      "2wBDAAMCAgMCAgMDAwMEAwMEBQgFBQQEBQoHBwYIDAoMDAsKCwsNDhIQDQ4RDgsLEBYQERMUFRUVDA8XGBYUGBIUFRT/"
+      "2wBDAQMEBAUEBQkFBQkUDQsNFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBQUFBT/"
+      "wAARCAAIAAgDASIAAhEBAxEB/8QAHwAAAQUBAQEBAQEAAAAAAAAAAAECAwQFBgcICQoL/"
+      "8QAtRAAAgEDAwIEAwUFBAQAAAF9AQIDAAQRBRIhMUEGE1FhByJxFDKBkaEII0KxwRVS0fAkM2JyggkKFhcYGRolJicoKSo0NTY3ODk6Q0RFRkdIS"
+      "UpTVFVWV1hZWmNkZWZnaGlqc3R1dnd4eXqDhIWGh4iJipKTlJWWl5iZmqKjpKWmp6ipqrKztLW2t7i5usLDxMXGx8jJytLT1NXW19jZ2uHi4+"
+      "Tl5ufo6erx8vP09fb3+Pn6/8QAHwEAAwEBAQEBAQEBAQAAAAAAAAECAwQFBgcICQoL/"
+      "8QAtREAAgECBAQDBAcFBAQAAQJ3AAECAxEEBSExBhJBUQdhcRMiMoEIFEKRobHBCSMzUvAVYnLRChYkNOEl8RcYGRomJygpKjU2Nzg5OkNERUZHS"
+      "ElKU1RVVldYWVpjZGVmZ2hpanN0dXZ3eHl6goOEhYaHiImKkpOUlZaXmJmaoqOkpaanqKmqsrO0tba3uLm6wsPExcbHyMnK0tPU1dbX2Nna4uPk5"
+      "ebn6Onq8vP09fb3+Pn6/9oADAMBAAIRAxEAPwD896KKK/1TPhz/2Q==";
+  engine::LitehtmlDocument document;
+  document.Load("<img src=\"" + blueJpeg + "\" width=\"20\" height=\"20\">");
+  document.Layout(320, 50);
+  std::vector<uint8_t> rgba;
+  document.Paint(rgba, 320, 50, 1.0f);
+  const uint8_t* pixel = rgba.data() + (10 * 320 + 10) * 4;
+  EXPECT_LT(pixel[0], 40);
+  EXPECT_GT(pixel[2], 200);
+  EXPECT_EQ(pixel[3], 255);
+}
+
 // What falls outside the banner is not painted: a tall page is cut at its height.
 TEST(LitehtmlDocument, PaintsOnlyTheBannerOverATransparentGround) {
   engine::LitehtmlDocument document;
