@@ -7,11 +7,15 @@
 #include <map>
 #include <string>
 
+#include "app/PlatformBackends.h"
 #include "app/StateSnapshot.h"
 #include "game/save/SaveGameController.h"
 #include "game/world/GardenSceneFixture.h"
 #include "platform/input/InputModule.h"
 #include "platform/scene/EnumNames.h"
+#include "platform/services/AdNetworkProvider.h"
+#include "platform/services/null/DesktopAdNetwork.h"
+#include "platform/services/null/TestAdScreen.h"
 #include "platform/ui/EventSystem.h"
 #include "soak/ProcessMemory.h"
 #include "soak/SoakPlayer.h"
@@ -82,10 +86,32 @@ class SoakTest : public world_test::GardenSceneFixture {
  protected:
   SoakTest() : GardenSceneFixture(23) {}
   void SetUp() override {
+    // The free coins and the game-over interstitials as a debug build plays them: the
+    // desktop stand-in's labelled test ads, which the player closes when they may.
+    engine::AdNetworkProvider::Install([this] {
+      _ads = std::make_shared<engine::DesktopAdNetwork>(engine::DesktopAdNetwork::Fill::TestAds);
+      return _ads;
+    });
     GardenSceneFixture::SetUp();
     // The fixture keeps every sound played for tests to read; an hour of them is not the
     // game's memory.
     Engine().Module<engine::AudioSystem>().SetRecordingPlays(false);
+  }
+
+  void TearDown() override {
+    GardenSceneFixture::TearDown();
+    _ads.reset();
+    app::PlatformBackends::Install(true);
+  }
+
+  // A test ad covers the screen; its close button shows once the ad lets it.
+  bool TestAdUp() const {
+    const engine::TestAdScreen* screen = _ads ? _ads->ExistingScreen() : nullptr;
+    return screen != nullptr && screen->ShowingFullScreen();
+  }
+  static bool TestAdClosable() {
+    const engine::GameObject* close = engine::GameObject::Find("Test Ad Close Button");
+    return close != nullptr && close->ActiveInHierarchy();
   }
 
   void Act(const SoakPlayer::Action& action) {
@@ -102,6 +128,8 @@ class SoakTest : public world_test::GardenSceneFixture {
       Flick(action.gesture.from, action.gesture.to);
     }
   }
+
+  std::shared_ptr<engine::DesktopAdNetwork> _ads;
 };
 
 // Scripted random play for a long time: nothing may grow after the first minute (or, in
@@ -117,11 +145,22 @@ TEST_F(SoakTest, LongPlayGrowsNothingAfterTheFirstMinute) {
   const Census start = Census::Take(0, Engine().Scenes());
   Census afterFirstMinute;
   std::map<game::UIController::UIType, int> screensSeen;
+  int testAdsSeen = 0;
   long frame = 0;
   long nextSave = kFramesPerSave;
   bool tookCensus = false;
   const auto began = std::chrono::steady_clock::now();
   while (frame < frames) {
+    if (TestAdUp()) {
+      // Watched to the end, then closed.
+      if (TestAdClosable()) {
+        ++testAdsSeen;
+        Act({"Test Ad Close Button", {}, false});
+      }
+      Step(kFramesPerDecision - 1);
+      frame += kFramesPerDecision;
+      continue;
+    }
     const auto screen = ui.ActiveUI();
     ++screensSeen[screen];
     const auto garden = screen == game::UIController::UIType::Game
@@ -146,12 +185,13 @@ TEST_F(SoakTest, LongPlayGrowsNothingAfterTheFirstMinute) {
   end.Print("end");
   std::cout << "soak: " << frames << " frames in " << seconds << " s (" << frames / seconds << " frames/s); screens";
   for (const auto& [screen, decisions] : screensSeen) std::cout << " " << engine::EnumName(screen) << "=" << decisions;
-  std::cout << "\n";
+  std::cout << "; test ads watched " << testAdsSeen << "\n";
 
   // The player saw the whole game, not one screen.
   for (auto screen : {game::UIController::UIType::Game, game::UIController::UIType::MainMenu,
                       game::UIController::UIType::GameOver, game::UIController::UIType::Pause})
     EXPECT_GT(screensSeen[screen], 0) << engine::EnumName(screen) << " was never seen";
+  EXPECT_GT(testAdsSeen, 0) << "no test ad was shown";
   EXPECT_LE(end.sceneObjects, afterFirstMinute.sceneObjects);
   for (const auto& [pool, size] : end.poolSizes) {
     const int settledSize = afterFirstMinute.poolSizes[pool];
