@@ -11,35 +11,32 @@ namespace {
 
 constexpr uint8_t Times2(uint8_t x) { return static_cast<uint8_t>((x << 1) ^ ((x & 0x80) ? 0x1b : 0)); }
 
-constexpr uint8_t Multiply(uint8_t a, uint8_t b) {
-  uint8_t product = 0;
-  while (b) {
-    if (b & 1) product ^= a;
-    a = Times2(a);
-    b >>= 1;
-  }
-  return product;
-}
-
 constexpr std::array<uint8_t, 256> MakeSbox() {
+  // Powers of 3, which runs through every non-zero byte of GF(2^8), and their logarithms:
+  // the inverse of 3^k is 3^(255-k). (A search for each inverse takes too many steps for
+  // some compilers' constant evaluation.)
+  std::array<uint8_t, 256> power{};
+  std::array<uint8_t, 256> logarithm{};
+  uint8_t x = 1;
+  for (int k = 0; k < 255; ++k) {
+    power[k] = x;
+    logarithm[x] = static_cast<uint8_t>(k);
+    x = static_cast<uint8_t>(x ^ Times2(x));  // times 3
+  }
   std::array<uint8_t, 256> box{};
-  for (int x = 0; x < 256; ++x) {
-    // The multiplicative inverse in GF(2^8) (0 for 0), then the affine map.
-    uint8_t inverse = 0;
-    for (int y = 1; y < 256 && x != 0; ++y)
-      if (Multiply(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1) {
-        inverse = static_cast<uint8_t>(y);
-        break;
-      }
-    uint8_t s = inverse;
+  for (int value = 0; value < 256; ++value) {
+    // The multiplicative inverse (0 for 0), then the affine map.
+    const uint8_t inverse = value == 0 ? 0 : power[(255 - logarithm[value]) % 255];
     uint8_t result = 0x63;
-    for (int shift = 0; shift < 5; ++shift) result ^= static_cast<uint8_t>((s << shift) | (s >> (8 - shift)));
-    box[x] = result;
+    for (int shift = 0; shift < 5; ++shift)
+      result ^= static_cast<uint8_t>((inverse << shift) | (inverse >> (8 - shift)));
+    box[value] = result;
   }
   return box;
 }
 
 constexpr std::array<uint8_t, 256> kSbox = MakeSbox();
+static_assert(kSbox[0x00] == 0x63 && kSbox[0x01] == 0x7c && kSbox[0x53] == 0xed && kSbox[0xff] == 0x16);
 
 constexpr uint32_t RotateLeft(uint32_t word, int bits) { return (word << bits) | (word >> (32 - bits)); }
 
