@@ -5,10 +5,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "app/ScriptEventJson.h"
+#include "platform/services/JsonText.h"
 
 namespace app {
 
@@ -34,13 +36,32 @@ std::vector<std::string> SplitLines(const std::string& text, bool& lastIsWhole) 
   return lines;
 }
 
+// One line's JSON, or nothing with the fault and its column in `problem`.
+std::optional<Json> ReadLine(const std::string& line, std::string& problem) {
+  const auto refuse = [&](const engine::JsonTextError& fault) {
+    problem = "column " + std::to_string(fault.Column()) + ": " + fault.Problem();
+    return std::nullopt;
+  };
+  std::string_view checked;
+  try {
+    checked = engine::JsonText::Checked(line);
+    return Json::parse(checked);
+  } catch (const engine::JsonTextError& fault) {
+    return refuse(fault);
+  } catch (const Json::exception& fault) {
+    return refuse(engine::JsonText::Located(fault, checked));
+  }
+}
+
 bool IsProgressLine(const Json& j) { return j.is_object() && j.contains("frames"); }
 
 }  // namespace
 
 std::string Recording::ParseLine(const std::string& line) {
-  const Json j = Json::parse(line, nullptr, false);
-  if (j.is_discarded()) return "is not JSON";
+  std::string problem;
+  const std::optional<Json> parsed = ReadLine(line, problem);
+  if (!parsed) return "is not JSON: " + problem;
+  const Json& j = *parsed;
   if (IsProgressLine(j)) {
     if (!j["frames"].is_number_integer() || j["frames"].get<int64_t>() < 0)
       return "has \"frames\" that is not a whole number of at least 0";
@@ -53,7 +74,7 @@ std::string Recording::ParseLine(const std::string& line) {
     return {};
   }
   ScriptEvent event;
-  const std::string problem = ScriptEventJson::Parse(j, event);
+  problem = ScriptEventJson::Parse(j, event);
   if (!problem.empty()) return problem;
   // Files a replay writes are named on its command line, never by the file it plays.
   if (!event.IsInput())
@@ -73,9 +94,10 @@ Recording Recording::Parse(const std::string& text, const std::string& sourceNam
     return Recording{};
   };
   if (lines.empty()) return fail("is empty; it is not a Honey Flick recording");
-  const Json head = Json::parse(lines[0], nullptr, false);
-  if (head.is_discarded()) return fail("is not a Honey Flick recording: its first line is not JSON");
-  const std::string headProblem = RecordingHead::Parse(head, recording._head);
+  std::string notJson;
+  const std::optional<Json> head = ReadLine(lines[0], notJson);
+  if (!head) return fail("is not a Honey Flick recording: its first line is not JSON: " + notJson);
+  const std::string headProblem = RecordingHead::Parse(*head, recording._head);
   if (!headProblem.empty()) return fail("is not a replayable recording: " + headProblem);
 
   for (size_t i = 1; i < lines.size(); ++i) {

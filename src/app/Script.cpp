@@ -10,6 +10,7 @@
 
 #include "app/ScriptEventJson.h"
 #include "platform/headless/ScriptedInput.h"
+#include "platform/services/JsonText.h"
 
 namespace app {
 
@@ -89,9 +90,19 @@ Script Script::Parse(const std::string& text, const std::string& sourceName, std
     ++index;
     return false;
   };
-  const Json json = Json::parse(text, takeEvent, false);
-  if (json.is_discarded() || !json.is_array()) {
-    error = "Script " + sourceName + " is not a JSON array of events";
+  const std::string notAScript = "Script " + sourceName + " is not a JSON array of events";
+  std::string_view checked;
+  try {
+    checked = engine::JsonText::Checked(text);
+    if (!Json::parse(checked, takeEvent).is_array()) {
+      error = notAScript;
+      return Script{};
+    }
+  } catch (const engine::JsonTextError& fault) {
+    error = notAScript + ": " + fault.what();
+    return Script{};
+  } catch (const Json::exception& fault) {
+    error = notAScript + ": " + engine::JsonText::Located(fault, checked).what();
     return Script{};
   }
   if (!problem.empty()) {

@@ -45,8 +45,8 @@ SceneJson SceneFiles::ReadFile(std::string_view file) {
     Refuse({{std::string(file), "", "the file is missing (looked under " + AssetPaths::Root().string() + ")"}});
   try {
     return JsonText::Parse(*text);
-  } catch (const SceneJson::exception& error) {
-    // A parse error, or a number too large to hold (1e400).
+  } catch (const JsonTextError& error) {
+    // A fault of the text, nesting too deep, or a number too large to hold (1e400).
     Refuse({{std::string(file), "", std::string("not valid JSON: ") + error.what()}});
   }
 }

@@ -91,9 +91,10 @@ DesignerData DesignerData::Load(std::string_view relativePath) {
   const std::filesystem::path file = AssetPaths::Resolve(relativePath);
   const std::optional<std::string> text = FileSystem::ReadAllText(file);
   if (!text) throw DesignerDataError("Designer data file " + file.string() + " is missing");
-  JsonValue json = JsonText::ParseOrDiscard(*text);
-  if (json.is_discarded()) throw DesignerDataError("Designer data file " + file.string() + " is not valid JSON");
-  return FromJson(std::move(json), std::string(relativePath));
+  std::string problem;
+  std::optional<JsonValue> json = JsonText::TryParse(*text, problem);
+  if (!json) throw DesignerDataError("Designer data file " + file.string() + " is not valid JSON: " + problem);
+  return FromJson(std::move(*json), std::string(relativePath));
 }
 
 DesignerData DesignerData::FromJson(JsonValue json, std::string fileName) {

@@ -50,7 +50,7 @@ void ExpectSameTree(const Json& fastRoot, const Json& referenceRoot) {
 }
 
 TEST(JsonTextTest, ReadsEveryTextAsNlohmannDoes) {
-  const std::string deep = std::string(3000, '[') + std::string(3000, ']');
+  const std::string deep = std::string(JsonText::kMaxDepth, '[') + std::string(JsonText::kMaxDepth, ']');
   const std::vector<std::string> texts = {
       R"({"name": "Hive", "children": [{"a": 1}, {"b": [1, 2, 3]}], "about": null, "on": true, "off": false})",
       R"({"z": 1, "a": 2, "m": 3})",
@@ -97,14 +97,55 @@ TEST(JsonTextTest, ReadsEveryTextAsNlohmannDoes) {
       ExpectSameTree(JsonText::ParseOrDiscard(text), reference);
     } else {
       EXPECT_TRUE(JsonText::ParseOrDiscard(text).is_discarded());
-      try {
-        JsonText::Parse(text);
-        ADD_FAILURE() << "read a text nlohmann refuses: " << referenceError;
-      } catch (const Json::exception& error) {
-        EXPECT_EQ(std::string(error.what()), referenceError) << "nlohmann's own message";
-      }
+      std::string problem;
+      EXPECT_FALSE(JsonText::TryParse(text, problem));
+      EXPECT_NE(problem.find("line "), std::string::npos) << problem;
+      EXPECT_THROW(JsonText::Parse(text), engine::JsonTextError) << "nlohmann refuses it: " << referenceError;
     }
   }
+}
+
+// Each fault is named where an editor shows it (lines and characters from 1, a
+// byte-order mark not counted) with what is wrong there; nesting past the limit and
+// invalid UTF-8 are refused before anything reads the tree.
+TEST(JsonTextTest, NamesEachFaultByLineAndColumn) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const struct {
+    std::string text;
+    size_t line, column;
+    std::string problem;
+  } cases[] = {
+      {"{\n  \"a\": 1,\n  \"b\": \"caf\xE9\"\n}", 3, 12, "invalid UTF-8: the byte 0xE9"},
+      {"[\"\xC0\xAF\"]", 1, 3, "invalid UTF-8: the byte 0xC0"},          // an overlong "/"
+      {"[\"\xED\xA0\x80\"]", 1, 3, "invalid UTF-8: the byte 0xED"},      // a surrogate
+      {"[\"\xF4\x90\x80\x80\"]", 1, 3, "invalid UTF-8: the byte 0xF4"},  // past U+10FFFF
+      {"[\"\xE2\x82", 1, 3, "invalid UTF-8: the byte 0xE2"},             // cut off at the end
+      {"[\"\x80\"]", 1, 3, "invalid UTF-8: the byte 0x80"},
+      {bom + "{\n\"a\": tru}", 2, 9, "invalid literal"},
+      {"[\"caf\xC3\xA9\" x]", 1, 9, "syntax error"},  // é is one character
+      {"{\"a\": 1,}", 1, 9, "syntax error while parsing object key"},
+      {"[1,\n 1e400]", 2, 2, "number overflow"},
+      {"", 1, 1, "unexpected end of input"},
+      {std::string(JsonText::kMaxDepth + 1, '['), 1, JsonText::kMaxDepth + 1, "nested more than 256 levels"},
+      {"{\"children\": [" + std::string(JsonText::kMaxDepth, '{'), 1, 14 + JsonText::kMaxDepth - 1, "nested more"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 60));
+    try {
+      JsonText::Parse(c.text);
+      ADD_FAILURE() << "read";
+    } catch (const engine::JsonTextError& error) {
+      EXPECT_EQ(error.Line(), c.line) << error.what();
+      EXPECT_EQ(error.Column(), c.column) << error.what();
+      EXPECT_NE(error.Problem().find(c.problem), std::string::npos) << error.what();
+      EXPECT_EQ(std::string(error.what()).find("json.exception"), std::string::npos) << "nlohmann's own prefix";
+    }
+  }
+  // Brackets inside strings are text, and a byte-order mark is taken.
+  const std::string inString = "[\"" + std::string(1000, '[') + "\"]";
+  EXPECT_EQ(JsonText::Parse(inString)[0].get<std::string>(), std::string(1000, '['));
+  EXPECT_EQ(JsonText::Parse(bom + "{\"bom\": 1}")["bom"], 1);
+  EXPECT_EQ(JsonText::Checked(bom + "[]"), "[]");
 }
 
 // Every designer file the game ships reads as nlohmann reads it.
