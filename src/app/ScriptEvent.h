@@ -31,6 +31,9 @@ struct ScriptEvent {
   // "finger" tells the fingers of a script apart: the same number is the same finger
   // from its "down" to its "up". The mouse is finger 0.
   static constexpr int kMaxFinger = 1'000'000'000;
+  // The last frame an event may name: over 500 years at 60 frames a second, and far
+  // enough from the end of the numbers that a press's release (the next frame) fits.
+  static constexpr int64_t kMaxFrame = 1'000'000'000'000;
 
   int64_t frame = 0;
   Kind kind = Kind::Touch;

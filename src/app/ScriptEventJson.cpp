@@ -117,8 +117,10 @@ std::string ParseKey(const Json& j, const Json& key, ScriptEvent& e) {
 
 std::string ScriptEventJson::Parse(const Json& j, ScriptEvent& e) {
   if (!j.is_object()) return "is not an object";
-  if (!j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<int64_t>() < 0)
-    return "needs a \"frame\" that is a whole number of at least 0";
+  // A whole number of at least 0 is kept without a sign.
+  if (!j.contains("frame") || !j["frame"].is_number_unsigned() ||
+      j["frame"].get<uint64_t>() > static_cast<uint64_t>(ScriptEvent::kMaxFrame))
+    return "needs a \"frame\" that is a whole number from 0 to " + std::to_string(ScriptEvent::kMaxFrame);
   e.frame = j["frame"].get<int64_t>();
   if (const Json* touch = TextField(j, "touch")) return ParseTouch(j, *touch, e);
   if (j.contains("scroll")) return ParseScroll(j, e);

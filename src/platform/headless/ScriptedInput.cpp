@@ -1,6 +1,7 @@
 #include "platform/headless/ScriptedInput.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/LogStream.h"
 #include "platform/input/InputModule.h"
@@ -38,7 +39,8 @@ void ScriptedInput::KeyUp(int64_t frame, KeyCode key) {
 
 void ScriptedInput::KeyPress(int64_t frame, KeyCode key) {
   KeyDown(frame, key);
-  KeyUp(frame + 1, key);
+  // The last frame there is has no next one: the key is let go in the same frame.
+  KeyUp(frame < std::numeric_limits<int64_t>::max() ? frame + 1 : frame, key);
 }
 
 void ScriptedInput::TypeText(int64_t frame, std::string utf8) {
@@ -55,12 +57,23 @@ void ScriptedInput::PlanTouch(int64_t frame, Kind kind, Vector2 position, int fi
 }
 
 void ScriptedInput::Plan(Entry entry) {
-  const auto at = std::upper_bound(_entries.begin() + static_cast<std::ptrdiff_t>(_delivered), _entries.end(),
-                                   entry.frame, [](int64_t frame, const Entry& e) { return frame < e.frame; });
-  _entries.insert(at, std::move(entry));
+  // Kept in planning order until the next delivery sorts them all at once: placing each
+  // in its frame on arrival moved every later entry, so a script of many events in one
+  // frame took time by the square of their number.
+  if (!_entries.empty() && entry.frame < _entries.back().frame) _sorted = false;
+  _lastFrame = _entries.empty() ? entry.frame : std::max(_lastFrame, entry.frame);
+  _entries.push_back(std::move(entry));
+}
+
+void ScriptedInput::SortPending() {
+  if (_sorted) return;
+  std::stable_sort(_entries.begin() + static_cast<std::ptrdiff_t>(_delivered), _entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
+  _sorted = true;
 }
 
 void ScriptedInput::DeliverUpTo(int64_t frame, InputModule& input) {
+  SortPending();
   while (_delivered < _entries.size() && _entries[_delivered].frame <= frame) Deliver(_entries[_delivered++], input);
 }
 

@@ -47,7 +47,7 @@ class ScriptedInput {
   void DeliverUpTo(int64_t frame, InputModule& input);
   size_t PendingCount() const { return _entries.size() - _delivered; }
   // The frame of the last event planned, or 0 when none is.
-  int64_t LastFrame() const { return _entries.empty() ? 0 : _entries.back().frame; }
+  int64_t LastFrame() const { return _entries.empty() ? 0 : _lastFrame; }
 
  private:
   struct Entry {
@@ -58,12 +58,16 @@ class ScriptedInput {
   };
   void PlanTouch(int64_t frame, RawInputEvent::Kind kind, Vector2 position, int finger, Space space);
   void Plan(Entry entry);
+  void SortPending();
   static void Deliver(const Entry& entry, InputModule& input);
   static int64_t PointerIdOf(int finger) { return finger; }
 
-  // Sorted by frame, planning order kept within a frame; [0, _delivered) are done.
+  // [0, _delivered) are done; the rest is sorted by frame, planning order kept within a
+  // frame, whenever _sorted is true.
   std::vector<Entry> _entries;
   size_t _delivered = 0;
+  bool _sorted = true;
+  int64_t _lastFrame = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "InputTestFixture.h"
@@ -77,6 +79,36 @@ TEST_F(ScriptedInputTest, TwoScriptedFingersAndLateEventsAreDelivered) {
   EXPECT_EQ(Input::TouchCount(), 2);
   EXPECT_EQ(Input::GetTouch(1).position, Vector2(2, 2));
   EXPECT_EQ(Input::InputString(), "42");
+}
+
+// Events planned in any order arrive by frame, in planning order within a frame, each
+// exactly once, however many share a frame; a press at the last frame there is is let
+// go in that frame, with no next frame to overflow into.
+TEST_F(ScriptedInputTest, EventsPlannedInAnyOrderArriveByFrameInPlanningOrder) {
+  ScriptedInput script;
+  script.TypeText(4, "d");
+  script.TypeText(2, "a");
+  script.KeyPress(2, KeyCode::Escape);
+  script.TypeText(2, "b");
+  for (int i = 0; i < 1000; ++i) script.TypeText(3, "c");
+  EXPECT_EQ(script.LastFrame(), 4);
+  std::vector<std::string> typed;
+  std::vector<bool> backDown;
+  for (int64_t frame = 1; frame <= 4; ++frame) {
+    script.DeliverUpTo(frame, Module());
+    Step();
+    typed.push_back(Input::InputString());
+    backDown.push_back(Input::GetKeyDown(KeyCode::Escape));
+  }
+  EXPECT_EQ(typed, (std::vector<std::string>{"", "ab", std::string(1000, 'c'), "d"}));
+  EXPECT_EQ(backDown, (std::vector<bool>{false, true, false, false}));
+  EXPECT_EQ(script.PendingCount(), 0u);
+
+  constexpr int64_t last = std::numeric_limits<int64_t>::max();
+  script.KeyPress(last, KeyCode::Escape);
+  EXPECT_EQ(script.LastFrame(), last);
+  script.DeliverUpTo(last, Module());
+  EXPECT_EQ(script.PendingCount(), 0u) << "the release too";
 }
 
 }  // namespace
