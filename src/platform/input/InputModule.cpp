@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/LogStream.h"
 #include "platform/input/InputObserver.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ InputModule::InputModule(Engine& engine) : _engine(engine) {
   _queue.reserve(256);
   _pendingText.reserve(64);
   _inputString.reserve(64);
-  _fingers.reserve(10);
+  _fingers.reserve(kMaxTouches);
   _engine.AddSystem(FrameStage::Input, this);
 }
 
@@ -75,6 +76,7 @@ void InputModule::BeginFrame() {
     return f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled;
   });
   if (!_multiTouchEnabled && _fingers.size() > 1) _fingers.resize(1);
+  if (_fingers.size() < kMaxTouches) _touchLimitTold = false;
   for (Finger& finger : _fingers) {
     finger.touch.phase = TouchPhase::Stationary;
     finger.touch.deltaPosition = Vector2::Zero();
@@ -166,6 +168,13 @@ void InputModule::PressPointer(const RawInputEvent& event) {
     return;
   }
   if (!_multiTouchEnabled && !_fingers.empty()) return;
+  if (_fingers.size() >= kMaxTouches) {
+    if (!_touchLimitTold)
+      LogStream::Emit(LogType::Warning, "Input - more than " + std::to_string(kMaxTouches) +
+                                            " fingers at once; the others are ignored until one is lifted");
+    _touchLimitTold = true;
+    return;
+  }
   Finger finger;
   finger.pointerId = event.pointerId;
   finger.touch.fingerId = LowestFreeFingerId();

@@ -27,6 +27,10 @@ class InputObserver;
 // and the events behind such a conflict wait for the following frame, in order.
 class InputModule final : public EngineModule, public FrameSystem {
  public:
+  // The fingers followed at once, as many as a phone's screen tells apart; a finger that
+  // goes down while this many are on the screen is ignored for its whole life.
+  static constexpr size_t kMaxTouches = 10;
+
   explicit InputModule(Engine& engine);
   ~InputModule() override;
   InputModule(const InputModule&) = delete;
@@ -112,6 +116,7 @@ class InputModule final : public EngineModule, public FrameSystem {
   Vector2 _scrollPosition;
   bool _multiTouchEnabled = true;
   bool _gameInputTaken = false;
+  bool _touchLimitTold = false;  // the log has said that fingers are ignored
   int _screenWidth = 0;
   int _screenHeight = 0;
   InputObserver* _observer = nullptr;

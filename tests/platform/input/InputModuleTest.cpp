@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "InputTestFixture.h"
 #include "platform/core/LogStream.h"
 
@@ -101,6 +104,40 @@ TEST_F(InputModuleTest, TouchesKeepTheOrderTheirFingersWentDownAndReuseLowFinger
   ASSERT_TRUE(Input::Pointer().has_value());
   EXPECT_EQ(Input::Pointer()->position, Vector2(3, 3));
   EXPECT_TRUE(Input::PointerWentDown());
+}
+
+// A phone follows ten fingers at once: a crowd of fingers in one frame (a script, a
+// broken driver) gives ten touches and one log line, and the others stay ignored for
+// their whole life, while a finger put down after one is lifted counts again.
+TEST_F(InputModuleTest, FingersPastTheTouchLimitAreIgnoredWithOneLogLine) {
+  std::vector<std::string> warnings;
+  const int token = engine::LogStream::Subscribe([&](engine::LogType type, std::string_view message, std::string_view) {
+    if (type == engine::LogType::Warning) warnings.emplace_back(message);
+  });
+  constexpr int kCrowd = 5000;
+  for (int id = 0; id < kCrowd; ++id) Down(id, {static_cast<float>(id), 1});
+  Step();
+  ASSERT_EQ(Input::TouchCount(), static_cast<int>(engine::InputModule::kMaxTouches));
+  EXPECT_EQ(Input::GetTouch(9).position, engine::Vector2(9, 1)) << "the first ten fingers";
+  EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("more than 10 fingers"), std::string::npos) << warnings[0];
+
+  Move(20, {7, 7});  // an ignored finger moves and lifts: nothing
+  Up(21, {7, 7});
+  Up(0, {0, 1});
+  Step();
+  EXPECT_EQ(Input::TouchCount(), 10);
+  EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+  Step();
+  EXPECT_EQ(Input::TouchCount(), 9);
+  Down(kCrowd, {3, 3});
+  Down(kCrowd + 1, {4, 4});
+  Step();
+  ASSERT_EQ(Input::TouchCount(), 10) << "a new finger takes the free place; one more is ignored";
+  EXPECT_EQ(Input::GetTouch(9).position, engine::Vector2(3, 3));
+  EXPECT_EQ(Input::GetTouch(9).fingerId, 0) << "the lowest free finger id";
+  EXPECT_EQ(warnings.size(), 2u) << "told again once the limit is reached again";
+  engine::LogStream::Unsubscribe(token);
 }
 
 TEST_F(InputModuleTest, WithMultiTouchOffOnlyTheFirstFingerCountsForItsWholeLife) {
