@@ -15,6 +15,7 @@
 #include "platform/scene/EnumNames.h"
 #include "platform/services/Application.h"
 #include "platform/services/AssetPaths.h"
+#include "platform/services/FileSystem.h"
 
 namespace app {
 
@@ -69,6 +70,12 @@ std::string WindowSizeProblem(const std::string& text) {
   return problem;
 }
 
+// An empty value ("--dump ''") names no file, scene or number: refused like a wrong one
+// rather than taken as the option left out.
+std::string EmptyProblem(const std::string& text) {
+  return text.empty() ? "an empty value names nothing; give one, or leave the option out" : std::string();
+}
+
 std::string FramesProblem(const std::string& text) {
   std::istringstream in(text);
   int64_t frames = 0;
@@ -81,44 +88,55 @@ std::string FramesProblem(const std::string& text) {
 }  // namespace
 
 int RunCommandLine(int argc, char** argv) {
+  engine::FileSystem::FailWritesPastTheSizeLimit();
   CLI::App cli{"Honey Flick: flick the bees into the hives, catch the honey, dodge the red bee bombs."};
   // The project's one version, the one a save file and a recording carry.
   cli.set_version_flag("--version", "Honey Flick " + std::string(engine::Application::Version()));
+  const CLI::Validator kNotEmpty(EmptyProblem, "");
   RunOptions options;
   uint32_t seed = 0;
   double fixedDt = 0;
   int64_t frames = 0;
   auto* headlessFlag = cli.add_flag("--headless", options.headless, "Run without a window or sound device");
   cli.add_flag("--debug-overlay", options.debugOverlay, "Show the debug overlay (frame rate, memory, log)");
-  cli.add_option("--data-dir", options.dataDir, "Private data folder (save file, log file)");
-  auto* seedOption = cli.add_option("--seed", seed, "Seed of the global random generator");
+  cli.add_option("--data-dir", options.dataDir, "Private data folder (save file, log file)")->check(kNotEmpty);
+  auto* seedOption = cli.add_option("--seed", seed, "Seed of the global random generator")->check(kNotEmpty);
   auto* dtOption = cli.add_option("--fixed-dt", fixedDt, "Frame time in seconds (default 1/60 when headless)")
+                       ->check(kNotEmpty)
                        ->check(CLI::Validator(FixedDtProblem, "SECONDS"));
-  auto* framesOption =
-      cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::Validator(FramesProblem, "N"));
-  auto* scriptOption = cli.add_option("--script", options.scriptFile, "Timed input events (JSON)");
+  auto* framesOption = cli.add_option("--frames", frames, "Stop after N frames")
+                           ->check(kNotEmpty)
+                           ->check(CLI::Validator(FramesProblem, "N"));
+  auto* scriptOption = cli.add_option("--script", options.scriptFile, "Timed input events (JSON)")->check(kNotEmpty);
   std::string windowSize;
   auto* windowSizeOption =
       cli.add_option("--window-size", windowSize, "Screen size in pixels, WxH (default 450x800, or the last window's)")
+          ->check(kNotEmpty)
           ->check(CLI::Validator(WindowSizeProblem, "WxH"));
-  cli.add_option("--dump", options.dumpFile, "Write a state snapshot as JSON when the run ends");
-  cli.add_option("--screenshot", options.screenshotFile, "Render the last frame into a PNG");
-  auto* sceneOption = cli.add_option("--scene", options.startScene, "Scene to start in (Loading, Game, Demo, Widgets)");
+  cli.add_option("--dump", options.dumpFile, "Write a state snapshot as JSON when the run ends")->check(kNotEmpty);
+  cli.add_option("--screenshot", options.screenshotFile, "Render the last frame into a PNG")->check(kNotEmpty);
+  auto* sceneOption = cli.add_option("--scene", options.startScene, "Scene to start in (Loading, Game, Demo, Widgets)")
+                          ->check(kNotEmpty);
   auto* recordOption =
       cli.add_option("--record", options.recordFile,
-                     "Record the game played in the window into FILE, on a fixed frame time (1/60 s or --fixed-dt)");
+                     "Record the game played in the window into FILE, on a fixed frame time (1/60 s or --fixed-dt)")
+          ->check(kNotEmpty);
   auto* replayOption =
       cli.add_option("--replay", options.replayFile,
-                     "Play a recording again, headless or in a window, with its own seed, frame time, scene and data");
+                     "Play a recording again, headless or in a window, with its own seed, frame time, scene and data")
+          ->check(kNotEmpty);
   // A recording is the player's input in a window; a replay plays the recording's own
   // seed, frame time and scene (a script may add checks to it).
   recordOption->excludes(headlessFlag)->excludes(scriptOption)->excludes(replayOption);
   replayOption->excludes(seedOption)->excludes(dtOption)->excludes(sceneOption);
-  cli.add_option("--assets", options.assetsDir, "Folder of the game's assets")->check(CLI::ExistingDirectory);
+  cli.add_option("--assets", options.assetsDir, "Folder of the game's assets")
+      ->check(kNotEmpty)
+      ->check(CLI::ExistingDirectory);
   std::string buildType;
   auto* buildTypeOption =
       cli.add_option("--build-type", buildType,
                      "The game scene's build type (DebugBuild and QABuild skip the age gate with a test age range)")
+          ->check(kNotEmpty)
           ->check(CLI::Validator(BuildTypeProblem, "TYPE"));
   std::string ads;
   auto* adsOption =
@@ -149,7 +167,7 @@ int RunCommandLine(int argc, char** argv) {
   std::string readmeFolder;
   CLI::App* readme = cli.add_subcommand(
       "readme", "Write the credits page: FOLDER/README.md, or docs/credits.md of the project without a folder");
-  readme->add_option("FOLDER", readmeFolder, "Folder whose README.md is written (made when missing)");
+  readme->add_option("FOLDER", readmeFolder, "Folder whose README.md is written (made when missing)")->check(kNotEmpty);
   readme->fallthrough();
   bool readmeForce = false;
   readme->add_flag("--force", readmeForce, "Replace a page this command did not write");

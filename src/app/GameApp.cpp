@@ -235,7 +235,7 @@ int GameApp::RunFrames() {
       break;
     }
     if (engine::StopSignals::Received() != 0) {
-      _stopReason = engine::StopSignals::Received() == SIGINT ? "SIGINT" : "SIGTERM";
+      _stopReason = engine::StopSignals::Name(engine::StopSignals::Received());
       break;
     }
     if (!_options.headless && !PumpWindowEvents()) break;
@@ -342,7 +342,7 @@ int GameApp::FinishRun() {
   const int signal = engine::StopSignals::Received();
   if (signal != 0)
     engine::LogStream::Emit(engine::LogType::Warning, std::string("The run was stopped by ") +
-                                                          (signal == SIGINT ? "SIGINT" : "SIGTERM") + " after frame " +
+                                                          engine::StopSignals::Name(signal) + " after frame " +
                                                           std::to_string(engine::Time::FrameCount()));
   for (const std::string& what : _unwritten)
     engine::LogStream::Emit(engine::LogType::Error, "The run could not write " + what);

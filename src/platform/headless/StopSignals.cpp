@@ -36,6 +36,18 @@ void Catch(int signal) {
 void StopSignals::Install() {
   Catch(SIGTERM);
   Catch(SIGINT);
+  Catch(SIGHUP);
+}
+
+const char* StopSignals::Name(int signal) {
+  switch (signal) {
+    case SIGINT:
+      return "SIGINT";
+    case SIGHUP:
+      return "SIGHUP";
+    default:
+      return "SIGTERM";
+  }
 }
 
 int StopSignals::Received() { return gReceived; }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -71,6 +72,8 @@ std::optional<Container> ReadWhole(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+void FileSystem::FailWritesPastTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool FileSystem::Exists(const std::filesystem::path& path) {
   std::error_code error;

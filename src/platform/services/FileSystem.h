@@ -59,6 +59,11 @@ class FileSystem {
   static void SetFlushToDisk(bool flush) { _flushToDisk = flush; }
   static bool FlushToDisk() { return _flushToDisk; }
 
+  // A write past the process's file-size limit (ulimit -f) then fails with "File too
+  // large" and is told and handled as any failed write, where the system would otherwise
+  // end the program (SIGXFSZ) in the middle of it. The program calls it first thing.
+  static void FailWritesPastTheSizeLimit();
+
   // The temporary file WriteAllText uses for `path`.
   static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 
