@@ -3,16 +3,20 @@
 //   0  a scene file, built by the scene loader into a scene that is thrown away;
 //   1  the typed readers of data tables: particle effects, animation clips, gradients,
 //      curves, physics layers, the mixer and the sound table;
-//   2  one of the game scene's data files (the second byte picks world, pools, game,
-//      input or physics), in a copy of the assets, and the whole game scene built from
-//      it and played for a few frames.
+//   2  one of the game's own designer files (the second byte picks it from the files of
+//      the assets' scenes, prefabs and data folders), in a copy of the assets, and the
+//      whole game scene built from the copy and played for a few frames.
 // Each either works or is refused with a message; nothing may crash, hang or abort.
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "FuzzSupport.h"
+#include "app/DesignerFileList.h"
+#include "app/DesignerFiles.h"
 #include "app/SceneCatalog.h"
 #include "game/audio/AudioAsset.h"
 #include "platform/audio/AudioMixer.h"
@@ -24,14 +28,12 @@
 #include "platform/scene/SceneFiles.h"
 #include "platform/services/AssetPaths.h"
 #include "platform/services/DesignerData.h"
+#include "platform/services/JsonText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
-
-constexpr const char* kGameDataFiles[] = {"data/world.json", "data/pools.json", "data/game.json", "data/input.json",
-                                          "data/physics.json"};
 
 void ReadScene(const Json& json) {
   engine::Scene scratch("Fuzz Scratch");
@@ -65,33 +67,63 @@ void ReadTables(const Json& json) {
   Try([&] { game::AudioAsset::FromData(data); });
 }
 
-// A copy of the assets made of links, but for the data folder, whose files are copies.
-const fs::path& AssetsCopy() {
-  static const fs::path copy = [] {
-    const fs::path source = engine::AssetPaths::Root();
-    const fs::path made = fs::temp_directory_path() / ("hf-fuzz-assets-" + std::to_string(::getpid()));
-    fs::remove_all(made);
-    fs::create_directories(made / "data");
-    for (const auto& entry : fs::directory_iterator(source))
-      if (entry.path().filename() != "data") fs::create_directory_symlink(entry.path(), made / entry.path().filename());
-    for (const auto& entry : fs::directory_iterator(source / "data"))
-      fs::copy_file(entry.path(), made / "data" / entry.path().filename());
-    return made;
-  }();
-  return copy;
+bool IsDesignerFolder(const fs::path& name) {
+  for (const char* folder : app::kDesignerFolders)
+    if (name == folder) return true;
+  return false;
 }
 
-void BuildGameWith(const char* file, std::string_view text) {
+// A copy of the assets made of links, but for the designer files, which are copies. It
+// goes when the run ends.
+class AssetsCopyFolder {
+ public:
+  AssetsCopyFolder() : _path(fs::temp_directory_path() / ("hf-fuzz-assets-" + std::to_string(::getpid()))) {
+    const fs::path source = engine::AssetPaths::Root();
+    fs::remove_all(_path);
+    fs::create_directories(_path);
+    for (const auto& entry : fs::directory_iterator(source)) {
+      const fs::path name = entry.path().filename();
+      if (IsDesignerFolder(name))
+        fs::copy(entry.path(), _path / name, fs::copy_options::recursive);
+      else
+        fs::create_directory_symlink(entry.path(), _path / name);
+    }
+  }
+  ~AssetsCopyFolder() {
+    std::error_code error;
+    fs::remove_all(_path, error);
+  }
+  const fs::path& Path() const { return _path; }
+
+ private:
+  fs::path _path;
+};
+
+const fs::path& AssetsCopy() {
+  static const AssetsCopyFolder copy;
+  return copy.Path();
+}
+
+// The game's designer files, as the game itself finds them in its assets.
+const std::vector<std::string>& GameFiles() {
+  static const std::vector<std::string> files = app::DesignerFileList();
+  return files;
+}
+
+void BuildGameWith(const std::string& file, std::string_view text) {
   static const fs::path source = engine::AssetPaths::Root();
   const fs::path original = source / file;
   const fs::path fuzzed = AssetsCopy() / file;
   std::ofstream(fuzzed, std::ios::trunc | std::ios::binary) << text;
   engine::AssetPaths::SetRoot(AssetsCopy());
+  // Templates are read again from the copy, and forgotten after it.
+  app::DesignerFiles().ForgetTemplates();
   auto& engine = engine::Engine::Current();
   if (engine.Scenes().ActivateNow("Game"))
     for (int frame = 0; frame < 3; ++frame) engine.Frame(1.0 / 60.0);
   engine.Scenes().ActivateNow("Fuzz");
   engine.Frame(1.0 / 60.0);
+  app::DesignerFiles().ForgetTemplates();
   engine::AssetPaths::SetRoot(source);
   fs::copy_file(original, fuzzed, fs::copy_options::overwrite_existing);
 }
@@ -108,12 +140,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   fuzz::InputReader input(data, size);
   const int reader = input.Choice(3);
   if (reader == 2) {
-    const char* file = kGameDataFiles[input.Choice(std::size(kGameDataFiles))];
-    if (!Json::accept(input.Rest())) return 0;  // a file that is no JSON is refused whole, at once
+    const std::vector<std::string>& files = GameFiles();
+    if (files.empty()) __builtin_trap();  // the assets were not found: nothing would be fuzzed
+    const std::string& file = files[input.Byte() % files.size()];
     BuildGameWith(file, input.Rest());
     return 0;
   }
-  const Json json = Json::parse(input.Rest(), nullptr, false);
+  // Read as the game reads its files: a text it refuses goes no further.
+  const Json json = engine::JsonText::ParseOrDiscard(input.Rest());
   if (json.is_discarded()) return 0;
   if (reader == 0)
     ReadScene(json);

@@ -49,7 +49,7 @@ SaveGameData Expected(std::string_view text, bool& hacked) {
   }
   hacked = game::SaveGameDigest::Of(text) != record->HashOfContents;
   if (record->Version != engine::Application::Version()) {
-    record->AgeRangeType = game::UIPrivacyController::AgeRangeType::None;
+    record->AgeRangeType = game::AgeRangeType::None;
     record->CCPAComplianceEnabled = false;
     record->UIRateGameEnabled = true;
   }
