@@ -87,6 +87,9 @@ class GameObject : public Object {
   bool _destroyPending = false;
   // While its scene hands a batch of objects over: the object's place in that batch.
   int _releaseSlot = -1;
+  // Listed among its scene's roots, so that taking an object that is not one out of the
+  // list costs no search.
+  bool _listedAsRoot = false;
   Scene* _scene = nullptr;
   Transform* _transform = nullptr;
   std::vector<std::unique_ptr<Component>> _components;

@@ -56,12 +56,16 @@ void Scene::AddRoot(Transform* root, int index) {
     _roots.push_back(root);
   else
     _roots.insert(_roots.begin() + index, root);
+  root->GetGameObject()->_listedAsRoot = true;
 }
 
 void Scene::RemoveRoot(Transform* root) {
+  GameObject* object = root->GetGameObject();
+  if (!object->_listedAsRoot) return;
   // From the end, where the scene's end takes its roots.
   const auto found = std::find(_roots.rbegin(), _roots.rend(), root);
   if (found != _roots.rend()) _roots.erase(std::next(found).base());
+  object->_listedAsRoot = false;
 }
 
 void Scene::DestroyAllObjects() {
