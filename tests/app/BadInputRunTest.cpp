@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -42,6 +44,16 @@ TEST_F(BadInputRunTest, CommandLinesGetAClearAnswer) {
       {"--frames 5 --script " + Path("folder"), 1, "is a folder, not a script file"},
       {"--frames 5 --script /dev/zero", 1, "is larger than 16 MB"},
       {"--frames 0 --scene Nowhere", 1, "There is no scene named 'Nowhere'"},
+      // An empty value names nothing: refused as a wrong one, never taken as left out.
+      {"--frames 3 --dump ''", 2, "--dump: an empty value names nothing"},
+      {"--frames 3 --screenshot ''", 2, "--screenshot: an empty value names nothing"},
+      {"--frames 3 --replay ''", 2, "--replay: an empty value names nothing"},
+      {"--frames 3 --seed ''", 2, "--seed: an empty value names nothing"},
+      {"--frames 3 --script ''", 2, "--script: an empty value names nothing"},
+      {"--frames 3 --scene ''", 2, "--scene: an empty value names nothing"},
+      {"--frames ''", 2, "--frames: an empty value names nothing"},
+      {"--frames 3 --assets ''", 2, "--assets: an empty value names nothing"},
+      {"--frames 3 --data-dir ''", 2, "--data-dir: an empty value names nothing"},
   };
   for (const auto& c : cases) {
     const app_test::RunResult run = Run(Headless(c.arguments));
@@ -86,9 +98,9 @@ TEST_F(BadInputRunTest, AnOutputThatCannotBeWrittenFailsTheRun) {
   EXPECT_NE(scripted.output.find("could not write the snapshot " + Path("gone/s.json")), std::string::npos);
 }
 
-// SIGTERM and SIGINT stop a headless run between frames; it still writes its dump.
+// SIGTERM, SIGINT and SIGHUP stop a headless run between frames; it still writes its dump.
 TEST_F(BadInputRunTest, SignalsStopAHeadlessRunCleanly) {
-  for (const int signal : {SIGTERM, SIGINT}) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     const fs::path dump = _dir / ("signal-" + std::to_string(signal) + ".json");
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -109,6 +121,51 @@ TEST_F(BadInputRunTest, SignalsStopAHeadlessRunCleanly) {
     ASSERT_FALSE(snapshot.is_discarded()) << "signal " << signal;
     EXPECT_EQ(snapshot["activeScene"], "Game");
   }
+}
+
+// A file-size limit (ulimit -f) makes a save fail as a failed write: the system's reason
+// is logged, the old save stays as it was and the run plays on, where the system used to
+// end the game (SIGXFSZ) in the middle of the write.
+TEST_F(BadInputRunTest, AFileSizeLimitMakesAFailedSaveNotAKilledGame) {
+  ASSERT_EQ(Run(Headless("--scene Game --frames 3")).exitCode, 0);
+  const fs::path save = _dir / "GameData.dat";
+  ASSERT_TRUE(fs::exists(save));
+  const auto bytes = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string before = bytes(save);
+  // The main menu saves as it opens (the count of games played).
+  std::ofstream(_dir / "play.json") << R"([{"frame": 200, "click": "Play Button"}])";
+  int output[2];
+  ASSERT_EQ(::pipe(output), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit none{0, 0};
+    ::setrlimit(RLIMIT_FSIZE, &none);
+    ::dup2(output[1], STDOUT_FILENO);
+    ::dup2(output[1], STDERR_FILENO);
+    ::close(output[0]);
+    const std::string dataDir = _dir.string(), script = (_dir / "play.json").string();
+    ::execl(HF_HONEYFLICK_EXE, HF_HONEYFLICK_EXE, "--headless", "--scene", "Game", "--build-type", "DebugBuild",
+            "--frames", "300", "--data-dir", dataDir.c_str(), "--script", script.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(output[1]);
+  std::string said;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(output[0], buffer, sizeof buffer)) > 0;)
+    said.append(buffer, static_cast<size_t>(got));
+  ::close(output[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n" << said;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << said;
+  EXPECT_NE(said.find("GameData.dat.tmp\": File too large"), std::string::npos) << said;
+  EXPECT_NE(said.find("the last save stays as it was"), std::string::npos) << said;
+  EXPECT_EQ(bytes(save), before);
+  EXPECT_FALSE(fs::exists(_dir / "GameData.dat.tmp")) << "the cut-off copy is gone";
 }
 
 // Designer mistakes stop the game with the file and the place, exit code 1, no abort,

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Script.h"
+#include "platform/headless/ScriptedInput.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST_F(HeadlessRunTest, ScriptDumpEventsWriteSnapshotsAtTheirFrame) {
 
 TEST(ScriptTest, MalformedScriptsNameTheEventAndTheProblem) {
   const struct {
-    const char* text;
+    std::string text;
     const char* expected;
   } cases[] = {
       {"{}", "is not a JSON array"},
@@ -76,13 +77,40 @@ TEST(ScriptTest, MalformedScriptsNameTheEventAndTheProblem) {
       {R"([{"frame":1,"key":"return","state":"held"}])", "has \"state\" \"held\"; use \"press\", \"down\" or \"up\""},
       {R"([{"frame":1,"touch":"down","x":0,"y":0,"finger":-1}])", "has \"finger\" -1"},
       {R"([{"frame":1,"cancel":"some"}])", "has \"cancel\" \"some\""},
+      // The last frame a script may name is stated; one past it (or past any number a
+      // frame can hold) is refused, not wrapped around.
+      {R"([{"frame":9223372036854775807,"key":"escape"}])", "event 0 needs a \"frame\" that is a whole number from 0"},
+      {R"([{"frame":1000000000001,"key":"escape"}])", "to 1000000000000"},
+      {R"([{"frame":18446744073709551615,"key":"escape"}])", "event 0 needs a \"frame\""},
+      // A fault of the text is named by line and column, with what is wrong there.
+      {"[{\"frame\":1,\"key\":\"escape\"},\n {\"frame\":2 \"key\":\"escape\"}]",
+       "is not a JSON array of events: line 2, column 17: syntax error while parsing object"},
+      {"[{\"frame\":1,\n\"text\":\"caf\xE9\"}]", "line 2, column 12: invalid UTF-8: the byte 0xE9"},
+      {"[{\"frame\":1,\"text\":\"a\",\"x\":" + std::string(300, '[') + std::string(300, ']') + "}]",
+       "line 1, column 282: lists and objects are nested more than 256 levels"},
+      {"", "line 1, column 1: syntax error while parsing value - unexpected end of input"},
   };
   for (const auto& c : cases) {
     std::string error;
     const app::Script script = app::Script::Parse(c.text, "s.json", error);
+    EXPECT_NE(error.find("s.json"), std::string::npos) << error;
     EXPECT_NE(error.find(c.expected), std::string::npos) << c.text << " -> " << error;
     EXPECT_TRUE(script.Events().empty());
   }
+}
+
+// A byte-order mark before the events is how some editors save a file, not a fault; the
+// last frame there is may be named, and its press is planned without overflow.
+TEST(ScriptTest, AByteOrderMarkAndTheLastFrameAreTaken) {
+  std::string error;
+  const app::Script script =
+      app::Script::Parse("\xEF\xBB\xBF[{\"frame\":1000000000000,\"key\":\"escape\"}]", "s.json", error);
+  ASSERT_TRUE(error.empty()) << error;
+  ASSERT_EQ(script.Events().size(), 1u);
+  EXPECT_EQ(script.Events()[0].frame, app::ScriptEvent::kMaxFrame);
+  engine::ScriptedInput input;
+  script.PlanInput(input);
+  EXPECT_EQ(input.LastFrame(), app::ScriptEvent::kMaxFrame + 1) << "the press's release";
 }
 
 TEST(ScriptTest, EventsAreDeliveredByFrameInFileOrder) {

@@ -115,7 +115,15 @@ TEST(RecordingTest, AFileThatIsNoRecordingOrHasABadLineIsRefusedWithWhereAndWhy)
       {head(R"([{"file":".profile","base64":""}])"), "never a path"},
       {head(R"([{"file":"a","base64":""},{"file":"a","base64":""}])"), "a second time"},
       {head(R"([{"file":"a","base64":"%%%"}])"), "not valid base64"},
-      {kHead + "\n" + touch + "\nnot json\n" + touch + "\n", "line 3 is not JSON"},
+      {kHead + "\n" + touch + "\nnot json\n" + touch + "\n", "line 3 is not JSON: column 2: syntax error"},
+      {kHead + "\n" + R"({"frame":2,"text":"caf)" + "\xE9" + R"("})" + "\n" + touch + "\n",
+       "line 2 is not JSON: column 23: invalid UTF-8: the byte 0xE9"},
+      {kHead + "\n" + R"({"frame":2,"text":"a","x":)" + std::string(300, '[') + std::string(300, ']') + "}\n" + touch +
+           "\n",
+       "line 2 is not JSON: column 282: lists and objects are nested more than 256 levels"},
+      {kHead + "\n" + R"({"frame":9223372036854775807,"key":"escape"})" + "\n" + touch + "\n",
+       "line 2 needs a \"frame\" that is a whole number from 0 to 1000000000000"},
+      {std::string(300, '[') + "\n", "its first line is not JSON: column 257: lists and objects are nested"},
       {kHead + "\n" + R"({"frame":2,"touch":"press","x":1,"y":1})" + "\n", "line 2 has \"touch\" \"press\""},
       // The files a replay writes are named on its command line, not in the file it plays.
       {kHead + "\n" + R"({"frame":2,"dump":"/tmp/x.json"})" + "\n", "line 2 is not the player's input"},

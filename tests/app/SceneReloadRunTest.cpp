@@ -127,13 +127,20 @@ TEST_F(SceneReloadRunTest, F5ReadsAScreensFileAgainOrKeepsTheRunningInterface) {
   const std::string title = "UI Controller/UI Canvas/UI Shop/Content/Panel/Header/Shop Title";
   struct Case {
     const char* what;
-    const char* edit;  // "_text": "Shop" of the shop's title becomes this
+    std::string from, edit;  // `from` in the shop's file becomes `edit`
     const char* titleAfter;
     bool reloaded;
+    const char* problem = "";
   };
+  std::string deep;
+  for (int level = 0; level < 20000; ++level) deep += R"({"name": "Deeper", "children": [)";
+  for (int level = 0; level < 20000; ++level) deep += "]}";
   const Case cases[] = {
-      {"an edit", R"("_text": "Basket Shop")", "Basket Shop", true},
-      {"a misspelt field", R"("_txet": "Basket Shop")", "Shop", false},
+      {"an edit", R"("_text": "Shop")", R"("_text": "Basket Shop")", "Basket Shop", true},
+      {"a misspelt field", R"("_text": "Shop")", R"("_txet": "Basket Shop")", "Shop", false},
+      // The reader of the file used to recurse into each level and ran out of stack.
+      {"objects nested 20,000 deep", R"("name": "Shop Title",)", R"("name": "Shop Title", "children": [)" + deep + "],",
+       "Shop", false, "lists and objects are nested more than 256 levels deep"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -160,7 +167,7 @@ TEST_F(SceneReloadRunTest, F5ReadsAScreensFileAgainOrKeepsTheRunningInterface) {
 
     const Json before = ReadPipe(reached);
     // The program waits at frame 41 while the designer saves the file.
-    Replace(assets / "prefabs/UI Shop.json", R"("_text": "Shop")", c.edit);
+    Replace(assets / "prefabs/UI Shop.json", c.from, c.edit);
     const Json holding = ReadPipe(held);
     const app_test::RunResult run = FinishRun();
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -182,6 +189,7 @@ TEST_F(SceneReloadRunTest, F5ReadsAScreensFileAgainOrKeepsTheRunningInterface) {
     EXPECT_EQ(after["highScore"], before["highScore"]);
     if (!c.reloaded) {
       EXPECT_NE(run.output.find("prefabs/UI Shop.json"), std::string::npos) << run.output;
+      EXPECT_NE(run.output.find(c.problem), std::string::npos) << run.output;
       EXPECT_NE(run.output.find("\"Game\" was not reloaded"), std::string::npos) << run.output;
     }
 
