@@ -22,6 +22,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/PhysicsLayerSettings.h"
 #include "platform/render/Animator.h"
 #include "platform/render/RenderDesignerData.h"
@@ -123,7 +124,10 @@ void BuildGameWith(const std::string& file, std::string_view text) {
     for (int frame = 0; frame < 3; ++frame) engine.Frame(1.0 / 60.0);
   engine.Scenes().ActivateNow("Fuzz");
   engine.Frame(1.0 / 60.0);
+  // The templates read from the copy go too: each input reads its own.
   app::DesignerFiles().ForgetTemplates();
+  const auto& templates = engine.Scenes().TemplateScene().Roots();
+  while (!templates.empty()) engine.DestroyImmediate(templates.back()->GetGameObject());
   engine::AssetPaths::SetRoot(source);
   fs::copy_file(original, fuzzed, fs::copy_options::overwrite_existing);
 }
