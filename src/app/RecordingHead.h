@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/render/RenderDevice.h"
 #include "platform/services/CalendarClock.h"
 
 namespace app {
@@ -23,7 +24,8 @@ struct RecordingHead {
   // kilobytes; anything larger is not the game's.
   static constexpr size_t kMaxDataFileBytes = 1024 * 1024;
   static constexpr size_t kMaxDataBytes = 4 * 1024 * 1024;
-  static constexpr int kMaxScreenSide = 16384;
+  // A recording of a larger screen is refused: the game draws no larger picture.
+  static constexpr int kMaxScreenSide = engine::RenderDevice::kMaxPictureSide;
   static constexpr int kMaxDpi = 10000;
 
   struct DataFile {

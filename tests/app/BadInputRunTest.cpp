@@ -180,6 +180,10 @@ TEST_F(BadInputRunTest, DesignerMistakesAreReportedAndExitOne) {
       {"scenes/Game.json", "/children/0/components/0/_orthographicSize", "0",
        "scenes/Game.json: /children/0/components/0/_orthographicSize: the value 0 is out of range"},
       {"scenes/Game.json", "/children/0/components/0/_orthographicSize", "-3", "the value -3 is out of range"},
+      // A camera a pixel of art fills the screen with, or one a hundred gardens tall.
+      {"scenes/Game.json", "/children/0/components/0/_orthographicSize", "0.0001",
+       "the value 0.0001 is out of range: it must be from 0.05 to 500"},
+      {"scenes/Game.json", "/children/0/components/0/_orthographicSize", "100000", "the value 100000 is out of range"},
       {"scenes/Game.json", "/children/0/components/0/_orthographicSize", "\"x\"", "should be a number, not \"x\""},
       {"scenes/Game.json", "/children/0/components/0/_orthographicSise", "5", "unknown field \"_orthographicSise\""},
       {"scenes/Game.json", "/children/9/components/0/_maxBeeSpawnCount", "4294967298",

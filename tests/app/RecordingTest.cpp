@@ -97,6 +97,11 @@ TEST(RecordingTest, AFileThatIsNoRecordingOrHasABadLineIsRefusedWithWhereAndWhy)
       {R"({"recording":"Honey Flick","seed":1,"frameTime":0.02,"scene":"Loading","screen":{"width":0,"height":9}})"
        "\n",
        "\"screen\""},
+      // A screen larger than the game draws would only fill memory.
+      {R"({"recording":"Honey Flick","seed":1,"frameTime":0.02,"scene":"Loading",)"
+       R"("screen":{"width":16384,"height":16384}})"
+       "\n",
+       "pixels from 1 to 4096"},
       {R"({"recording":"Honey Flick","seed":1,"frameTime":0.02,"scene":"Loading",)"
        R"("screen":{"width":450,"height":800,"dpi":-3}})"
        "\n",

@@ -223,12 +223,27 @@ void DebugFPS::BuildText(double fps, double ms, double avg, double avgMs) {
     out.append(this->*_memColor).append("MEM ALLOC: ");
     AppendUpToTwoDecimals(out, static_cast<double>(engine::SystemInfo::TotalAllocatedMemory()) / BytesPerMegabyte);
     out.append(" MB\n");
+    AppendDrawingLines();
   }
   out.append(_deviceColor).append("<size=");
   AppendShortest(out, _secondaryFontSize);
   out.append(">");
   AppendDeviceLines();
   if (bold) out.append("</b>");
+}
+
+// What the pictures cost: the textures held, and how many screens' worth of pixels the
+// last frame filled (a pixel drawn over three times counts three times).
+void DebugFPS::AppendDrawingLines() {
+  const engine::Renderer* renderer = engine::Renderer::Find();
+  if (renderer == nullptr || renderer->Device() == nullptr) return;
+  std::string& out = _stringBuilder;
+  out.append(_deviceColor).append("MEM TEXTURES: ");
+  AppendUpToTwoDecimals(out, static_cast<double>(renderer->TextureBytes()) / BytesPerMegabyte);
+  out.append(" MB\n");
+  out.append(_deviceColor).append("FILL: ");
+  AppendUpToTwoDecimals(out, renderer->FillRatio());
+  out.append(" SCREENS\n");
 }
 
 void DebugFPS::AppendDeviceLines() {

@@ -62,6 +62,7 @@ class DebugFPS : public engine::Cloneable<DebugFPS, engine::Behaviour> {
   void Refresh(double now);
   void BuildText(double fps, double ms, double avg, double avgMs);
   void AppendDeviceLines();
+  void AppendDrawingLines();
   using ColorField = std::string DebugFPS::*;
   static ColorField FrameRateColorField(double fps);
   static ColorField MemoryColorField(double megabytes);

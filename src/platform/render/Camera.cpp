@@ -9,7 +9,7 @@
 namespace engine {
 
 void Camera::DeclareFields(Fields<Camera>& fields) {
-  HF_FIELD(_orthographicSize).Min(0.0001);
+  HF_FIELD(_orthographicSize).Min(kMinOrthographicSize).Max(kMaxOrthographicSize);
   HF_FIELD(_nearClipPlane);
   HF_FIELD(_farClipPlane);
   HF_FIELD(_backgroundColor);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/Affine2D.h"
@@ -42,8 +43,15 @@ class Camera : public Cloneable<Camera, Behaviour> {
   Camera(const Camera& other);
   ~Camera() override;
 
+  // Half the height shown, in world units, within what a designer could mean: from a
+  // close-up of a few pixels' worth of art to a view a hundred gardens tall.
+  static constexpr double kMinOrthographicSize = 0.05;
+  static constexpr double kMaxOrthographicSize = 500.0;
   float OrthographicSize() const { return _orthographicSize; }
-  void SetOrthographicSize(float size) { _orthographicSize = size > 0.0001f ? size : 0.0001f; }
+  void SetOrthographicSize(float size) {
+    constexpr auto kMin = static_cast<float>(kMinOrthographicSize), kMax = static_cast<float>(kMaxOrthographicSize);
+    _orthographicSize = size >= kMin ? std::min(size, kMax) : kMin;
+  }
   float NearClipPlane() const { return _nearClipPlane; }
   void SetNearClipPlane(float distance) { _nearClipPlane = distance; }
   float FarClipPlane() const { return _farClipPlane; }

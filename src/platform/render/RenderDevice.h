@@ -51,6 +51,10 @@ class RenderDevice {
     Color tint = Color::White();
   };
 
+  // The largest side of a window or an offscreen picture the game makes: a phone's
+  // screen is at most about 3,200 pixels tall, and a larger picture only costs memory.
+  static constexpr int kMaxPictureSide = 4096;
+
   virtual ~RenderDevice() = default;
 
   // ---- the screen -------------------------------------------------------------
@@ -102,6 +106,23 @@ class RenderDevice {
   // Shows the frame in the window (offscreen: finishes it).
   virtual void Present() = 0;
 
+  // ---- drawing into a picture of its own (the renderer's cache of still layers) ---
+  // A texture of width x height pixels the device can draw into; null when it cannot.
+  virtual std::shared_ptr<Texture> CreateRenderTarget(int /*width*/, int /*height*/) { return nullptr; }
+  // Sends the drawing calls that follow into `target` (made by CreateRenderTarget), or
+  // with null back to the picture. False when the device cannot.
+  virtual bool SetRenderTarget(Texture* /*target*/) { return false; }
+  // Puts the same rectangle of a render target onto the picture, replacing what is there.
+  virtual void CopyOpaque(const Texture& /*target*/, const Rect& /*pixels*/) {}
+  // Grows each time the device lost what its render targets held (a graphics device
+  // reset), so that what was drawn into them is drawn again.
+  virtual std::uint64_t TargetResets() const { return 0; }
+
+  // ---- how much drawing a frame costs --------------------------------------------
+  // The pixels covered by the drawing calls of the last frame presented: each call's
+  // area within the picture, so a pixel covered three times counts three times.
+  double PixelsFilledLastFrame() const { return _filledLastFrame; }
+
   // Writes the picture drawn so far (before Present) to a PNG file. Returns false with
   // a log line when it cannot.
   virtual bool SaveScreenshot(const std::string& path) = 0;
@@ -117,6 +138,18 @@ class RenderDevice {
     int memoryMegabytes = 0;
   };
   virtual GraphicsFacts Graphics() const { return {}; }
+
+ protected:
+  // Backends count what each drawing call covers and close the count as they present.
+  void CountFilled(double pixels) { _filledNow += pixels; }
+  void FinishFillCount() {
+    _filledLastFrame = _filledNow;
+    _filledNow = 0;
+  }
+
+ private:
+  double _filledNow = 0;
+  double _filledLastFrame = 0;
 };
 
 }  // namespace engine

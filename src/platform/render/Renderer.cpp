@@ -21,6 +21,7 @@ Renderer::Renderer(Engine& engine) : _engine(engine) {
 
 Renderer::~Renderer() {
   _engine.RemoveSystem(this);
+  _layerCache.Drop();
   _sprites.SetDevice(nullptr);  // textures go before the device that made them
   _device.reset();
   Screen::Reset();
@@ -29,6 +30,7 @@ Renderer::~Renderer() {
 Renderer* Renderer::Find() { return Engine::Exists() ? &Engine::Current().Module<Renderer>() : nullptr; }
 
 void Renderer::SetDevice(std::unique_ptr<RenderDevice> device) {
+  _layerCache.Drop();
   _sprites.SetDevice(nullptr);
   _device = std::move(device);
   _sprites.SetDevice(_device.get());
@@ -61,6 +63,17 @@ void Renderer::AddParticleSystem(ParticleSystem* system) {
 }
 
 void Renderer::RemoveParticleSystem(ParticleSystem* system) { std::erase(_particleSystems, system); }
+
+void Renderer::SetLayerCaching(bool caching) {
+  _cacheLayers = caching;
+  if (!caching) _layerCache.Drop();
+}
+
+double Renderer::FillRatio() const {
+  if (!_device) return 0;
+  const double area = static_cast<double>(_device->PixelWidth()) * static_cast<double>(_device->PixelHeight());
+  return area > 0 ? _device->PixelsFilledLastFrame() / area : 0;
+}
 
 void Renderer::RequestScreenshot(std::string path) { _screenshotRequests.push_back(std::move(path)); }
 
@@ -96,9 +109,18 @@ void Renderer::RefreshScreen() {
   Screen::Set(width, height, _device->Dpi(), Screen::Resolution{display.width, display.height, display.refreshRate});
 }
 
+// The objects of a scene that is gone have let go of their textures by now.
+void Renderer::TrimAfterSceneChange() {
+  const Scene* active = &_engine.Scenes().ActiveScene();
+  if (active == _trimmedFor) return;
+  _trimmedFor = active;
+  _sprites.Trim();
+}
+
 void Renderer::DrawFrame() {
   if (!_device) return;
   RefreshScreen();
+  TrimAfterSceneChange();
   _device->SetClipRect(std::nullopt);
   _device->Clear(_barColor);
   DrawWorld();
@@ -113,13 +135,21 @@ void Renderer::DrawWorld() {
   // Screen rectangles have y upwards; the picture's go downwards.
   const Rect view = camera->PixelRect();
   const Rect picture{view.x, static_cast<float>(Screen::Height()) - view.YMax(), view.width, view.height};
-  _device->FillRect(picture, camera->BackgroundColor());
-  _device->SetClipRect(picture);
   std::sort(_drawables.begin(), _drawables.end(), [](const WorldDrawable* a, const WorldDrawable* b) {
     if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
     return a->CreationIndex() < b->CreationIndex();
   });
-  for (WorldDrawable* drawable : _drawables) drawable->DrawWorld(*_device, *camera);
+  size_t cached = 0;
+  if (_cacheLayers) {
+    const WorldLayerCache::View view{camera,           camera->WorldToPictureMatrix(),
+                                     picture,          camera->BackgroundColor(),
+                                     _barColor,        Screen::Width(),
+                                     Screen::Height(), _device->TargetResets()};
+    cached = _layerCache.Draw(*_device, view, _drawables);
+  }
+  if (cached == 0) _device->FillRect(picture, camera->BackgroundColor());
+  _device->SetClipRect(picture);
+  for (size_t i = cached; i < _drawables.size(); ++i) _drawables[i]->DrawWorld(*_device, *camera);
 }
 
 void Renderer::DrawLayers() {

@@ -12,17 +12,22 @@
 #include "platform/render/RenderLayer.h"
 #include "platform/render/SpriteCache.h"
 #include "platform/render/WorldDrawable.h"
+#include "platform/render/WorldLayerCache.h"
 
 namespace engine {
 
 class Engine;
 class ParticleSystem;
+class Scene;
 
 // The engine's drawing module. At the Render stage it advances the particle systems (on
 // game time, or real time for those that ask), then, when there is a device and
 // something to draw for, clears the picture, draws every enabled sprite renderer and
 // particle system through the main camera in sorting order, then the overlay layers
-// (UI, debug) in their order, writes requested screenshots and presents.
+// (UI, debug) in their order, writes requested screenshots and presents. The still
+// scenery at the bottom of the world's order is drawn from a cached picture (see
+// WorldLayerCache); textures no object holds any more are let go when the screen size
+// or the active scene changes.
 //
 //   auto& renderer = engine.Module<Renderer>();
 //   renderer.SetDevice(SdlRenderDevice::Open(settings));
@@ -63,6 +68,14 @@ class Renderer final : public EngineModule, public FrameSystem {
   int FramesDrawn() const { return _framesDrawn; }
   // Drawn where no camera draws (letterbox bars) and when no camera exists.
   void SetBarColor(const Color& color) { _barColor = color; }
+  // On by default; off draws every drawable every frame (to compare the two).
+  void SetLayerCaching(bool caching);
+  const WorldLayerCache& LayerCache() const { return _layerCache; }
+  // Bytes of the textures the renderer holds: sprite pictures and the cached layer.
+  std::size_t TextureBytes() const { return _sprites.TextureBytes() + _layerCache.TextureBytes(); }
+  // The last presented frame's drawing calls' area over the picture's area (1: every
+  // pixel drawn once); 0 before the first frame.
+  double FillRatio() const;
 
   void RunStage(FrameStage stage) override;
 
@@ -74,6 +87,7 @@ class Renderer final : public EngineModule, public FrameSystem {
 
  private:
   void RefreshScreen();
+  void TrimAfterSceneChange();
   bool ShouldDraw() const;
   void StepParticles();
   void DrawWorld();
@@ -94,6 +108,9 @@ class Renderer final : public EngineModule, public FrameSystem {
   std::vector<std::string> _screenshotRequests;
   std::vector<std::string> _failedScreenshots;
   bool _drawEveryFrame = false;
+  WorldLayerCache _layerCache;
+  bool _cacheLayers = true;
+  const Scene* _trimmedFor = nullptr;
   int _framesDrawn = 0;
   Color _barColor = Color::Black();
 };

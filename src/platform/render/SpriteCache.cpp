@@ -14,8 +14,6 @@ namespace engine {
 namespace {
 
 constexpr float kFallbackSize = 100.0f;
-// Textures larger than this on a side are clamped (a runaway scale or a huge window).
-constexpr int kMaxTextureSide = 4096;
 
 // Sprite files are relative paths inside assets/sprites; anything else is refused so
 // a name from data can never read a file outside that folder.
@@ -237,6 +235,16 @@ std::shared_ptr<Texture> SpriteCache::SoftCircle() {
 void SpriteCache::Trim() {
   for (auto& [file, document] : _documents)
     std::erase_if(document->textures, [](const Document::Sized& made) { return made.texture.use_count() == 1; });
+}
+
+std::size_t SpriteCache::TextureBytes() const {
+  auto bytes = [](const Texture* texture) {
+    return texture ? static_cast<std::size_t>(texture->Width()) * static_cast<std::size_t>(texture->Height()) * 4 : 0;
+  };
+  std::size_t total = bytes(_white.get()) + bytes(_softCircle.get()) + bytes(_fallback.get());
+  for (const auto& [file, document] : _documents)
+    for (const Document::Sized& made : document->textures) total += bytes(made.texture.get());
+  return total;
 }
 
 int SpriteCache::TextureCount() const {

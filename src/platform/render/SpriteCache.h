@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -24,6 +25,10 @@ class SvgImage;
 // Looking up a texture that was made before asks nothing of the heap.
 class SpriteCache {
  public:
+  // Textures larger than this on a side are made smaller, keeping their shape (a
+  // runaway scale, a huge window); drawing stretches them to the size they are shown.
+  static constexpr int kMaxTextureSide = 4096;
+
   SpriteCache();
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
@@ -60,6 +65,8 @@ class SpriteCache {
   // Drops textures that nobody holds any more (after the window changed size).
   void Trim();
   int TextureCount() const;
+  // Bytes of the textures the cache holds (four per pixel).
+  std::size_t TextureBytes() const;
   // How many parsed documents the cache holds right now (at most one: the file read
   // last, kept for the rasterisation that usually follows).
   int ParsedCount() const { return _parsed ? 1 : 0; }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
@@ -26,13 +28,13 @@ class SpriteRenderer : public Cloneable<SpriteRenderer, Behaviour>, public World
   const Sprite& GetSprite() const { return _sprite; }
   void SetSprite(const Sprite& sprite);
   const Color& GetColor() const { return _color; }
-  void SetColor(const Color& color) { _color = color; }
+  void SetColor(const Color& color) { Show(_color, color); }
   int SortingOrder() const override { return _sortingOrder; }
-  void SetSortingOrder(int order) { _sortingOrder = order; }
+  void SetSortingOrder(int order) { Show(_sortingOrder, order); }
   bool FlipX() const { return _flipX; }
-  void SetFlipX(bool flip) { _flipX = flip; }
+  void SetFlipX(bool flip) { Show(_flipX, flip); }
   bool FlipY() const { return _flipY; }
-  void SetFlipY(bool flip) { _flipY = flip; }
+  void SetFlipY(bool flip) { Show(_flipY, flip); }
 
   // The sprite's size in world units before the object's scale.
   Vector2 Size() const;
@@ -40,8 +42,17 @@ class SpriteRenderer : public Cloneable<SpriteRenderer, Behaviour>, public World
   void OnEnable() override;
   void OnDisable() override;
   void DrawWorld(RenderDevice& device, const Camera& camera) override;
+  std::optional<Look> StillLook() const override;
+  void OnFieldsRead(std::string& problem) override;
 
  private:
+  // Writes something the sprite shows, noting the change when it is one.
+  template <class T>
+  void Show(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    MarkLookChanged();
+  }
   const Texture* TextureFor(int pixelWidth, int pixelHeight);
 
   Sprite _sprite;

@@ -52,6 +52,20 @@ struct MemoryWriter {
   static std::string& Out(SDL_RWops* rw) { return *static_cast<std::string*>(rw->hidden.unknown.data1); }
 };
 
+// The area of the triangles drawn, in square pixels.
+double TriangleArea(std::span<const RenderDevice::Vertex> vertices, std::span<const int> indices) {
+  auto at = [&](size_t i) -> const Vector2& {
+    return vertices[indices.empty() ? i : static_cast<size_t>(indices[i])].position;
+  };
+  const size_t corners = indices.empty() ? vertices.size() : indices.size();
+  double area = 0;
+  for (size_t i = 0; i + 2 < corners; i += 3) {
+    const Vector2 &a = at(i), &b = at(i + 1), &c = at(i + 2);
+    area += std::fabs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y))) / 2.0;
+  }
+  return area;
+}
+
 SDL_Vertex ToSdlVertex(const Vector2& position, const Vector2& uv, SDL_Color color) {
   return {{position.x, position.y}, color, {uv.x, uv.y}};
 }
@@ -63,10 +77,22 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Open(const Settings& settings)
   Settings sized = settings;
   if (sized.width <= 0) sized.width = Screen::LayoutWidth();
   if (sized.height <= 0) sized.height = Screen::LayoutHeight();
+  if (sized.width > kMaxPictureSide || sized.height > kMaxPictureSide) {
+    LogStream::Emit(LogType::Warning, "Render device: a picture of " + std::to_string(sized.width) + " x " +
+                                          std::to_string(sized.height) + " is larger than the game draws; made " +
+                                          std::to_string(std::min(sized.width, kMaxPictureSide)) + " x " +
+                                          std::to_string(std::min(sized.height, kMaxPictureSide)));
+    sized.width = std::min(sized.width, kMaxPictureSide);
+    sized.height = std::min(sized.height, kMaxPictureSide);
+  }
   const bool opened =
       sized.mode == Settings::Mode::Offscreen ? device->OpenOffscreen(sized) : device->OpenWindow(sized);
   if (!opened) return nullptr;
   device->_dpiOverride = settings.dpi;
+  if (device->_window != nullptr) {
+    SDL_AddEventWatch(&SdlRenderDevice::WatchTargetResets, device.get());
+    device->_watchingResets = true;
+  }
   SDL_SetRenderDrawBlendMode(device->Renderer(), SDL_BLENDMODE_BLEND);
   device->_graphics = ReadSdlGraphicsFacts(device->Renderer());
   device->_vertexScratch.reserve(1024);
@@ -87,6 +113,8 @@ bool SdlRenderDevice::OpenWindow(const Settings& settings) {
     LogSdlError("cannot open the window");
     return false;
   }
+  // However far it is dragged, the window's picture stays within what the game draws.
+  SDL_SetWindowMaximumSize(_window, kMaxPictureSide, kMaxPictureSide);
   Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
   if (settings.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
   SDL_Renderer* renderer = SDL_CreateRenderer(_window, -1, rendererFlags);
@@ -119,6 +147,7 @@ bool SdlRenderDevice::OpenOffscreen(const Settings& settings) {
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
+  if (_watchingResets) SDL_DelEventWatch(&SdlRenderDevice::WatchTargetResets, this);
   _renderer.reset();  // frees every texture; SdlTextures still held see it and skip theirs
   if (_offscreenSurface != nullptr) SDL_FreeSurface(_offscreenSurface);
   if (_window != nullptr) SDL_DestroyWindow(_window);
@@ -181,8 +210,8 @@ RenderDevice::DisplayMode SdlRenderDevice::CurrentDisplayMode() const {
 }
 
 void SdlRenderDevice::SetWindowSize(int width, int height) {
-  width = std::max(1, width);
-  height = std::max(1, height);
+  width = std::clamp(width, 1, kMaxPictureSide);
+  height = std::clamp(height, 1, kMaxPictureSide);
   if (_window != nullptr) {
     SDL_SetWindowSize(_window, width, height);
     return;
@@ -230,6 +259,7 @@ void SdlRenderDevice::Clear(const Color& color) {
   const SDL_Color c = ToSdlColor(color);
   SDL_SetRenderDrawColor(_renderer.get(), c.r, c.g, c.b, c.a);
   SDL_RenderClear(_renderer.get());
+  CountFilled(static_cast<double>(PixelWidth()) * static_cast<double>(PixelHeight()));
 }
 
 Rect SdlRenderDevice::Target() const {
@@ -265,6 +295,7 @@ void SdlRenderDevice::FillRect(const Rect& pixels, const Color& color) {
   SDL_SetRenderDrawColor(_renderer.get(), c.r, c.g, c.b, c.a);
   const SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
   SDL_RenderFillRectF(_renderer.get(), &rect);
+  CountFilled(static_cast<double>(rect.w) * static_cast<double>(rect.h));
 }
 
 void SdlRenderDevice::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
@@ -277,6 +308,7 @@ void SdlRenderDevice::DrawGeometry(const Texture* texture, std::span<const Verte
 
 void SdlRenderDevice::Submit(SDL_Texture* texture, const TargetClipper::Result& drawn) {
   if (drawn.vertices.empty()) return;
+  CountFilled(TriangleArea(drawn.vertices, drawn.indices));
   _vertexScratch.clear();
   for (const Vertex& v : drawn.vertices) _vertexScratch.push_back(ToSdlVertex(v.position, v.uv, ToSdlColor(v.color)));
   SDL_RenderGeometry(_renderer.get(), texture, _vertexScratch.data(), static_cast<int>(_vertexScratch.size()),
@@ -295,7 +327,59 @@ void SdlRenderDevice::SetClipRect(const std::optional<Rect>& pixels) {
   SDL_RenderSetClipRect(_renderer.get(), &rect);
 }
 
-void SdlRenderDevice::Present() { SDL_RenderPresent(_renderer.get()); }
+void SdlRenderDevice::Present() {
+  SDL_RenderPresent(_renderer.get());
+  FinishFillCount();
+}
+
+// ---- render targets -------------------------------------------------------------
+
+std::shared_ptr<Texture> SdlRenderDevice::CreateRenderTarget(int width, int height) {
+  if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
+      !SDL_RenderTargetSupported(_renderer.get()))
+    return nullptr;
+  // The picture's own format, so what is drawn into it matches what the screen shows.
+  SDL_Texture* texture =
+      SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (texture == nullptr) {
+    LogSdlError("cannot make a texture to draw into");
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  return std::make_shared<SdlTexture>(texture, width, height, _renderer);
+}
+
+bool SdlRenderDevice::SetRenderTarget(Texture* target) {
+  SDL_Texture* handle = target ? HandleOf(target) : nullptr;
+  if (target != nullptr && handle == nullptr) return false;
+  if (SDL_SetRenderTarget(_renderer.get(), handle) != 0) {
+    LogSdlError("cannot draw into a texture");
+    return false;
+  }
+  return true;
+}
+
+void SdlRenderDevice::CopyOpaque(const Texture& target, const Rect& pixels) {
+  SDL_Texture* handle = HandleOf(&target);
+  if (handle == nullptr) return;
+  // Whole pixels around the rectangle: the target holds the same pixels as the picture
+  // there (it was drawn as the picture would be), so the copy changes nothing outside it.
+  const int x0 = std::max(0, static_cast<int>(std::floor(pixels.XMin())));
+  const int y0 = std::max(0, static_cast<int>(std::floor(pixels.YMin())));
+  const int x1 = std::min(target.Width(), static_cast<int>(std::ceil(pixels.XMax())));
+  const int y1 = std::min(target.Height(), static_cast<int>(std::ceil(pixels.YMax())));
+  if (x1 <= x0 || y1 <= y0) return;
+  const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+  SDL_RenderCopy(_renderer.get(), handle, &rect, &rect);
+  CountFilled(static_cast<double>(rect.w) * static_cast<double>(rect.h));
+}
+
+int SdlRenderDevice::WatchTargetResets(void* device, SDL_Event* event) {
+  if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+    ++static_cast<SdlRenderDevice*>(device)->_targetResets;
+  return 0;
+}
 
 bool SdlRenderDevice::SaveScreenshot(const std::string& path) {
   const int width = PixelWidth(), height = PixelHeight();

@@ -13,6 +13,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Vertex;
 struct SDL_Texture;
+union SDL_Event;
 
 namespace engine {
 
@@ -45,6 +46,10 @@ class SdlRenderDevice final : public RenderDevice {
   void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
   void SetClipRect(const std::optional<Rect>& pixels) override;
   void Present() override;
+  std::shared_ptr<Texture> CreateRenderTarget(int width, int height) override;
+  bool SetRenderTarget(Texture* target) override;
+  void CopyOpaque(const Texture& target, const Rect& pixels) override;
+  std::uint64_t TargetResets() const override { return _targetResets; }
   bool SaveScreenshot(const std::string& path) override;
   GraphicsFacts Graphics() const override { return _graphics; }
 
@@ -61,6 +66,8 @@ class SdlRenderDevice final : public RenderDevice {
   Rect Target() const;
   // Hands triangles already cut to the target to SDL.
   void Submit(SDL_Texture* texture, const TargetClipper::Result& drawn);
+  // Counts the graphics device's losses of render target contents (an SDL event watch).
+  static int WatchTargetResets(void* device, SDL_Event* event);
 
   SDL_Window* _window = nullptr;
   SDL_Surface* _offscreenSurface = nullptr;
@@ -75,6 +82,8 @@ class SdlRenderDevice final : public RenderDevice {
   // Every triangle is cut to the target before SDL sees it (see TargetClipper).
   TargetClipper _clipper;
   std::optional<Rect> _clip;
+  std::uint64_t _targetResets = 0;
+  bool _watchingResets = false;
   // Read once when the renderer is made, while its graphics context is current.
   GraphicsFacts _graphics;
 };
