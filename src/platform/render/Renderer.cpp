@@ -122,11 +122,21 @@ void Renderer::DrawFrame() {
   RefreshScreen();
   TrimAfterSceneChange();
   _device->SetClipRect(std::nullopt);
-  _device->Clear(_barColor);
+  // A camera that fills the whole picture with an opaque sky leaves nothing of the
+  // bars to see: clearing would only fill every pixel once more.
+  if (!CameraCoversThePicture()) _device->Clear(_barColor);
   DrawWorld();
   _device->SetClipRect(std::nullopt);
   DrawLayers();
   ++_framesDrawn;
+}
+
+bool Renderer::CameraCoversThePicture() const {
+  const Camera* camera = Camera::Main();
+  if (camera == nullptr || camera->BackgroundColor().a < 1.0f) return false;
+  const Rect view = camera->PixelRect();
+  return view.x <= 0 && view.y <= 0 && view.XMax() >= static_cast<float>(Screen::Width()) &&
+         view.YMax() >= static_cast<float>(Screen::Height());
 }
 
 void Renderer::DrawWorld() {

@@ -88,6 +88,7 @@ class Renderer final : public EngineModule, public FrameSystem {
  private:
   void RefreshScreen();
   void TrimAfterSceneChange();
+  bool CameraCoversThePicture() const;
   bool ShouldDraw() const;
   void StepParticles();
   void DrawWorld();

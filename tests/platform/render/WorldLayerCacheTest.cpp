@@ -151,9 +151,9 @@ TEST_F(WorldLayerCacheTest, EveryChangeToTheCachedSceneryShowsAtOnce) {
   }
 }
 
-// The sky, two full-screen layers and the bee: drawn whole, about five screens of pixels
-// (clear, sky colour, three layers, the bee); from the cache, the clear, one copy and the
-// live drawables.
+// The sky colour, two full-screen layers, the bee and the bush: drawn whole, a little
+// over three screens of pixels; from the cache, one copy of the screen and what is live.
+// (The camera fills the picture with an opaque sky, so the picture is not cleared first.)
 TEST_F(WorldLayerCacheTest, TheCacheCutsThePixelsFilledPerFrame) {
   _hill->GetTransform()->SetLocalScale({20, 20, 1});
   _renderer->SetLayerCaching(false);
@@ -162,9 +162,23 @@ TEST_F(WorldLayerCacheTest, TheCacheCutsThePixelsFilledPerFrame) {
   _renderer->SetLayerCaching(true);
   Play(engine::WorldLayerCache::kSettleFrames + 5);
   const double cached = _renderer->FillRatio();
-  EXPECT_GT(whole, 4.0);
-  EXPECT_LT(cached, 2.5);
-  EXPECT_GT(cached, 2.0) << "the clear and the copy cover the screen";
+  EXPECT_GT(whole, 3.0);
+  EXPECT_LT(whole, 3.5);
+  EXPECT_GT(cached, 1.0) << "the copy covers the screen";
+  EXPECT_LT(cached, 1.5);
+}
+
+// Bars around a camera of another shape are cleared each frame, and the copy covers the
+// camera's part only.
+TEST_F(WorldLayerCacheTest, BarsAroundTheCameraAreClearedAndKeptOutOfTheCopy) {
+  engine::Camera::Main()->SetFixedAspect(1.0f);  // a square in the portrait picture
+  _renderer->SetBarColor({0.5f, 0, 0.5f, 1});
+  Play(engine::WorldLayerCache::kSettleFrames + 5);
+  ASSERT_GT(Cache().CachedCount(), 0u);
+  const double square = 450.0 * 450.0 / (450.0 * 800.0);
+  EXPECT_GT(_renderer->FillRatio(), 1.0 + square);
+  EXPECT_LT(_renderer->FillRatio(), 1.0 + square + 0.2);
+  EXPECT_LE(LargestDifferenceFromDrawingWhole(), 2);
 }
 
 TEST_F(WorldLayerCacheTest, ThePictureIsLetGoWithTheDevice) {
