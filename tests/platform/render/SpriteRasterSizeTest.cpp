@@ -55,6 +55,19 @@ TEST_F(SpriteRasterSizeTest, ACameraZoomedRightInMakesOnlyScreenSizedTexturesOfW
   EXPECT_LE(TextureSide(), 2.0 * 800.0);
 }
 
+// A texture lives while something draws with it, and goes with the scene that did.
+TEST_F(SpriteRasterSizeTest, TexturesAreLetGoWhenTheSceneThatUsedThemIsGone) {
+  SquareAt({0, 0, 0}, 1.0f);
+  SDL_FreeSurface(Capture());
+  ASSERT_EQ(1, _renderer->Sprites().TextureCount());
+  Engine().Scenes().Register("Next", {nullptr, nullptr});
+  Engine().Scenes().LoadScene("Next");
+  Step(2);
+  SDL_FreeSurface(Capture());
+  EXPECT_EQ(0, _renderer->Sprites().TextureCount());
+  EXPECT_EQ(0u, _renderer->TextureBytes());
+}
+
 TEST_F(SpriteRasterSizeTest, ThePicturesSideIsLimited) {
   std::string warnings;
   const int token = engine::LogStream::Subscribe([&](engine::LogType type, std::string_view message, std::string_view) {
