@@ -101,7 +101,7 @@ TEST(RecordingTest, AFileThatIsNoRecordingOrHasABadLineIsRefusedWithWhereAndWhy)
       {R"({"recording":"Honey Flick","seed":1,"frameTime":0.02,"scene":"Loading",)"
        R"("screen":{"width":16384,"height":16384}})"
        "\n",
-       "pixels from 1 to 4096"},
+       "pixels from 1 to 3200"},
       {R"({"recording":"Honey Flick","seed":1,"frameTime":0.02,"scene":"Loading",)"
        R"("screen":{"width":450,"height":800,"dpi":-3}})"
        "\n",

@@ -53,7 +53,7 @@ class RenderDevice {
 
   // The largest side of a window or an offscreen picture the game makes: a phone's
   // screen is at most about 3,200 pixels tall, and a larger picture only costs memory.
-  static constexpr int kMaxPictureSide = 4096;
+  static constexpr int kMaxPictureSide = 3200;
 
   virtual ~RenderDevice() = default;
 

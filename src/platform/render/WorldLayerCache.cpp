@@ -79,6 +79,12 @@ std::size_t WorldLayerCache::Draw(RenderDevice& device, const View& view, std::s
     _viewStillFrames = std::min(_viewStillFrames + 1, kSettleFrames);
   }
   if (_unsupported) return 0;
+  if (static_cast<long>(view.screenWidth) * view.screenHeight > kMaxCachedPixels) {
+    _cached.clear();
+    _watched.clear();
+    _picture.reset();
+    return 0;
+  }
 
   bool redraw = false;
   if (const std::size_t valid = ValidRun(sorted); valid < _cached.size()) {

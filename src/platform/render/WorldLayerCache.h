@@ -33,6 +33,9 @@ class WorldLayerCache {
   static constexpr int kSettleFrames = 30;
   // How many drawables past the cached run are watched for joining it.
   static constexpr std::size_t kMaxWatched = 64;
+  // Pictures larger than the tallest phone's screen (1440 x 3200) are not cached: on a
+  // screen that large the picture's memory would cost more than drawing saves.
+  static constexpr long kMaxCachedPixels = 1440L * 3200L;
 
   WorldLayerCache();
   ~WorldLayerCache();

@@ -82,7 +82,7 @@ TEST_F(SpriteRasterSizeTest, ThePicturesSideIsLimited) {
   EXPECT_EQ(engine::RenderDevice::kMaxPictureSide, device->PixelWidth());
   EXPECT_EQ(100, device->PixelHeight());
   engine::LogStream::Unsubscribe(token);
-  EXPECT_NE(warnings.find("is larger than the game draws; made 4096 x 100"), std::string::npos) << warnings;
+  EXPECT_NE(warnings.find("is larger than the game draws; made 3200 x 100"), std::string::npos) << warnings;
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Open(const Settings& settings)
   if (!opened) return nullptr;
   device->_dpiOverride = settings.dpi;
   if (device->_window != nullptr) {
-    SDL_AddEventWatch(&SdlRenderDevice::WatchTargetResets, device.get());
+    SDL_AddEventWatch(&SdlRenderDevice::WatchWindow, device.get());
     device->_watchingResets = true;
   }
   SDL_SetRenderDrawBlendMode(device->Renderer(), SDL_BLENDMODE_BLEND);
@@ -147,7 +147,7 @@ bool SdlRenderDevice::OpenOffscreen(const Settings& settings) {
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
-  if (_watchingResets) SDL_DelEventWatch(&SdlRenderDevice::WatchTargetResets, this);
+  if (_watchingResets) SDL_DelEventWatch(&SdlRenderDevice::WatchWindow, this);
   _renderer.reset();  // frees every texture; SdlTextures still held see it and skip theirs
   if (_offscreenSurface != nullptr) SDL_FreeSurface(_offscreenSurface);
   if (_window != nullptr) SDL_DestroyWindow(_window);
@@ -375,10 +375,23 @@ void SdlRenderDevice::CopyOpaque(const Texture& target, const Rect& pixels) {
   CountFilled(static_cast<double>(rect.w) * static_cast<double>(rect.h));
 }
 
-int SdlRenderDevice::WatchTargetResets(void* device, SDL_Event* event) {
-  if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
-    ++static_cast<SdlRenderDevice*>(device)->_targetResets;
+int SdlRenderDevice::WatchWindow(void* device, SDL_Event* event) {
+  auto* self = static_cast<SdlRenderDevice*>(device);
+  if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) ++self->_targetResets;
+  if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+      event->window.windowID == SDL_GetWindowID(self->_window))
+    self->KeepWithinPictureLimit(event->window.data1, event->window.data2);
   return 0;
+}
+
+// A window manager may ignore the window's largest size (or there may be none): a window
+// made larger anyway is set back before its picture is drawn.
+void SdlRenderDevice::KeepWithinPictureLimit(int width, int height) {
+  if (width <= kMaxPictureSide && height <= kMaxPictureSide) return;
+  LogStream::Emit(LogType::Warning, "Render device: the window was made " + std::to_string(width) + " x " +
+                                        std::to_string(height) + "; it is kept within " +
+                                        std::to_string(kMaxPictureSide) + " on a side");
+  SDL_SetWindowSize(_window, std::min(width, kMaxPictureSide), std::min(height, kMaxPictureSide));
 }
 
 bool SdlRenderDevice::SaveScreenshot(const std::string& path) {

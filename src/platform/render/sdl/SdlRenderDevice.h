@@ -66,8 +66,10 @@ class SdlRenderDevice final : public RenderDevice {
   Rect Target() const;
   // Hands triangles already cut to the target to SDL.
   void Submit(SDL_Texture* texture, const TargetClipper::Result& drawn);
-  // Counts the graphics device's losses of render target contents (an SDL event watch).
-  static int WatchTargetResets(void* device, SDL_Event* event);
+  // Counts the graphics device's losses of render target contents and keeps the window
+  // within the picture limit (an SDL event watch).
+  static int WatchWindow(void* device, SDL_Event* event);
+  void KeepWithinPictureLimit(int width, int height);
 
   SDL_Window* _window = nullptr;
   SDL_Surface* _offscreenSurface = nullptr;
