@@ -168,16 +168,15 @@ TEST_F(WorldLayerCacheTest, TheCacheCutsThePixelsFilledPerFrame) {
   EXPECT_LT(cached, 1.5);
 }
 
-// Bars around a camera of another shape are cleared each frame, and the copy covers the
-// camera's part only.
-TEST_F(WorldLayerCacheTest, BarsAroundTheCameraAreClearedAndKeptOutOfTheCopy) {
-  engine::Camera::Main()->SetFixedAspect(1.0f);  // a square in the portrait picture
+// A see-through sky shows the picture's clear colour through it: the picture is cleared
+// first, and the cached copy holds the same blend.
+TEST_F(WorldLayerCacheTest, ASeeThroughSkyIsDrawnOverTheClearedPicture) {
+  engine::Camera::Main()->SetBackgroundColor({0.2f, 0.4f, 0.6f, 0.5f});
   _renderer->SetBarColor({0.5f, 0, 0.5f, 1});
   Play(engine::WorldLayerCache::kSettleFrames + 5);
   ASSERT_GT(Cache().CachedCount(), 0u);
-  const double square = 450.0 * 450.0 / (450.0 * 800.0);
-  EXPECT_GT(_renderer->FillRatio(), 1.0 + square);
-  EXPECT_LT(_renderer->FillRatio(), 1.0 + square + 0.2);
+  EXPECT_GT(_renderer->FillRatio(), 2.0) << "the clear and the copy each cover the screen";
+  EXPECT_LT(_renderer->FillRatio(), 2.5);
   EXPECT_LE(LargestDifferenceFromDrawingWhole(), 2);
 }
 
