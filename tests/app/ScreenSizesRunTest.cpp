@@ -39,9 +39,11 @@ class ScreenSizesRunTest : public app_test::HoneyflickRunTest {
       const std::string path = object["path"].get<std::string>();
       if (path.rfind("UI Controller/UI Canvas/", 0) != 0 || !object.value("visible", false)) continue;
       if (object.value("masked", false)) continue;  // its mask's own rectangle is what shows
-      // The dimmed backdrop behind dialogs reaches past the play area on purpose: on a wide
-      // window it dims the garden to the window's edges.
-      if (path.ends_with("/UI Background")) continue;
+      // The dimmed backdrop behind dialogs and the age gate's cream one reach past the play
+      // area on purpose: on a wide window they cover the garden to the window's edges.
+      if (path.ends_with("/UI Background") || path.ends_with("/UI Privacy/Portrait/Backdrop") ||
+          path.ends_with("/UI Privacy/Landscape/Backdrop"))
+        continue;
       const auto& r = object["screenRect"];
       shown.push_back({path, r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()});
     }
@@ -126,26 +128,42 @@ TEST_F(ScreenSizesRunTest, EveryScreenFitsEveryPhoneAndTheHudPanelsStayApart) {
   }
 }
 
-// A desktop player turns the wheel over the age gate's month list: it scrolls, and a
-// script (or a recording) can say so.
-TEST_F(ScreenSizesRunTest, TheMouseWheelScrollsTheAgeGatesMonthList) {
-  std::ofstream(Path("wheel.json")) << R"([{"frame": 300, "click": "Month Dropdown"},
-    {"frame": 360, "dump": ")" << Path("before.json")
-                                    << R"("},
-    {"frame": 361, "scroll": -3, "x": 225, "y": 330, "space": "screen"},
-    {"frame": 370, "dump": ")" << Path("after.json")
-                                    << R"("}])";
-  const app_test::RunResult run =
-      Run("--headless --seed 7 --frames 371 --data-dir " + Path("data") + " --script " + Path("wheel.json"));
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  const auto topOfJanuary = [](const Json& snapshot) {
-    for (const auto& object : snapshot["scene"])
-      if (object["path"].get<std::string>().ends_with("/Item 0: January")) return object["screenRect"][1].get<float>();
-    return -1.0f;
+// A desktop player turns the wheel over a scroll list: it scrolls, and a script (or a
+// recording) can say so. Each list is opened by a click, then the wheel turns three steps
+// towards the player over its middle, which brings its later rows up.
+TEST_F(ScreenSizesRunTest, TheMouseWheelScrollsEveryScrollList) {
+  struct List {
+    const char* name;
+    const char* buildType;
+    const char* opener;
+    const char* row;  // the end of the path of a row that moves with the list
+    int x, y;         // where the wheel turns, in screen pixels
   };
-  const float before = topOfJanuary(Read(Path("before.json"))), after = topOfJanuary(Read(Path("after.json")));
-  ASSERT_GT(before, 0.0f) << "the list is open";
-  EXPECT_LT(after, before - 30.0f) << "three steps towards the player bring the later months up";
+  for (const List list :
+       {List{"the age gate's month list", "PublishBuild", "Month Dropdown", "/Item 0: January", 225, 330},
+        List{"the credits", "DebugBuild", "Credits Button", "/Credits List/Studio Logo", 225, 390}}) {
+    SCOPED_TRACE(list.name);
+    std::ofstream(Path("wheel.json")) << R"([{"frame": 300, "click": ")" << list.opener << R"("},
+      {"frame": 360, "dump": ")" << Path("before.json")
+                                      << R"("},
+      {"frame": 361, "scroll": -3, "x": )"
+                                      << list.x << R"(, "y": )" << list.y << R"(, "space": "screen"},
+      {"frame": 370, "dump": ")" << Path("after.json")
+                                      << R"("}])";
+    const app_test::RunResult run =
+        Run(std::string("--headless --seed 7 --frames 371 --build-type ") + list.buildType + " --data-dir " +
+            Path(std::string("data-") + list.buildType) + " --script " + Path("wheel.json"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("nothing is tapped"), std::string::npos) << run.output;
+    const auto topOfRow = [&](const Json& snapshot) {
+      for (const auto& object : snapshot["scene"])
+        if (object["path"].get<std::string>().ends_with(list.row)) return object["screenRect"][1].get<float>();
+      return -1.0f;
+    };
+    const float before = topOfRow(Read(Path("before.json"))), after = topOfRow(Read(Path("after.json")));
+    ASSERT_GT(before, 0.0f) << "the list is open";
+    EXPECT_LT(after, before - 30.0f) << "three steps towards the player bring the later rows up";
+  }
 }
 
 TEST_F(ScreenSizesRunTest, AScreenSizeIsTwoWholeNumbersOfPixels) {
