@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/pool/PoolController.h"
+#include "game/world/TutorialProgress.h"
 #include "game/world/WorldController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -29,12 +30,16 @@ void Hive::DeclareFields(engine::Fields<Hive>& fields) {
   HF_FIELD(_severeDamageStateSprite);
   HF_FIELD(_minHoneyCount).Range(0, 1000);
   HF_FIELD(_maxHoneyCount).Range(0, 1000);
+  HF_FIELD(_honeyStageMinHoneyCount).Range(0, 1000);
+  HF_FIELD(_honeyStageMaxHoneyCount).Range(0, 1000);
   HF_FIELD(_tutorialInfoGameObject);
 }
 
 void Hive::OnFieldsRead(std::string& problem) {
   if (_maxHP < _minHP) problem = "_maxHP is below _minHP";
   if (_maxHoneyCount < _minHoneyCount) problem = "_maxHoneyCount is below _minHoneyCount";
+  if (_honeyStageMaxHoneyCount < _honeyStageMinHoneyCount)
+    problem = "_honeyStageMaxHoneyCount is below _honeyStageMinHoneyCount";
 }
 
 void Hive::Awake() {
@@ -77,7 +82,7 @@ void Hive::Hit(int damage) {
 
 void Hive::Destroy() {
   WorldController* world = WorldController::Instance();
-  const int honey = engine::Random::Range(_minHoneyCount, _maxHoneyCount + 1);
+  const int honey = HoneyToRelease();
   for (int i = 0; i < honey; ++i)
     SpawnFalling(static_cast<int>(PoolType::Honey), world ? world->HoneyContainer() : nullptr);
   // One break in three also lets a coin or two fall.
@@ -90,6 +95,14 @@ void Hive::Destroy() {
   _respawnCoroutine = StartCoroutine(RespawnCoroutine());
   if (_collider2D) _collider2D->SetEnabled(false);
   GetTransform()->SetLocalScale(engine::Vector3::Zero());
+}
+
+int Hive::HoneyToRelease() const {
+  const WorldController* world = WorldController::Instance();
+  const bool honeyStage = world && _honeyStageMaxHoneyCount > 0 && TutorialInProgress() &&
+                          world->CurrentTutorialState() == WorldController::TutorialStateType::TutorialTimer;
+  if (honeyStage) return engine::Random::Range(_honeyStageMinHoneyCount, _honeyStageMaxHoneyCount + 1);
+  return engine::Random::Range(_minHoneyCount, _maxHoneyCount + 1);
 }
 
 // Every drop and coin of one break starts from the hive's own position.

@@ -61,6 +61,8 @@ class Hive final : public engine::Cloneable<Hive, engine::Behaviour> {
   void ShowSprite(const engine::Sprite& sprite);
   // Broken: honey and sometimes coins fall, the hive vanishes and grows back.
   void Destroy();
+  // How many drops this break releases.
+  int HoneyToRelease() const;
   void SpawnFalling(int poolType, engine::Transform* container);
   engine::Routine RespawnCoroutine();
 
@@ -72,6 +74,10 @@ class Hive final : public engine::Cloneable<Hive, engine::Behaviour> {
   engine::Sprite _severeDamageStateSprite;
   int _minHoneyCount = 2;
   int _maxHoneyCount = 4;
+  // While the tutorial teaches the basket a break releases more honey, so that a new player
+  // sees enough drops to learn where they fall (0: the usual count).
+  int _honeyStageMinHoneyCount = 0;
+  int _honeyStageMaxHoneyCount = 0;
   engine::Ref<engine::GameObject> _tutorialInfoGameObject;
   int _currentMaxHP = 0;
   int _currentHP = 0;

@@ -133,8 +133,9 @@ TEST_F(TutorialPlayerTest, ANewPlayerGoesThroughTheWholeTutorialByThemselvesAndT
 }
 
 // The honey stage asks for ten drops in the basket. Someone who aims, watching the
-// basket (the card has moved out of its way), gets them in about a minute of game time.
-TEST_F(TutorialPlayerTest, AnAimerCatchesTheTenHoneyDropsOfTheHoneyStageInAboutAMinute) {
+// basket (the card has moved out of its way), gets them in well under a minute of game
+// time: the page's hives release enough drops to learn where they fall.
+TEST_F(TutorialPlayerTest, AnAimerCatchesTheTenHoneyDropsOfTheHoneyStageInUnderFortySeconds) {
   OpenTutorial();
   GoToPage(1);
   AimingPlayer aimer;
@@ -148,12 +149,12 @@ TEST_F(TutorialPlayerTest, AnAimerCatchesTheTenHoneyDropsOfTheHoneyStageInAboutA
       Make(gesture);
       used = 3;
     }
-    for (; used < FramesPerDecision; ++used) Step();
+    for (; used < FramesPerDecision && World().HoneyCount() < 10; ++used) Step();
     frames += used;
   }
   std::printf("honey stage: %d drops in %.1f s\n", World().HoneyCount(), frames / 60.0f);
   EXPECT_EQ(World().HoneyCount(), 10);
-  EXPECT_LT(frames / 60.0f, 90.0f) << "seconds of game time for the honey stage";
+  EXPECT_LT(frames / 60.0f, 40.0f) << "seconds of game time for the honey stage";
 }
 
 // The shipped build from a fresh save, as a new player meets it: the age gate first,

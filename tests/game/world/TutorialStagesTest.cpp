@@ -118,6 +118,32 @@ TEST_F(TutorialStagesTest, TenHoneyDropsInTheBasketCompleteStageOneEachAddingTim
   EXPECT_TRUE(Shown("Next Tutorial Page Button"));
 }
 
+// A new player learns where honey falls on the basket's page: there a break releases the
+// page's own, larger count of drops; on the other pages the usual count.
+TEST_F(TutorialStagesTest, AHiveBrokenOnTheHoneyPageReleasesThatPagesCountOfDrops) {
+  OpenTutorial();
+  struct Case {
+    int page;
+    int drops;
+  };
+  for (const Case c : {Case{0, 2}, Case{1, 5}, Case{2, 2}}) {
+    SCOPED_TRACE(testing::Message() << "page " << c.page);
+    GoToPage(c.page);
+    game::Hive& hive = *World().Hives()[0];
+    testing_support::SetFields(hive, R"({"_minHP": 1, "_maxHP": 1, "_minHoneyCount": 2, "_maxHoneyCount": 2,
+                                         "_honeyStageMinHoneyCount": 5, "_honeyStageMaxHoneyCount": 5})");
+    hive.Reset();
+    Pools().ReturnAllPooledObjects();
+    ClearBees();
+    StrikeHive(hive);
+    int falling = 0;
+    for (const auto& drop : Pools().FindPool(PoolType::Honey)->PooledGameObjectList)
+      if (drop->ActiveInHierarchy()) ++falling;
+    EXPECT_EQ(falling, c.drops);
+    Pools().ReturnAllPooledObjects();
+  }
+}
+
 TEST_F(TutorialStagesTest, TwoFlickedAcornsCompleteStageTwo) {
   OpenTutorial();
   GoToPage(2);
