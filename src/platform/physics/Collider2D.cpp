@@ -91,6 +91,14 @@ void Collider2D::FollowLayer() {
   if (layer == _filteredLayer) return;
   _filteredLayer = layer;
   RefilterContacts();
+  UpdateBodyType();
+}
+
+void Collider2D::UpdateBodyType() {
+  // Box2D pairs no two bodies of which neither is dynamic, before it asks the pair
+  // filter: colliders on apart layers are kinematic, so a crowd of them costs no pairs.
+  const bool kinematic = _world->CollisionMatrix().IsApart(_filteredLayer);
+  if ((_body->GetType() == b2_kinematicBody) != kinematic) _world->ChangeBodyType(*_body, kinematic);
 }
 
 void Collider2D::RefilterContacts() {

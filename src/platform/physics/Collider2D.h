@@ -82,6 +82,8 @@ class Collider2D : public Behaviour {
   void RebuildFixtures(const Vector2& scale);
   // Takes up the object's layer if it changed since the last sync.
   void FollowLayer();
+  // Kinematic on an apart layer of the collision matrix, dynamic otherwise.
+  void UpdateBodyType();
   // Lets Box2D decide afresh which pairs the collider takes part in: contacts it may no
   // longer have end at the next step, and overlaps it may have now are looked for then.
   void RefilterContacts();

@@ -30,9 +30,17 @@ class LayerCollisionMatrix {
   bool IgnoresAny() const;
   // Bit n set when `layer` collides with layer n (all bits for a layer outside 0..31).
   uint32_t CollisionMask(int layer) const { return IsLayer(layer) ? _collides[static_cast<std::size_t>(layer)] : ~0u; }
+  // Whether `layer` is one of the apart layers: layers that collide neither with
+  // themselves nor with one another (a crowd of bees that only meets other things).
+  // The physics world never lets Box2D pair two colliders on apart layers. Chosen from
+  // layer 0 up: a layer is apart when it ignores itself and every apart layer below it.
+  bool IsApart(int layer) const { return IsLayer(layer) && ((_apart >> layer) & 1u) != 0; }
 
  private:
+  void ChooseApartLayers();
+
   std::array<uint32_t, LayerCount> _collides{};
+  uint32_t _apart = 0;
 };
 
 }  // namespace engine

@@ -67,6 +67,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
   _world->SetContactListener(_listener.get());
   _world->SetContactFilter(_listener.get());
   _world->SetContinuousPhysics(false);
+  // No force is ever applied, so there are none to clear after a step (which would
+  // visit every body, the pooled ones that are switched off too).
+  _world->SetAutoClearForces(false);
   // A sleeping pair is never looked at; nothing may sleep.
   _world->SetAllowSleeping(false);
   _engine.AddSystem(FrameStage::Physics, this);
@@ -158,13 +161,27 @@ void PhysicsWorld::Deliver(const TriggerContact& contact, Collider2D& receiver, 
 int PhysicsWorld::ContactCount() const { return _world->GetContactCount(); }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
-  if (_collisionMatrix.SetIgnored(layerA, layerB, ignore)) RefilterLayers(layerA, layerB);
+  if (!_collisionMatrix.SetIgnored(layerA, layerB, ignore)) return;
+  RefilterLayers(layerA, layerB);
+  UpdateBodyTypes();
 }
 
 void PhysicsWorld::ResetLayerCollisions() {
   if (!_collisionMatrix.IgnoresAny()) return;
   _collisionMatrix.Reset();
   for (Collider2D* collider : _colliders) collider->RefilterContacts();
+  UpdateBodyTypes();
+}
+
+void PhysicsWorld::ChangeBodyType(b2Body& body, bool kinematic) {
+  // Box2D ends the body's contacts and finds them again at the next step.
+  _listener->CarryOverTouching(body);
+  body.SetType(kinematic ? b2_kinematicBody : b2_dynamicBody);
+}
+
+void PhysicsWorld::UpdateBodyTypes() {
+  // A change of one pair can change which layers are apart, also of other layers.
+  for (Collider2D* collider : _colliders) collider->UpdateBodyType();
 }
 
 void PhysicsWorld::RefilterLayers(int layerA, int layerB) {

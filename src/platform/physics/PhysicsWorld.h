@@ -11,6 +11,7 @@
 #include "platform/physics/TriggerContact.h"
 
 class b2World;
+class b2Body;
 
 namespace engine {
 
@@ -25,8 +26,11 @@ class TriggerContactListener;
 // step: overlaps that start then are reported when time runs again.
 //
 // There is no gravity and nothing is pushed: objects move only by their Transforms,
-// and every body is a dynamic Box2D body made of sensor fixtures, so sensor contacts
-// form between any two of them (Box2D pairs no two bodies unless one is dynamic).
+// and every body is a Box2D body made of sensor fixtures. Bodies are dynamic, except on
+// the matrix's apart layers (which touch neither themselves nor one another), where
+// they are kinematic: Box2D pairs no two bodies unless one is dynamic, and it turns
+// such a pair away before anything else, so a crowd on an apart layer costs no pairs
+// among itself however thick it is.
 //
 // Its layer collision matrix decides which layers may touch at all: Box2D's pair
 // filter turns an ignored pair away before a contact is made, so overlapping colliders
@@ -78,6 +82,10 @@ class PhysicsWorld final : public EngineModule, public FrameSystem {
   void Deliver(const TriggerContact& contact, Collider2D& receiver, Collider2D& other) const;
   // Lets Box2D decide afresh about the pairs of colliders on these layers.
   void RefilterLayers(int layerA, int layerB);
+  // Makes the body kinematic or dynamic; its overlaps go on.
+  void ChangeBodyType(b2Body& body, bool kinematic);
+  // Gives every body the type its layer asks for now.
+  void UpdateBodyTypes();
 
   Engine& _engine;
   LayerCollisionMatrix _collisionMatrix;

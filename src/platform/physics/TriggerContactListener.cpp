@@ -24,6 +24,7 @@ TriggerContactListener::TriggerContactListener(std::vector<TriggerContact>& star
                                                const LayerCollisionMatrix& collisionMatrix)
     : _started(started), _collisionMatrix(collisionMatrix) {
   _endedPairs.reserve(64);
+  _carriedOver.reserve(64);
 }
 
 void TriggerContactListener::BeginStep() {
@@ -34,6 +35,7 @@ void TriggerContactListener::BeginStep() {
 
 void TriggerContactListener::EndStep() {
   _stepping = false;
+  _carriedOver.clear();
   if (_endedPairs.empty()) return;
   const auto ended = [this](const TriggerContact& c) {
     const Collider2D* a = c.a.Get();
@@ -59,6 +61,7 @@ void TriggerContactListener::BeginContact(b2Contact* contact) {
   if (!_stepping) return;
   Collider2D* a = ColliderOf(contact->GetFixtureA());
   Collider2D* b = ColliderOf(contact->GetFixtureB());
+  if (WasCarriedOver(*a, *b)) return;
   // Colliders made of several parts overlap once however many parts touch.
   if (a->HasSeveralParts() || b->HasSeveralParts()) {
     b2Body* simpler = a->HasSeveralParts() ? b->_body : a->_body;
@@ -73,6 +76,24 @@ void TriggerContactListener::EndContact(b2Contact* contact) {
   const Collider2D* a = ColliderOf(contact->GetFixtureA());
   const Collider2D* b = ColliderOf(contact->GetFixtureB());
   if (a->HasSeveralParts() || b->HasSeveralParts()) _endedPairs.emplace_back(a->_body, b->_body);
+}
+
+void TriggerContactListener::CarryOverTouching(b2Body& body) {
+  for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
+    if (!edge->contact->IsTouching()) continue;
+    Collider2D* a = ColliderOf(edge->contact->GetFixtureA());
+    Collider2D* b = ColliderOf(edge->contact->GetFixtureB());
+    _carriedOver.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), a->_generation, b->_generation});
+  }
+}
+
+bool TriggerContactListener::WasCarriedOver(const Collider2D& a, const Collider2D& b) const {
+  return std::any_of(_carriedOver.begin(), _carriedOver.end(), [&](const TriggerContact& c) {
+    const Collider2D* ca = c.a.Get();
+    const Collider2D* cb = c.b.Get();
+    if (ca == &a && cb == &b) return c.generationA == a._generation && c.generationB == b._generation;
+    return ca == &b && cb == &a && c.generationA == b._generation && c.generationB == a._generation;
+  });
 }
 
 bool TriggerContactListener::OtherPartTouches(const b2Contact* contact, b2Body* body, const b2Body* other) {

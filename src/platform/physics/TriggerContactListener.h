@@ -11,6 +11,7 @@ class b2Body;
 
 namespace engine {
 
+class Collider2D;
 class LayerCollisionMatrix;
 
 // Box2D's side of trigger contacts. Decides which fixture pairs may touch (a trigger
@@ -29,13 +30,21 @@ class TriggerContactListener final : public b2ContactListener, public b2ContactF
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
 
+  // Writes down the overlaps the body has now, before its type changes: Box2D then ends
+  // them and finds them again at the next step, where they are not new.
+  void CarryOverTouching(b2Body& body);
+
  private:
+  bool WasCarriedOver(const Collider2D& a, const Collider2D& b) const;
+
   static bool OtherPartTouches(const b2Contact* contact, b2Body* body, const b2Body* other);
 
   std::vector<TriggerContact>& _started;
   const LayerCollisionMatrix& _collisionMatrix;
   // Pairs of bodies of colliders with several parts whose contact ended during the step.
   std::vector<std::pair<const b2Body*, const b2Body*>> _endedPairs;
+  // Overlaps that go on through a change of a body's type, until the next step's end.
+  std::vector<TriggerContact> _carriedOver;
   size_t _firstOfStep = 0;
   bool _stepping = false;
 };

@@ -6,6 +6,7 @@
 
 #include "PhysicsTestFixture.h"
 #include "platform/core/LogStream.h"
+#include "platform/physics/LayerCollisionMatrix.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -135,6 +136,67 @@ class LayerSwitcher : public Cloneable<LayerSwitcher, Behaviour> {
     Physics2D::IgnoreLayerCollision(BeeLayer, BeeLayer);
   }
 };
+
+// Apart layers (kept from pairing among themselves) are those that touch neither
+// themselves nor an apart layer below them; whatever else they touch stays possible.
+TEST(LayerCollisionMatrixTest, ApartLayersTouchNeitherThemselvesNorOneAnother) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> ignored;
+    std::vector<int> apart;
+  };
+  const std::vector<Case> cases = {
+      {"nothing ignored", {}, {}},
+      {"a layer that ignores only another layer", {{8, 9}}, {}},
+      {"bees ignore bees", {{8, 8}}, {8}},
+      {"two crowds that also ignore each other", {{8, 8}, {13, 13}, {8, 13}}, {8, 13}},
+      {"two crowds that meet: the lower one is apart", {{8, 8}, {13, 13}}, {8}},
+      {"the last layer", {{31, 31}}, {31}},
+  };
+  for (const Case& c : cases) {
+    LayerCollisionMatrix matrix;
+    for (auto [a, b] : c.ignored) matrix.SetIgnored(a, b, true);
+    std::vector<int> apart;
+    for (int layer = -1; layer <= LayerCollisionMatrix::LayerCount; ++layer)
+      if (matrix.IsApart(layer)) apart.push_back(layer);
+    EXPECT_EQ(apart, c.apart) << c.what;
+    matrix.Reset();
+    EXPECT_FALSE(matrix.IsApart(c.apart.empty() ? 8 : c.apart.front())) << c.what << ", after a reset";
+  }
+}
+
+TEST_F(LayerCollisionTest, CollidersOnTwoApartLayersTouchOnceTheLayersMayCollide) {
+  constexpr int PickupLayer = 13;
+  Physics2D::IgnoreLayerCollision(BeeLayer, BeeLayer);
+  Physics2D::IgnoreLayerCollision(PickupLayer, PickupLayer);
+  Physics2D::IgnoreLayerCollision(BeeLayer, PickupLayer);
+  GameObject* coin = Object("Coin", {0.2f, 0.0f}, "Coin");
+  coin->SetLayer(PickupLayer);
+  Circle(coin, 0.3f, true);
+  coin->AddComponent<ContactRecorder>();
+  Step(2);
+  EXPECT_EQ(Heard(coin), Names{"Hive"});
+  EXPECT_EQ(Heard(beeA), Names{"Hive"});
+
+  // Pickups now meet bees (and the bee layer stays apart): the overlaps start, once;
+  // the hive's go on unheard.
+  Physics2D::IgnoreLayerCollision(BeeLayer, PickupLayer, false);
+  Step(2);
+  EXPECT_EQ(Heard(coin), (Names{"Bee A", "Bee B", "Hive"}));
+  EXPECT_EQ(Heard(beeA), (Names{"Coin", "Hive"}));
+  EXPECT_EQ(hiveEars->Count(), 3u);
+
+  // And again apart: nothing more is heard, and the hive still hears a newcomer.
+  Physics2D::IgnoreLayerCollision(BeeLayer, PickupLayer);
+  Step(2);
+  GameObject* beeC = Bee("Bee C", {5, 0});
+  Step();
+  MoveTo(beeC, {0.2f, 0.2f});
+  Step();
+  EXPECT_EQ(Heard(coin), (Names{"Bee A", "Bee B", "Hive"}));
+  EXPECT_EQ(Heard(beeC), Names{"Hive"});
+  EXPECT_EQ(hiveEars->Count(), 4u);
+}
 
 TEST_F(LayerCollisionTest, APairIgnoredWhileItsContactIsDeliveredIsNotDeliveredFurther) {
   int beesHeard = 0;
