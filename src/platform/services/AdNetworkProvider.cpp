@@ -3,22 +3,11 @@
 #include <string>
 
 #include "platform/core/LogStream.h"
+#include "platform/services/EmptyBannerAd.h"
 
 namespace engine {
 
 namespace {
-
-// A banner that never shows anything.
-class NoBanner final : public BannerAd {
- public:
-  void Load() override {}
-  void Show() override { _shown = true; }
-  void Hide() override { _shown = false; }
-  bool Shown() const override { return _shown; }
-
- private:
-  bool _shown = false;
-};
 
 // The network of a program that installed none: nothing is requested, and every load
 // answers with the reason instead of pretending it was tried.
@@ -28,7 +17,7 @@ class NoAdNetwork final : public AdNetwork {
   void Initialize(InitializationDone done) override { Answer(done, std::nullopt); }
   void SetRequestConfiguration(const RequestConfiguration&) override {}
   std::shared_ptr<BannerAd> CreateBanner(std::string_view, BannerPosition) override {
-    return std::make_shared<NoBanner>();
+    return std::make_shared<EmptyBannerAd>();
   }
   void LoadInterstitial(std::string_view, LoadDone done) override { Answer(done, {nullptr, kMissing}); }
   void LoadRewarded(std::string_view, LoadDone done) override { Answer(done, {nullptr, kMissing}); }

@@ -21,15 +21,6 @@ constexpr const char* kBackfill = R"({"Action":"backfill","Body":"<h1>Honey Hop<
 
 class HouseAdFeedTest : public HouseAdFixture {
  protected:
-  void SetUp() override {
-    HouseAdFixture::SetUp();
-    engine::Application::SetInternetReachabilityOverride(
-        engine::Application::NetworkReachability::ReachableViaLocalAreaNetwork);
-  }
-  void TearDown() override {
-    HouseAdFixture::TearDown();
-    engine::Application::SetInternetReachabilityOverride(std::nullopt);
-  }
   // Into the game, where the banner is asked for.
   void Play() {
     Record().TutorialEnabled = false;

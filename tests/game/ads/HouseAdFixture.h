@@ -32,6 +32,17 @@ class HouseAdFixture : public GameLaunch {
   using Scheme = test::LoopbackServer::Scheme;
   using State = game::HouseAdFeed::State;
 
+  // The network is there (a local one), so the banner may come from the feed.
+  void SetUp() override {
+    GameLaunch::SetUp();
+    engine::Application::SetInternetReachabilityOverride(
+        engine::Application::NetworkReachability::ReachableViaLocalAreaNetwork);
+  }
+  void TearDown() override {
+    GameLaunch::TearDown();
+    engine::Application::SetInternetReachabilityOverride(std::nullopt);
+  }
+
   // The scene with the feed's address, its timeout and the file of certificates it trusts.
   void LaunchWithFeed(const std::string& baseUrl, double requestTimeout = 30, const std::string& caFile = "") {
     struct {

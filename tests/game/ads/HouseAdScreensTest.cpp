@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,7 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "support/ScratchFolder.h"
+#include "support/ScreenPicture.h"
 
 namespace {
 
@@ -43,14 +40,8 @@ const std::string kSampleBody =
 // folder HF_SCREEN_PICTURES_DIR names, when set.
 class HouseAdScreensTest : public HouseAdFixture {
  protected:
-  void SetUp() override {
-    HouseAdFixture::SetUp();
-    engine::Application::SetInternetReachabilityOverride(
-        engine::Application::NetworkReachability::ReachableViaLocalAreaNetwork);
-  }
   void TearDown() override {
     HouseAdFixture::TearDown();
-    engine::Application::SetInternetReachabilityOverride(std::nullopt);
     engine::Screen::SetLayoutSize(450, 800);
   }
   void BeforeLoad() override {
@@ -86,17 +77,7 @@ class HouseAdScreensTest : public HouseAdFixture {
   }
   void Picture(const std::string& name) {
     Step(40);
-    const char* keep = std::getenv("HF_SCREEN_PICTURES_DIR");
-    const std::filesystem::path folder =
-        keep ? std::filesystem::path(keep) : testing_support::ScratchFolder("ad-pictures");
-    const std::string path = (folder / (name + ".png")).string();
-    ASSERT_TRUE(Engine().Module<engine::Renderer>().CaptureNow(path));
-    SDL_Surface* picture = IMG_Load(path.c_str());
-    ASSERT_NE(picture, nullptr) << path;
-    EXPECT_EQ(picture->w, _width);
-    EXPECT_EQ(picture->h, _height);
-    SDL_FreeSurface(picture);
-    if (!keep) std::filesystem::remove(path);
+    testing_support::TakeScreenPicture(Engine().Module<engine::Renderer>(), "ad-pictures", name, _width, _height);
   }
 
   // Screen pixels (bottom-left origin) an object's rectangle covers; a world-space

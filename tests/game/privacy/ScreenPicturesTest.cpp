@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include <SDL_image.h>
 
 #include "app/DesignerFiles.h"
 
@@ -21,7 +18,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "support/GameLaunch.h"
-#include "support/ScratchFolder.h"
+#include "support/ScreenPicture.h"
 
 namespace {
 
@@ -47,17 +44,7 @@ class ScreenPicturesTest : public testing_support::GameLaunch {
   }
   void Picture(const std::string& name) {
     Step(40);
-    const char* keep = std::getenv("HF_SCREEN_PICTURES_DIR");
-    const std::filesystem::path folder =
-        keep ? std::filesystem::path(keep) : testing_support::ScratchFolder("screen-pictures");
-    const std::string path = (folder / (name + ".png")).string();
-    ASSERT_TRUE(Engine().Module<engine::Renderer>().CaptureNow(path));
-    SDL_Surface* picture = IMG_Load(path.c_str());
-    ASSERT_NE(picture, nullptr) << path;
-    EXPECT_EQ(picture->w, _width);
-    EXPECT_EQ(picture->h, _height);
-    SDL_FreeSurface(picture);
-    if (!keep) std::filesystem::remove(path);
+    testing_support::TakeScreenPicture(Engine().Module<engine::Renderer>(), "screen-pictures", name, _width, _height);
   }
   void FillIn() {
     engine::Dropdown* month = game::UIPrivacyController::Instance()->CurrentMonthDropdown();

@@ -2,27 +2,12 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/EmptyBannerAd.h"
 #include "platform/services/null/TestAdScreen.h"
 #include "platform/services/null/TestBannerAd.h"
 #include "platform/services/null/TestFullScreenAd.h"
 
 namespace engine {
-
-namespace {
-
-// A banner of the NoFill setting: it never gets an ad to show.
-class UnfilledBanner final : public BannerAd {
- public:
-  void Load() override {}
-  void Show() override { _shown = true; }
-  void Hide() override { _shown = false; }
-  bool Shown() const override { return _shown; }
-
- private:
-  bool _shown = false;
-};
-
-}  // namespace
 
 DesktopAdNetwork::~DesktopAdNetwork() {
   if (TestAdScreen* screen = _screen.Get()) GameObject::Destroy(screen->GetGameObject());
@@ -38,7 +23,7 @@ void DesktopAdNetwork::Initialize(InitializationDone done) { Answer(done, Initia
 
 std::shared_ptr<BannerAd> DesktopAdNetwork::CreateBanner(std::string_view, BannerPosition position) {
   if (TestAdScreen* screen = Screen()) return std::make_shared<TestBannerAd>(screen, position);
-  return std::make_shared<UnfilledBanner>();
+  return std::make_shared<EmptyBannerAd>();
 }
 
 void DesktopAdNetwork::LoadInterstitial(std::string_view, LoadDone done) { LoadTestAd(false, std::move(done)); }
