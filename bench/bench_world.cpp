@@ -6,8 +6,10 @@
 // the steady state.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "app/DesignerFiles.h"
 #include "app/GameScene.h"
@@ -54,7 +56,69 @@ T* MakeController(const char* name, const std::function<void(T&)>& configure = n
   return controller;
 }
 
-void BuildGarden(int bees, bool beeColliders) {
+// The crowd's garden: the bees' density stays that of a crowded game (two bees to a
+// square unit, one hive to forty bees), so a larger crowd fills a larger garden and
+// every bee has as many neighbours and hives near it as in a smaller one. Rows fly
+// in turn to the right and to the left, so the rows slide past each other and the
+// overlaps change every frame; a bee that leaves the garden at one side comes back in
+// at the other.
+class CrowdGarden {
+ public:
+  static constexpr float BeesPerSquareUnit = 2.0f;
+  static constexpr int BeesPerHive = 40;
+
+  explicit CrowdGarden(int bees)
+      : _columns(static_cast<int>(std::ceil(std::sqrt(static_cast<float>(bees))))),
+        _spacing(1.0f / std::sqrt(BeesPerSquareUnit)),
+        _halfSide(0.5f * static_cast<float>(_columns) * _spacing) {}
+
+  // Where the i-th bee starts: on a square grid centred on the garden.
+  Vector3 Place(int i) const {
+    return {(static_cast<float>(i % _columns) + 0.5f) * _spacing - _halfSide,
+            (static_cast<float>(i / _columns) + 0.5f) * _spacing - _halfSide, 0.0f};
+  }
+  int Direction(int i) const { return (i / _columns) % 2 == 0 ? 1 : -1; }
+  // Bees go home beyond this distance; it must lie outside the garden.
+  float OutOfPlayDistance() const { return _halfSide * std::sqrt(2.0f) + 2.0f; }
+
+  void Keep(GameObject* bee) { _bees.emplace_back(bee); }
+  // Brings the bees that left at one side back in at the other.
+  void WrapAround() {
+    for (const Ref<GameObject>& bee : _bees) {
+      if (!bee) continue;
+      Transform* transform = bee->GetTransform();
+      Vector3 at = transform->Position();
+      if (std::abs(at.x) <= _halfSide) continue;
+      at.x -= std::copysign(2.0f * _halfSide, at.x);
+      transform->SetPosition(at);
+    }
+  }
+  int ActiveBees() const {
+    int active = 0;
+    for (const Ref<GameObject>& bee : _bees)
+      if (bee && bee->ActiveInHierarchy()) ++active;
+    return active;
+  }
+
+ private:
+  int _columns;
+  float _spacing;
+  float _halfSide;
+  std::vector<Ref<GameObject>> _bees;
+};
+
+void PlaceHives(engine::SceneFiles& files, const CrowdGarden& garden, int bees) {
+  GameObject* hiveTemplate = files.Template("Hive");
+  const int hives = std::max(1, bees / CrowdGarden::BeesPerHive);
+  // Spread over the garden like the bees, every fortieth place.
+  for (int h = 0; h < hives; ++h) {
+    GameObject* hive = GameObject::Instantiate(*hiveTemplate);
+    hive->GetTransform()->SetPosition(garden.Place(h * CrowdGarden::BeesPerHive + CrowdGarden::BeesPerHive / 2));
+    hive->SetActive(true);
+  }
+}
+
+void BuildGarden(CrowdGarden& garden, int bees, bool beeColliders) {
   // The game's own templates (assets/prefabs), on the layers the game names.
   engine::SceneFiles& files = app::DesignerFiles();
   MakeController<game::SaveGameController>("Save Game Controller");
@@ -77,15 +141,20 @@ void BuildGarden(int bees, bool beeColliders) {
   ui->PushUI(game::UIController::UIType::Game);
   world->StartGame();
   Engine::Current().Frame(1.0 / 60.0);
+  PlaceHives(files, garden, bees);
 
+  const auto outOfPlay = engine::SceneJson{{"_outOfPlayDistance", garden.OutOfPlayDistance()}};
   auto* pools = game::PoolController::Instance();
   for (int i = 0; i < bees; ++i) {
     GameObject* bee = pools->GetPooledObject(i % 5 == 1 ? PoolType::BeeLarge : PoolType::BeeMedium);
     bee->GetTransform()->SetParent(beeContainer, true);
-    bee->GetTransform()->SetPosition({static_cast<float>(i % 40) * 0.1f - 2.0f, static_cast<float>(i / 40) * 0.1f, 0});
-    bee->GetComponent<game::Bee>()->SetDirection(i % 2 == 0 ? 1 : -1);
+    bee->GetTransform()->SetPosition(garden.Place(i));
+    auto* behaviour = bee->GetComponent<game::Bee>();
+    files.ReadFields(*behaviour, outOfPlay, "bench fields");
+    behaviour->SetDirection(garden.Direction(i));
     bee->SetActive(true);
     if (!beeColliders) bee->GetComponent<Collider2D>()->SetEnabled(false);
+    garden.Keep(bee);
   }
 }
 
@@ -96,13 +165,23 @@ void RunWorldFrames(benchmark::State& state, bool beeColliders) {
   engine.Scenes().ActivateNow("Game");
   engine.Module<Renderer>();  // no picture to draw into: sprites register, particles step
   UseBenchDataFolder();
-  BuildGarden(bees, beeColliders);
+  CrowdGarden garden(bees);
+  BuildGarden(garden, bees, beeColliders);
   // Ten seconds of play first: the first bomb wave and every one-time growth are over.
-  for (int i = 0; i < 600; ++i) engine.Frame(1.0 / 60.0);
+  int64_t frame = 0;
+  // A bee flies a fifth of a unit in eight frames: the garden is kept every eighth.
+  auto keepGarden = [&] {
+    if (frame++ % 8 == 0) garden.WrapAround();
+  };
+  for (int i = 0; i < 600; ++i) {
+    keepGarden();
+    engine.Frame(1.0 / 60.0);
+  }
 
-  const double nsPerFrame = bench::MeasureFrames(state, engine);
+  const double nsPerFrame = bench::MeasureFrames(state, engine, keepGarden);
   if (game::WorldController::Instance()->CurrentGameState() != game::WorldController::GameStateType::GamePlaying)
     state.SkipWithError("the game stopped playing during the measurement");
+  if (garden.ActiveBees() != bees) state.SkipWithError("bees left the garden during the measurement");
   state.counters["ns_per_bee"] = nsPerFrame / bees;
 }
 
