@@ -12,6 +12,14 @@ Behaviour::~Behaviour() {
   if (Engine::Exists()) Engine::Current().ForgetBehaviour(*this);
 }
 
+void Behaviour::Update() { DropFrameHook(UpdateHook); }
+void Behaviour::LateUpdate() { DropFrameHook(LateUpdateHook); }
+
+void Behaviour::DropFrameHook(FrameHook hook) {
+  _emptyFrameHooks |= hook;
+  if (Engine::Exists()) Engine::Current().RefreshFrameHooks(*this);
+}
+
 void Behaviour::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;

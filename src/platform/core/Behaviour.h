@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
@@ -40,8 +42,10 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // A behaviour without an Update (or LateUpdate) of its own is called once and then no
+  // more: an override must not call these.
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
@@ -49,11 +53,16 @@ class Behaviour : public Component {
  private:
   friend class Engine;
   friend class GameObject;
+  enum FrameHook : uint8_t { UpdateHook = 1, LateUpdateHook = 2, AllFrameHooks = UpdateHook | LateUpdateHook };
+  void DropFrameHook(FrameHook hook);
+
   bool _enabled = true;
   bool _awoken = false;
   bool _onEnableCalled = false;
   bool _started = false;
   bool _destroyed = false;
+  // The frame hooks found to be the empty ones above.
+  uint8_t _emptyFrameHooks = 0;
   int _registryIndex = -1;
 };
 

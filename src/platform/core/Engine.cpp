@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Behaviour.h"
@@ -23,6 +24,7 @@ Engine::Engine() {
   AudioListener::SetVolume(1.0f);
   Application::ResetRunState();
   _behaviours.reserve(4096);
+  _frameHooks.reserve(4096);
   _pendingStarts.reserve(1024);
   _destroyObjects.reserve(256);
   _destroyComponents.reserve(64);
@@ -87,6 +89,7 @@ void Engine::RunStarts() {
     Behaviour* b = _pendingStarts[i];
     if (!b || b->_started || !b->_onEnableCalled || b->GetGameObject()->IsDestroyPending()) continue;
     b->_started = true;
+    RefreshFrameHooks(*b);
     b->Start();
   }
   // Behaviours disabled before their Start are queued again when they are enabled.
@@ -94,8 +97,11 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
+  const uint8_t hook = late ? Behaviour::LateUpdateHook : Behaviour::UpdateHook;
+  // Those that wake meanwhile wait for the next frame; those enabled meanwhile further
+  // on still run in this one.
   const size_t count = _behaviours.size();
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = NextDue(0, hook); i < count; i = NextDue(i + 1, hook)) {
     Behaviour* b = _behaviours[i];
     if (!b || !b->_started || !b->_onEnableCalled || b->GetGameObject()->IsDestroyPending()) continue;
     if (late)
@@ -105,14 +111,43 @@ void Engine::RunUpdates(bool late) {
   }
 }
 
+size_t Engine::NextDue(size_t index, uint8_t hook) const {
+  constexpr uint64_t EveryByte = 0x0101010101010101ull;
+  const size_t count = _frameHooks.size();
+  while (index < count) {
+    // Eight at a time where none is due: most of a pool waits switched off.
+    if (index % 8 == 0 && index + 8 <= count) {
+      uint64_t eight = 0;
+      std::memcpy(&eight, _frameHooks.data() + index, sizeof eight);
+      if ((eight & (EveryByte * hook)) == 0) {
+        index += 8;
+        continue;
+      }
+    }
+    if ((_frameHooks[index] & hook) != 0) return index;
+    ++index;
+  }
+  return count;
+}
+
+void Engine::RefreshFrameHooks(const Behaviour& b) {
+  if (b._registryIndex < 0) return;
+  const bool runs = b._started && b._onEnableCalled && !b._destroyed;
+  _frameHooks[static_cast<size_t>(b._registryIndex)] =
+      runs ? static_cast<uint8_t>(Behaviour::AllFrameHooks & ~b._emptyFrameHooks) : 0;
+}
+
 void Engine::Register(Behaviour& behaviour) {
   behaviour._registryIndex = static_cast<int>(_behaviours.size());
   _behaviours.push_back(&behaviour);
+  _frameHooks.push_back(0);
+  RefreshFrameHooks(behaviour);
 }
 
 void Engine::ForgetBehaviour(Behaviour& behaviour) {
   if (behaviour._registryIndex >= 0) {
     _behaviours[static_cast<size_t>(behaviour._registryIndex)] = nullptr;
+    _frameHooks[static_cast<size_t>(behaviour._registryIndex)] = 0;
     behaviour._registryIndex = -1;
     _behavioursHaveHoles = true;
   }
@@ -122,8 +157,16 @@ void Engine::ForgetBehaviour(Behaviour& behaviour) {
 
 void Engine::CompactBehaviours() {
   if (!_behavioursHaveHoles) return;
-  std::erase(_behaviours, nullptr);
-  for (size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_registryIndex = static_cast<int>(i);
+  size_t kept = 0;
+  for (size_t i = 0; i < _behaviours.size(); ++i) {
+    if (_behaviours[i] == nullptr) continue;
+    _behaviours[kept] = _behaviours[i];
+    _frameHooks[kept] = _frameHooks[i];
+    _behaviours[kept]->_registryIndex = static_cast<int>(kept);
+    ++kept;
+  }
+  _behaviours.resize(kept);
+  _frameHooks.resize(kept);
   _behavioursHaveHoles = false;
 }
 
@@ -139,10 +182,12 @@ void Engine::Reconcile(Behaviour& b) {
   const bool shouldRun = go->ActiveInHierarchy() && b._enabled && b._awoken && !b._destroyed;
   if (shouldRun && !b._onEnableCalled) {
     b._onEnableCalled = true;
+    RefreshFrameHooks(b);
     b.OnEnable();
     if (!b._started) _pendingStarts.push_back(&b);
   } else if (!shouldRun && b._onEnableCalled) {
     b._onEnableCalled = false;
+    RefreshFrameHooks(b);
     b.OnDisable();
   }
   // Deactivating an object stops its routines; disabling a behaviour alone does not.
@@ -219,6 +264,7 @@ void Engine::DestroyImmediate(GameObject* object) {
     for (auto& c : go->_components)
       if (auto* b = c->AsBehaviour(); b && b->_onEnableCalled) {
         b->_onEnableCalled = false;
+        RefreshFrameHooks(*b);
         b->OnDisable();
       }
   for (GameObject* go : subtree)

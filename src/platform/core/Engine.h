@@ -58,6 +58,8 @@ class Engine {
   // Destroys an object and its children now, with OnDisable and OnDestroy.
   void DestroyImmediate(GameObject* object);
   void ForgetBehaviour(Behaviour& behaviour);
+  // Marks which of its Update and LateUpdate a behaviour is due, after its state changed.
+  void RefreshFrameHooks(const Behaviour& behaviour);
   size_t BehaviourCount() const { return _behaviours.size(); }
 
  private:
@@ -69,13 +71,20 @@ class Engine {
   void RunObjectDestroys();
   void CompactBehaviours();
   void Register(Behaviour& behaviour);
+  // The first behaviour from `index` on that is due the hook (or the end).
+  size_t NextDue(size_t index, uint8_t hook) const;
 
   static inline Engine* _current = nullptr;
 
   SceneManager _scenes;
   RoutineScheduler _routines;
   std::array<std::vector<FrameSystem*>, static_cast<size_t>(FrameStage::Count)> _systems;
+  // Every awoken behaviour in the order it woke: the order of Update and LateUpdate.
   std::vector<Behaviour*> _behaviours;
+  // Beside each, the frame hooks it is due (Behaviour::FrameHook bits): the frame loops
+  // read these bytes and touch only the behaviours that run, however many pooled ones
+  // wait switched off.
+  std::vector<uint8_t> _frameHooks;
   std::vector<Behaviour*> _pendingStarts;
   // Weak: anything queued may die before its turn (with its object, or its scene).
   std::vector<Ref<GameObject>> _destroyObjects;

@@ -56,6 +56,7 @@ void GameObject::RemoveComponent(Component* component) {
   if (auto* b = component->AsBehaviour()) {
     if (b->_onEnableCalled) {
       b->_onEnableCalled = false;
+      Engine::Current().RefreshFrameHooks(*b);
       b->OnDisable();
     }
     if (!b->_destroyed) {

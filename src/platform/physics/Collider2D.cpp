@@ -45,10 +45,12 @@ void Collider2D::OnEnable() {
     _world = &Engine::Current().Module<PhysicsWorld>();
     _world->Adopt(*this);
   }
+  _world->SetSyncing(*this, true);
   SyncWithTransform();
 }
 
 void Collider2D::OnDisable() {
+  if (_world != nullptr) _world->SetSyncing(*this, false);
   if (_body != nullptr) UpdateBodyEnabled();
 }
 

@@ -62,6 +62,7 @@ class CircleQuery final : public b2QueryCallback {
 PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
   _started.reserve(256);
   _colliders.reserve(1024);
+  _syncing.reserve(1024);
   _listener = std::make_unique<TriggerContactListener>(_started, _collisionMatrix);
   _world = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
   _world->SetContactListener(_listener.get());
@@ -98,6 +99,7 @@ void PhysicsWorld::Adopt(Collider2D& collider) {
   collider._body = _world->CreateBody(&def);
   collider._worldIndex = static_cast<int>(_colliders.size());
   _colliders.push_back(&collider);
+  _syncing.push_back(0);
 }
 
 void PhysicsWorld::Forget(Collider2D& collider) {
@@ -106,16 +108,23 @@ void PhysicsWorld::Forget(Collider2D& collider) {
   const auto index = static_cast<size_t>(collider._worldIndex);
   if (index < _colliders.size() && _colliders[index] == &collider) {
     _colliders[index] = _colliders.back();
+    _syncing[index] = _syncing.back();
     _colliders[index]->_worldIndex = static_cast<int>(index);
     _colliders.pop_back();
+    _syncing.pop_back();
   }
   collider._worldIndex = -1;
   collider._world = nullptr;
 }
 
+void PhysicsWorld::SetSyncing(const Collider2D& collider, bool syncing) {
+  const auto index = static_cast<size_t>(collider._worldIndex);
+  if (index < _colliders.size() && _colliders[index] == &collider) _syncing[index] = syncing ? 1 : 0;
+}
+
 void PhysicsWorld::SyncTransforms() {
-  for (Collider2D* collider : _colliders)
-    if (collider->IsActiveAndEnabled()) collider->SyncWithTransform();
+  for (size_t i = 0; i < _colliders.size(); ++i)
+    if (_syncing[i] != 0) _colliders[i]->SyncWithTransform();
 }
 
 void PhysicsWorld::Step(float seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -76,6 +77,8 @@ class PhysicsWorld final : public EngineModule, public FrameSystem {
   friend class Collider2D;
   void Adopt(Collider2D& collider);
   void Forget(Collider2D& collider);
+  // Whether the collider is active and enabled, so that its body follows its Transform.
+  void SetSyncing(const Collider2D& collider, bool syncing);
 
   void DeliverStartedContacts();
   bool StillTouching(const TriggerContact& contact) const;
@@ -94,6 +97,9 @@ class PhysicsWorld final : public EngineModule, public FrameSystem {
   std::unique_ptr<TriggerContactListener> _listener;
   std::unique_ptr<b2World> _world;
   std::vector<Collider2D*> _colliders;
+  // Beside each collider, whether it is active and enabled: a sync reads these bytes
+  // and leaves the switched-off pooled ones untouched.
+  std::vector<uint8_t> _syncing;
 };
 
 }  // namespace engine

@@ -153,6 +153,61 @@ TEST_F(LifecycleTest, BehavioursAddedDuringUpdateStartNextFrame) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.Start", "s.Update", "s.LateUpdate"}));
 }
 
+// The frame loops skip what cannot run (switched off, or with no Update of its own)
+// without changing who runs in which order, also when an Update switches others on
+// or off: one switched on further along runs in the same frame, one switched off
+// does not, one switched on behind waits for the next frame.
+TEST_F(LifecycleTest, UpdatesKeepTheirOrderWhileOthersAreSwitchedOnAndOff) {
+  struct Switcher : Cloneable<Switcher, Behaviour> {
+    std::vector<Ref<GameObject>> on, off;
+    void Update() override {
+      g_calls.push_back("switch.Update");
+      for (auto& go : on) go->SetActive(true);
+      for (auto& go : off) go->SetActive(false);
+      on.clear();
+      off.clear();
+    }
+  };
+  struct Quiet : Cloneable<Quiet, Behaviour> {};
+  struct LateOnly : Cloneable<LateOnly, Behaviour> {
+    void LateUpdate() override { g_calls.push_back("late.LateUpdate"); }
+  };
+  std::vector<GameObject*> objects;
+  auto add = [&](const std::string& label) {
+    objects.push_back(GameObject::Create(label));
+    objects.back()->AddComponent<Recorder>(label);
+  };
+  add("a");
+  GameObject* quiet = GameObject::Create("Quiet");
+  quiet->AddComponent<Quiet>();
+  quiet->AddComponent<LateOnly>();
+  auto* switcher = GameObject::Create("Switch")->AddComponent<Switcher>();
+  add("b");
+  add("c");
+  add("d");
+  // A pool's worth of started behaviours switched off between them.
+  for (int i = 0; i < 20; ++i) add("pooled");
+  Step();
+  for (size_t i = 4; i < objects.size(); ++i) objects[i]->SetActive(false);
+  objects[0]->SetActive(false);  // a: behind the switch
+  objects[2]->SetActive(false);  // c: further along
+  Step();
+  g_calls.clear();
+
+  switcher->on = {objects[0], objects[2], objects[10]};
+  switcher->off = {objects[3]};
+  Step();
+  EXPECT_EQ(g_calls,
+            (std::vector<std::string>{"switch.Update", "a.OnEnable", "c.OnEnable", "pooled.OnEnable", "d.OnDisable",
+                                      "b.Update", "c.Update", "pooled.Update", "a.LateUpdate", "late.LateUpdate",
+                                      "b.LateUpdate", "c.LateUpdate", "pooled.LateUpdate"}));
+  g_calls.clear();
+  Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Update", "switch.Update", "b.Update", "c.Update", "pooled.Update",
+                                               "a.LateUpdate", "late.LateUpdate", "b.LateUpdate", "c.LateUpdate",
+                                               "pooled.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, FindingBehavioursByTypeInChildrenAndParents) {
   GameObject* root = GameObject::Create("Root");
   GameObject* mid = GameObject::Create("Mid", root->GetTransform());

@@ -98,6 +98,32 @@ TEST_F(TriggerContactTest, ADisabledColliderNeverTouchesAndADisabledBehaviourHea
   EXPECT_EQ(basketEars->Count(), 0u);
 }
 
+// The world skips switched-off colliders when it moves bodies to their Transforms; a
+// collider keeps being moved after others are switched off, destroyed or moved up the
+// world's list into their places.
+TEST_F(TriggerContactTest, OnlySwitchedOnCollidersFollowTheirTransformsAsOthersComeAndGo) {
+  GameObject* idle = Object("Idle", {0, 3}, "Bee");
+  auto* idleCollider = Circle(idle, 0.5f, true);
+  GameObject* last = Object("Last", {0, -3}, "Bee");
+  Circle(last, 0.5f, true);
+  auto* lastEars = last->AddComponent<ContactRecorder>();
+  idleCollider->SetEnabled(false);
+  beeCollider->SetEnabled(false);
+  Step();
+  GameObject::Destroy(bee);  // the last collider takes its place in the world's list
+  Step();
+
+  MoveTo(last, {4.2f, 0.3f});
+  MoveTo(idle, {5.8f, 0.3f});
+  Step();
+  EXPECT_EQ(lastEars->Count(), 1u);
+  ASSERT_EQ(basketEars->Count(), 1u);
+  EXPECT_EQ(basketEars->heard[0].tag, "Bee");
+  idleCollider->SetEnabled(true);
+  Step();
+  EXPECT_EQ(basketEars->Count(), 2u) << "switched on where it was moved while off";
+}
+
 TEST_F(TriggerContactTest, OnlyPairsWithATriggerOnDifferentObjectsTouch) {
   beeCollider->SetIsTrigger(false);
   Overlap();
