@@ -1,9 +1,10 @@
 // One full frame of the garden while a game runs: the world controller's frame step,
 // the flick detector's input step, the pools filled from pools.json and N active bees
-// cruising (the game's own bee templates: picture, wing animation, trigger collider,
-// on the game's Bee layer that data/physics.json keeps from pairing with itself), the
-// physics step and the renderer's particle step, with the counting allocator watching
-// the steady state.
+// cruising through a garden that grows with N (the game's own bee templates: picture,
+// wing animation, trigger collider, on the game's Bee layer that data/physics.json
+// keeps from pairing with itself; hives among them), the physics step and the
+// renderer's particle step, with the counting allocator watching the steady state.
+// 200 -> 2,000 bees tells how a crowd's cost grows: in proportion is ten times.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
