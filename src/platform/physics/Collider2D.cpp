@@ -38,7 +38,7 @@ const std::string& Collider2D::Tag() const { return GetGameObject()->Tag(); }
 bool Collider2D::CompareTag(std::string_view tag) const { return GetGameObject()->CompareTag(tag); }
 int Collider2D::Layer() const { return GetGameObject()->Layer(); }
 
-bool Collider2D::IsTouchable() const { return _body != nullptr && _body->IsEnabled(); }
+bool Collider2D::IsTouchable() const { return _body != nullptr && (_apart ? _apartTouchable : _body->IsEnabled()); }
 
 void Collider2D::OnEnable() {
   if (_world == nullptr) {
@@ -83,9 +83,14 @@ void Collider2D::SyncWithTransform() {
 
 void Collider2D::UpdateBodyEnabled() {
   const bool touchable = IsActiveAndEnabled() && _hasArea;
-  if (_body->IsEnabled() == touchable) return;
+  if (IsTouchable() == touchable) return;
   ++_generation;
-  _body->SetEnabled(touchable);
+  if (!_apart) {
+    _body->SetEnabled(touchable);
+    return;
+  }
+  _apartTouchable = touchable;
+  if (!touchable) _apartTouching.clear();
 }
 
 void Collider2D::FollowLayer() {
@@ -93,14 +98,12 @@ void Collider2D::FollowLayer() {
   if (layer == _filteredLayer) return;
   _filteredLayer = layer;
   RefilterContacts();
-  UpdateBodyType();
+  UpdateApartness();
 }
 
-void Collider2D::UpdateBodyType() {
-  // Box2D pairs no two bodies of which neither is dynamic, before it asks the pair
-  // filter: colliders on apart layers are kinematic, so a crowd of them costs no pairs.
-  const bool kinematic = _world->CollisionMatrix().IsApart(_filteredLayer);
-  if ((_body->GetType() == b2_kinematicBody) != kinematic) _world->ChangeBodyType(*_body, kinematic);
+void Collider2D::UpdateApartness() {
+  const bool apart = _world->CollisionMatrix().IsApart(_filteredLayer);
+  if (apart != _apart) _world->ChangeApartness(*this, apart);
 }
 
 void Collider2D::RefilterContacts() {

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Vector2.h"
+#include "platform/physics/ApartTouch.h"
 #include "platform/scene/Fields.h"
 
 struct b2FixtureDef;
@@ -75,6 +77,7 @@ class Collider2D : public Behaviour {
  private:
   friend class PhysicsWorld;
   friend class TriggerContactListener;
+  friend class ApartContacts;
 
   // Body pose and shape follow the Transform; called by the world before a step and a query.
   void SyncWithTransform();
@@ -82,8 +85,8 @@ class Collider2D : public Behaviour {
   void RebuildFixtures(const Vector2& scale);
   // Takes up the object's layer if it changed since the last sync.
   void FollowLayer();
-  // Kinematic on an apart layer of the collision matrix, dynamic otherwise.
-  void UpdateBodyType();
+  // Out of Box2D's pairs on an apart layer of the collision matrix, in them otherwise.
+  void UpdateApartness();
   // Lets Box2D decide afresh which pairs the collider takes part in: contacts it may no
   // longer have end at the next step, and overlaps it may have now are looked for then.
   void RefilterContacts();
@@ -107,6 +110,11 @@ class Collider2D : public Behaviour {
   Vector2 _builtScale;
   Vector2 _syncedPosition;
   float _syncedAngle = 0.0f;
+  // On an apart layer the body stays switched off in Box2D (out of its tree) and
+  // these say whether it takes part and what it overlapped at the last step.
+  bool _apart = false;
+  bool _apartTouchable = false;
+  std::vector<ApartTouch> _apartTouching;
 };
 
 }  // namespace engine

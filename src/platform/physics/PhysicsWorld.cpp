@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/physics/ApartContacts.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/TriggerContactListener.h"
 
@@ -65,6 +66,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
   _syncing.reserve(1024);
   _listener = std::make_unique<TriggerContactListener>(_started, _collisionMatrix);
   _world = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
+  _apartContacts = std::make_unique<ApartContacts>(*_world, *_listener);
   _world->SetContactListener(_listener.get());
   _world->SetContactFilter(_listener.get());
   _world->SetContinuousPhysics(false);
@@ -97,6 +99,12 @@ void PhysicsWorld::Adopt(Collider2D& collider) {
   def.gravityScale = 0.0f;
   def.allowSleep = false;
   collider._body = _world->CreateBody(&def);
+  // In Box2D's pairs until its first sync tells its layer.
+  collider._apart = false;
+  collider._apartTouchable = false;
+  collider._apartTouching.clear();
+  collider._apartTouching.reserve(4);
+  collider._filteredLayer = Collider2D::NoLayer;
   collider._worldIndex = static_cast<int>(_colliders.size());
   _colliders.push_back(&collider);
   _syncing.push_back(0);
@@ -133,7 +141,15 @@ void PhysicsWorld::Step(float seconds) {
   _listener->BeginStep();
   _world->Step(kNoTime, kVelocityIterations, kPositionIterations);
   _listener->EndStep();
+  FindApartContacts();
   DeliverStartedContacts();
+}
+
+void PhysicsWorld::FindApartContacts() {
+  _apartContacts->BeginStep();
+  for (size_t i = 0; i < _colliders.size(); ++i)
+    if (_syncing[i] != 0 && _colliders[i]->_apart && _colliders[i]->_apartTouchable)
+      _apartContacts->Update(*_colliders[i], _started);
 }
 
 void PhysicsWorld::DeliverStartedContacts() {
@@ -167,30 +183,63 @@ void PhysicsWorld::Deliver(const TriggerContact& contact, Collider2D& receiver, 
   }
 }
 
-int PhysicsWorld::ContactCount() const { return _world->GetContactCount(); }
+int PhysicsWorld::ContactCount() const {
+  int count = _world->GetContactCount();
+  for (const Collider2D* collider : _colliders)
+    if (collider->_apart) count += static_cast<int>(collider->_apartTouching.size());
+  return count;
+}
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   if (!_collisionMatrix.SetIgnored(layerA, layerB, ignore)) return;
   RefilterLayers(layerA, layerB);
-  UpdateBodyTypes();
+  UpdateApartness();
 }
 
 void PhysicsWorld::ResetLayerCollisions() {
   if (!_collisionMatrix.IgnoresAny()) return;
   _collisionMatrix.Reset();
   for (Collider2D* collider : _colliders) collider->RefilterContacts();
-  UpdateBodyTypes();
+  UpdateApartness();
 }
 
-void PhysicsWorld::ChangeBodyType(b2Body& body, bool kinematic) {
-  // Box2D ends the body's contacts and finds them again at the next step.
-  _listener->CarryOverTouching(body);
-  body.SetType(kinematic ? b2_kinematicBody : b2_dynamicBody);
+void PhysicsWorld::ChangeApartness(Collider2D& collider, bool apart) {
+  if (apart)
+    LeaveBox2DPairs(collider);
+  else
+    JoinBox2DPairs(collider);
 }
 
-void PhysicsWorld::UpdateBodyTypes() {
+void PhysicsWorld::LeaveBox2DPairs(Collider2D& collider) {
+  b2Body& body = *collider._body;
+  // What it overlaps now goes on: remembered, so the next step does not report it anew.
+  collider._apartTouching.clear();
+  for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
+    if (!edge->contact->IsTouching()) continue;
+    auto* other = reinterpret_cast<Collider2D*>(edge->other->GetFixtureList()->GetUserData().pointer);
+    const bool listed = std::any_of(collider._apartTouching.begin(), collider._apartTouching.end(),
+                                    [&](const ApartTouch& touch) { return touch.other.Get() == other; });
+    if (!listed) collider._apartTouching.push_back({Ref<Collider2D>(other), other->_generation, 0, true});
+  }
+  collider._apartTouchable = body.IsEnabled();
+  collider._apart = true;
+  body.SetEnabled(false);
+}
+
+void PhysicsWorld::JoinBox2DPairs(Collider2D& collider) {
+  // Box2D finds its overlaps again at the next step, where they are not new.
+  for (const ApartTouch& touch : collider._apartTouching)
+    if (touch.other && touch.touching)
+      _listener->CarryOver({Ref<Collider2D>(&collider), touch.other, collider._generation, touch.otherGeneration});
+  collider._apartTouching.clear();
+  collider._apart = false;
+  collider._body->SetEnabled(collider._apartTouchable);
+}
+
+void PhysicsWorld::UpdateApartness() {
   // A change of one pair can change which layers are apart, also of other layers.
-  for (Collider2D* collider : _colliders) collider->UpdateBodyType();
+  for (Collider2D* collider : _colliders)
+    if (collider->_filteredLayer != Collider2D::NoLayer) collider->UpdateApartness();
 }
 
 void PhysicsWorld::RefilterLayers(int layerA, int layerB) {
@@ -211,6 +260,13 @@ int PhysicsWorld::OverlapCircle(const Vector2& center, float radius, int layerMa
   const size_t before = results.size();
   CircleQuery query(circle, layerMask, results);
   _world->QueryAABB(&query, box);
+  // Colliders on apart layers are not in Box2D's tree: each is asked on its own.
+  for (size_t i = 0; i < _colliders.size(); ++i) {
+    const Collider2D& collider = *_colliders[i];
+    if (_syncing[i] != 0 && collider._apart && collider._apartTouchable && OnLayers(collider, layerMask) &&
+        ApartContacts::OverlapsCircle(collider, circle))
+      results.push_back(_colliders[i]);
+  }
   return static_cast<int>(results.size() - before);
 }
 

@@ -19,6 +19,7 @@ namespace engine {
 class Collider2D;
 class Engine;
 class TriggerContactListener;
+class ApartContacts;
 
 // The engine's 2D physics (Box2D inside), made when the first collider becomes active.
 // At FrameStage::Physics it moves every collider's body to its Transform, steps, and
@@ -27,11 +28,11 @@ class TriggerContactListener;
 // step: overlaps that start then are reported when time runs again.
 //
 // There is no gravity and nothing is pushed: objects move only by their Transforms,
-// and every body is a Box2D body made of sensor fixtures. Bodies are dynamic, except on
-// the matrix's apart layers (which touch neither themselves nor one another), where
-// they are kinematic: Box2D pairs no two bodies unless one is dynamic, and it turns
-// such a pair away before anything else, so a crowd on an apart layer costs no pairs
-// among itself however thick it is.
+// and every body is a Box2D body made of sensor fixtures. Colliders on the matrix's
+// apart layers (which touch neither themselves nor one another: a crowd of bees)
+// stay out of Box2D's broad phase: their bodies are switched off there, and each step
+// asks Box2D's tree, which holds only the others, what each of them overlaps
+// (ApartContacts). So a crowd is never paired among itself, however thick it is.
 //
 // Its layer collision matrix decides which layers may touch at all: Box2D's pair
 // filter turns an ignored pair away before a contact is made, so overlapping colliders
@@ -69,8 +70,8 @@ class PhysicsWorld final : public EngineModule, public FrameSystem {
 
   // Colliders that have a body (active now or before).
   int ColliderCount() const { return static_cast<int>(_colliders.size()); }
-  // Pairs Box2D keeps a contact for (their boxes overlap, the pair filter let them
-  // through): what a step has to look at besides the colliders.
+  // Pairs the world keeps a contact for: those Box2D keeps (their boxes overlap, the
+  // pair filter let them through) and the overlaps of colliders on apart layers.
   int ContactCount() const;
 
  private:
@@ -85,10 +86,13 @@ class PhysicsWorld final : public EngineModule, public FrameSystem {
   void Deliver(const TriggerContact& contact, Collider2D& receiver, Collider2D& other) const;
   // Lets Box2D decide afresh about the pairs of colliders on these layers.
   void RefilterLayers(int layerA, int layerB);
-  // Makes the body kinematic or dynamic; its overlaps go on.
-  void ChangeBodyType(b2Body& body, bool kinematic);
-  // Gives every body the type its layer asks for now.
-  void UpdateBodyTypes();
+  // Takes the collider out of Box2D's pairs or back into them; its overlaps go on.
+  void ChangeApartness(Collider2D& collider, bool apart);
+  void LeaveBox2DPairs(Collider2D& collider);
+  void JoinBox2DPairs(Collider2D& collider);
+  // Puts every collider in or out of Box2D's pairs as its layer asks for now.
+  void UpdateApartness();
+  void FindApartContacts();
 
   Engine& _engine;
   LayerCollisionMatrix _collisionMatrix;
@@ -96,6 +100,7 @@ class PhysicsWorld final : public EngineModule, public FrameSystem {
   std::vector<TriggerContact> _started;
   std::unique_ptr<TriggerContactListener> _listener;
   std::unique_ptr<b2World> _world;
+  std::unique_ptr<ApartContacts> _apartContacts;
   std::vector<Collider2D*> _colliders;
   // Beside each collider, whether it is active and enabled: a sync reads these bytes
   // and leaves the switched-off pooled ones untouched.

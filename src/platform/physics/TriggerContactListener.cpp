@@ -78,15 +78,6 @@ void TriggerContactListener::EndContact(b2Contact* contact) {
   if (a->HasSeveralParts() || b->HasSeveralParts()) _endedPairs.emplace_back(a->_body, b->_body);
 }
 
-void TriggerContactListener::CarryOverTouching(b2Body& body) {
-  for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
-    if (!edge->contact->IsTouching()) continue;
-    Collider2D* a = ColliderOf(edge->contact->GetFixtureA());
-    Collider2D* b = ColliderOf(edge->contact->GetFixtureB());
-    _carriedOver.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), a->_generation, b->_generation});
-  }
-}
-
 bool TriggerContactListener::WasCarriedOver(const Collider2D& a, const Collider2D& b) const {
   return std::any_of(_carriedOver.begin(), _carriedOver.end(), [&](const TriggerContact& c) {
     const Collider2D* ca = c.a.Get();

@@ -30,9 +30,9 @@ class TriggerContactListener final : public b2ContactListener, public b2ContactF
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
 
-  // Writes down the overlaps the body has now, before its type changes: Box2D then ends
-  // them and finds them again at the next step, where they are not new.
-  void CarryOverTouching(b2Body& body);
+  // Writes down an overlap that goes on while its collider comes back into Box2D's
+  // pairs: Box2D finds it again at the next step, where it is not new.
+  void CarryOver(const TriggerContact& contact) { _carriedOver.push_back(contact); }
 
  private:
   bool WasCarriedOver(const Collider2D& a, const Collider2D& b) const;
