@@ -6,6 +6,7 @@
 #include "app/SpritePreload.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/sdl/SdlRenderDevice.h"
 #include "platform/services/AssetPaths.h"
 #include "support/ScratchFolder.h"
 
@@ -41,6 +42,26 @@ TEST(SpritePreloadTest, WithoutARendererThereIsNothingToRead) {
   engine::Engine engine;
   app::SpritePreload preload;
   EXPECT_FLOAT_EQ(preload(), 1.0f);
+}
+
+// A headless run draws only for a screenshot, and then reads each picture it draws.
+TEST(SpritePreloadTest, AnOffscreenPictureReadsNothingAhead) {
+  const fs::path root = testing_support::ScratchFolder("hf-preload-offscreen");
+  fs::create_directories(root / "sprites");
+  std::ofstream(root / "sprites" / "c.svg") << "<svg not closed";
+  const fs::path previousRoot = engine::AssetPaths::Root();
+  engine::AssetPaths::SetRoot(root);
+  {
+    engine::Engine engine;
+    engine::RenderDevice::Settings settings;
+    settings.mode = engine::RenderDevice::Settings::Mode::Offscreen;
+    engine.Module<engine::Renderer>().SetDevice(engine::SdlRenderDevice::Open(settings));
+    app::SpritePreload preload;
+    EXPECT_FLOAT_EQ(preload(), 1.0f);
+    EXPECT_EQ(preload.BrokenCount(), 0u) << "the broken file was not read";
+  }
+  engine::AssetPaths::SetRoot(previousRoot);
+  fs::remove_all(root);
 }
 
 }  // namespace

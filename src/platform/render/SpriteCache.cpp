@@ -7,6 +7,7 @@
 #include "platform/core/LogStream.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/SvgImage.h"
+#include "platform/render/SvgSize.h"
 #include "platform/services/AssetPaths.h"
 
 namespace engine {
@@ -44,7 +45,8 @@ std::vector<std::uint8_t> SolidPixels(int width, int height, std::uint8_t r, std
 }  // namespace
 
 struct SpriteCache::Document {
-  enum class State { Unread, Present, Usable, Broken };
+  // Sized: the size is known from the file's root element, the picture not yet parsed.
+  enum class State { Unread, Present, Sized, Usable, Broken };
   struct Sized {
     int width = 0, height = 0;
     std::shared_ptr<Texture> texture;
@@ -98,8 +100,13 @@ bool SpriteCache::Exists(std::string_view file) {
   return document.state != Document::State::Broken;
 }
 
+bool SpriteCache::IsUnparsed(const Document& document) {
+  return document.state == Document::State::Unread || document.state == Document::State::Present ||
+         document.state == Document::State::Sized;
+}
+
 void SpriteCache::Read(std::string_view file, Document& document) {
-  if (document.state != Document::State::Unread && document.state != Document::State::Present) return;
+  if (!IsUnparsed(document)) return;
   std::string error;
   std::unique_ptr<SvgImage> image = SvgImage::Load(AssetPaths::Resolve("sprites") / std::filesystem::path(file), error);
   if (!image) {
@@ -126,7 +133,7 @@ std::unique_ptr<SvgImage> SpriteCache::TakeParsed(std::string_view file, Documen
 
 bool SpriteCache::Check(std::string_view file) {
   Document& document = Find(file);
-  const bool readNow = document.state == Document::State::Unread || document.state == Document::State::Present;
+  const bool readNow = IsUnparsed(document);
   Read(file, document);
   // A check reads ahead of any drawing: keep nothing parsed for it.
   if (readNow && _parsedFor == &document) {
@@ -162,6 +169,15 @@ int SpriteCache::CheckAll() {
 
 Vector2 SpriteCache::NaturalSize(std::string_view file) {
   Document& document = Find(file);
+  if (document.state == Document::State::Unread || document.state == Document::State::Present) {
+    // Laying out needs only the size: the picture is parsed when it is first drawn.
+    if (const std::optional<Vector2> declared =
+            SvgSize::ReadDeclared(AssetPaths::Resolve("sprites") / std::filesystem::path(file))) {
+      document.state = Document::State::Sized;
+      document.size = *declared;
+      return document.size;
+    }
+  }
   Read(file, document);
   return document.size;
 }

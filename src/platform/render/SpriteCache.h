@@ -18,9 +18,10 @@ class RenderDevice;
 class SvgImage;
 
 // Sprite art: SVG files under assets/sprites, rasterised once per pixel size into device
-// textures. A file is read only when it is first needed (its size, or a texture), and
-// its parsed document is let go once the picture has been rasterised, so the cache
-// holds textures and sizes, not documents. A missing or broken file is reported once,
+// textures. A file is read only when it is first needed: for its size, only its root
+// element (the whole file when the root does not tell it in pixels); for a texture, the
+// whole picture. Its parsed document is let go once the picture has been rasterised, so
+// the cache holds textures and sizes, not documents. A missing or broken file is reported once,
 // naming the file, and draws as a magenta box so it shows on screen instead of crashing.
 // Looking up a texture that was made before asks nothing of the heap.
 class SpriteCache {
@@ -51,7 +52,8 @@ class SpriteCache {
   static std::vector<std::string> AllFiles();
   // Checks every SVG under assets/sprites; returns how many are broken.
   int CheckAll();
-  // Size of the picture in SVG units; (100, 100) for a missing or broken file.
+  // Size of the picture in SVG units; (100, 100) for a missing or broken file (a file
+  // broken past its root element is found, and named, when it is first drawn).
   Vector2 NaturalSize(std::string_view file);
 
   // The picture rasterised to exactly width x height pixels, made on first use and
@@ -75,6 +77,7 @@ class SpriteCache {
   struct Document;
 
   Document& Find(std::string_view file);
+  static bool IsUnparsed(const Document& document);
   void Read(std::string_view file, Document& document);
   std::unique_ptr<SvgImage> TakeParsed(std::string_view file, Document& document);
   void MarkBroken(std::string_view file, Document& document, std::string_view reason);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ TEST_F(SpriteCacheTest, APictureIsReadWhenFirstNeededAndLetGoOnceRasterised) {
   EXPECT_EQ(0, Sprites().ParsedCount()) << "looking for the file does not read it";
 
   EXPECT_EQ(engine::Vector2(100, 100), Sprites().NaturalSize("wide.svg"));
-  EXPECT_EQ(1, Sprites().ParsedCount()) << "kept for the rasterisation that follows";
+  EXPECT_EQ(0, Sprites().ParsedCount()) << "the root element tells the size: the picture is not parsed for it";
   const std::shared_ptr<engine::Texture> small = Sprites().Get("wide.svg", 40, 20);
   ASSERT_NE(nullptr, small);
   EXPECT_EQ(0, Sprites().ParsedCount()) << "let go once rasterised";
@@ -43,6 +44,17 @@ TEST_F(SpriteCacheTest, APictureIsReadWhenFirstNeededAndLetGoOnceRasterised) {
 
   EXPECT_EQ(0, Sprites().CheckAll());
   EXPECT_EQ(0, Sprites().ParsedCount()) << "the full check keeps nothing parsed";
+}
+
+// A root that does not give its size in pixels leaves the size to the full parse, whose
+// document is kept for the rasterisation that usually follows.
+TEST_F(SpriteCacheTest, ARootWithoutAPixelSizeIsSizedByTheWholePicture) {
+  std::ofstream(_root / "sprites" / "boxed.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 60 30"><rect width="60" height="30"/></svg>)";
+  EXPECT_EQ(engine::Vector2(60, 30), Sprites().NaturalSize("boxed.svg"));
+  EXPECT_EQ(1, Sprites().ParsedCount()) << "kept for the rasterisation that follows";
+  ASSERT_NE(nullptr, Sprites().Get("boxed.svg", 60, 30));
+  EXPECT_EQ(0, Sprites().ParsedCount());
 }
 
 // A file that breaks between two reads (it was fine for one size, is not for the next)
