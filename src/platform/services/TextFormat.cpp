@@ -100,13 +100,17 @@ std::string TextFormat::TitleCase(std::string_view text) {
 namespace {
 
 // The device's language settings, or the classic locale when there are none or the
-// environment names one this machine does not have.
-std::locale DeviceLocale() {
-  try {
-    return std::locale("");
-  } catch (const std::runtime_error&) {
-    return std::locale::classic();
-  }
+// environment names one this machine does not have. Read once: making a named locale
+// reads a dozen of the system's locale files, and every line of the debug log is dated.
+const std::locale& DeviceLocale() {
+  static const std::locale device = [] {
+    try {
+      return std::locale("");
+    } catch (const std::runtime_error&) {
+      return std::locale::classic();
+    }
+  }();
+  return device;
 }
 
 bool IsClassic(const std::locale& locale) {
