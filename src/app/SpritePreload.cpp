@@ -13,16 +13,17 @@ float SpritePreload::operator()() {
   engine::Renderer* renderer =
       engine::Engine::Exists() ? engine::Engine::Current().FindModule<engine::Renderer>() : nullptr;
   if (renderer == nullptr) return 1.0f;  // nothing draws, so nothing to read ahead
-  // An offscreen picture is drawn only for a screenshot, and each picture is read when it
-  // is first drawn: a run that takes none parses no art.
-  if (renderer->Device() != nullptr && renderer->Device()->IsOffscreen()) return 1.0f;
   if (!_listed) {
     _files = engine::SpriteCache::AllFiles();
     _listed = true;
   }
   const size_t end = std::min(_files.size(), _next + _filesPerFrame);
+  // An offscreen picture is drawn only for a screenshot, which reads each picture it
+  // draws: a headless run checks that the art reads cleanly and parses none of it.
+  const bool offscreen = renderer->Device() != nullptr && renderer->Device()->IsOffscreen();
+  engine::SpriteCache& sprites = renderer->Sprites();
   for (; _next < end; ++_next)
-    if (!renderer->Sprites().Check(_files[_next])) ++_broken;
+    if (!(offscreen ? sprites.CheckWellFormed(_files[_next]) : sprites.Check(_files[_next]))) ++_broken;
   return _files.empty() ? 1.0f : static_cast<float>(_next) / static_cast<float>(_files.size());
 }
 

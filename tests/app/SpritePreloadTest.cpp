@@ -44,10 +44,12 @@ TEST(SpritePreloadTest, WithoutARendererThereIsNothingToRead) {
   EXPECT_FLOAT_EQ(preload(), 1.0f);
 }
 
-// A headless run draws only for a screenshot, and then reads each picture it draws.
-TEST(SpritePreloadTest, AnOffscreenPictureReadsNothingAhead) {
+// A headless run draws only for a screenshot: it checks that the art reads cleanly, and
+// names what does not, without parsing a picture.
+TEST(SpritePreloadTest, AnOffscreenPictureChecksTheArtWithoutParsingIt) {
   const fs::path root = testing_support::ScratchFolder("hf-preload-offscreen");
   fs::create_directories(root / "sprites");
+  std::ofstream(root / "sprites" / "a.svg") << kDot;
   std::ofstream(root / "sprites" / "c.svg") << "<svg not closed";
   const fs::path previousRoot = engine::AssetPaths::Root();
   engine::AssetPaths::SetRoot(root);
@@ -55,10 +57,13 @@ TEST(SpritePreloadTest, AnOffscreenPictureReadsNothingAhead) {
     engine::Engine engine;
     engine::RenderDevice::Settings settings;
     settings.mode = engine::RenderDevice::Settings::Mode::Offscreen;
-    engine.Module<engine::Renderer>().SetDevice(engine::SdlRenderDevice::Open(settings));
+    engine::Renderer& renderer = engine.Module<engine::Renderer>();
+    renderer.SetDevice(engine::SdlRenderDevice::Open(settings));
     app::SpritePreload preload;
     EXPECT_FLOAT_EQ(preload(), 1.0f);
-    EXPECT_EQ(preload.BrokenCount(), 0u) << "the broken file was not read";
+    EXPECT_EQ(preload.BrokenCount(), 1u);
+    EXPECT_EQ(renderer.Sprites().ParsedCount(), 0);
+    EXPECT_EQ(renderer.Sprites().NaturalSize("a.svg"), engine::Vector2(10, 10));
   }
   engine::AssetPaths::SetRoot(previousRoot);
   fs::remove_all(root);

@@ -143,6 +143,19 @@ bool SpriteCache::Check(std::string_view file) {
   return document.state == Document::State::Usable;
 }
 
+bool SpriteCache::CheckWellFormed(std::string_view file) {
+  Document& document = Find(file);
+  if (document.state == Document::State::Unread || document.state == Document::State::Present) {
+    if (const std::optional<Vector2> declared =
+            SvgSize::ReadThroughDeclared(AssetPaths::Resolve("sprites") / std::filesystem::path(file))) {
+      document.state = Document::State::Sized;
+      document.size = *declared;
+      return true;
+    }
+  }
+  return Check(file);
+}
+
 std::vector<std::string> SpriteCache::AllFiles() {
   const std::filesystem::path root = AssetPaths::Resolve("sprites");
   std::error_code ec;

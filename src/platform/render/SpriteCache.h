@@ -48,6 +48,11 @@ class SpriteCache {
   // Reads the whole file if it has not been (logging an error naming it when it is
   // missing or broken) and tells whether it is usable.
   bool Check(std::string_view file);
+  // Check at a fraction of the cost, for a run that may never draw the picture: the
+  // file is read through as XML, not parsed as a picture, and its size taken from its
+  // root; a file that does not read cleanly, or whose root does not tell its size, is
+  // checked in full, which names a broken one as Check does.
+  bool CheckWellFormed(std::string_view file);
   // Every SVG under assets/sprites, as file names relative to it, sorted.
   static std::vector<std::string> AllFiles();
   // Checks every SVG under assets/sprites; returns how many are broken.

@@ -50,6 +50,7 @@ TEST(SvgSizeTest, TheRootTellsThePixelSizeTheFullParseFindsOrNothing) {
     std::ofstream(file, std::ios::trunc) << c.text;
     const std::optional<engine::Vector2> declared = engine::SvgSize::ReadDeclared(file);
     ASSERT_EQ(c.declared, declared.has_value());
+    EXPECT_EQ(declared, engine::SvgSize::ReadThroughDeclared(file)) << "a short file is read whole either way";
     if (!declared) continue;
     std::string error;
     const std::unique_ptr<engine::SvgImage> parsed = engine::SvgImage::Load(file, error);
@@ -57,6 +58,23 @@ TEST(SvgSizeTest, TheRootTellsThePixelSizeTheFullParseFindsOrNothing) {
     EXPECT_EQ(parsed->Size(), *declared);
   }
   EXPECT_FALSE(engine::SvgSize::ReadDeclared(folder / "missing.svg"));
+  EXPECT_FALSE(engine::SvgSize::ReadThroughDeclared(folder / "missing.svg"));
+  fs::remove_all(folder);
+}
+
+// Reading through checks the whole file; reading to the root stops there, so a long file
+// torn past its root still tells its size (the full parse names it when it is drawn).
+TEST(SvgSizeTest, ReadingThroughFindsWhatIsBrokenPastTheRoot) {
+  const fs::path folder = testing_support::ScratchFolder("hf-svg-size-through");
+  const std::string root = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)";
+  const std::string padding = "<!--" + std::string(20000, 'x') + "-->";
+  const fs::path whole = folder / "whole.svg", torn = folder / "torn.svg";
+  std::ofstream(whole) << root << padding << R"(<rect width="40" height="20"/></svg>)";
+  std::ofstream(torn) << root << padding << "<rect width=";
+
+  EXPECT_EQ(engine::Vector2(40, 20), engine::SvgSize::ReadThroughDeclared(whole));
+  EXPECT_EQ(engine::Vector2(40, 20), engine::SvgSize::ReadDeclared(torn));
+  EXPECT_FALSE(engine::SvgSize::ReadThroughDeclared(torn));
   fs::remove_all(folder);
 }
 
