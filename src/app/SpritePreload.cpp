@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
-#include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteCache.h"
 
@@ -18,12 +17,10 @@ float SpritePreload::operator()() {
     _listed = true;
   }
   const size_t end = std::min(_files.size(), _next + _filesPerFrame);
-  // An offscreen picture is drawn only for a screenshot, which reads each picture it
-  // draws: a headless run checks that the art reads cleanly and parses none of it.
-  const bool offscreen = renderer->Device() != nullptr && renderer->Device()->IsOffscreen();
-  engine::SpriteCache& sprites = renderer->Sprites();
+  // Each picture is parsed when it is first drawn (a parse made now would be let go
+  // before then); here the art is only read through, so a broken file is named now.
   for (; _next < end; ++_next)
-    if (!(offscreen ? sprites.CheckWellFormed(_files[_next]) : sprites.Check(_files[_next]))) ++_broken;
+    if (!renderer->Sprites().CheckWellFormed(_files[_next])) ++_broken;
   return _files.empty() ? 1.0f : static_cast<float>(_next) / static_cast<float>(_files.size());
 }
 

@@ -6,11 +6,11 @@
 
 namespace app {
 
-// The game scene's background load: reads and checks the game's sprite art a slice per
-// frame while the loading scene shows the logo, so a broken file is named at start-up
-// and the garden's first frame does not stall on parsing. An offscreen (headless) run,
-// which draws only for screenshots, checks that each file reads cleanly instead of
-// parsing the pictures (SpriteCache::CheckWellFormed). Serves as the scene's load
+// The game scene's background load: checks the game's sprite art a slice per frame
+// while the loading scene shows the logo, so a broken file is named at start-up. Each
+// file is read through as XML and sized from its root (SpriteCache::CheckWellFormed),
+// not parsed as a picture: that happens once, when it is first drawn, and a headless
+// run that takes no screenshot parses none. Serves as the scene's load
 // step: each call does one slice and returns how far the load has got (0..1).
 class SpritePreload {
  public:
