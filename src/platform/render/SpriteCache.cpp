@@ -143,16 +143,19 @@ bool SpriteCache::Check(std::string_view file) {
   return document.state == Document::State::Usable;
 }
 
+bool SpriteCache::TakeDeclaredSize(std::string_view file, Document& document, bool wholeFile) {
+  const std::filesystem::path path = AssetPaths::Resolve("sprites") / std::filesystem::path(file);
+  const std::optional<Vector2> declared = wholeFile ? SvgSize::ReadThroughDeclared(path) : SvgSize::ReadDeclared(path);
+  if (!declared) return false;
+  document.state = Document::State::Sized;
+  document.size = *declared;
+  return true;
+}
+
 bool SpriteCache::CheckWellFormed(std::string_view file) {
   Document& document = Find(file);
-  if (document.state == Document::State::Unread || document.state == Document::State::Present) {
-    if (const std::optional<Vector2> declared =
-            SvgSize::ReadThroughDeclared(AssetPaths::Resolve("sprites") / std::filesystem::path(file))) {
-      document.state = Document::State::Sized;
-      document.size = *declared;
-      return true;
-    }
-  }
+  // A file sized from its root alone is read through now.
+  if (IsUnparsed(document) && TakeDeclaredSize(file, document, true)) return true;
   return Check(file);
 }
 
@@ -182,15 +185,9 @@ int SpriteCache::CheckAll() {
 
 Vector2 SpriteCache::NaturalSize(std::string_view file) {
   Document& document = Find(file);
-  if (document.state == Document::State::Unread || document.state == Document::State::Present) {
-    // Laying out needs only the size: the picture is parsed when it is first drawn.
-    if (const std::optional<Vector2> declared =
-            SvgSize::ReadDeclared(AssetPaths::Resolve("sprites") / std::filesystem::path(file))) {
-      document.state = Document::State::Sized;
-      document.size = *declared;
-      return document.size;
-    }
-  }
+  // Laying out needs only the size: the picture is parsed when it is first drawn.
+  const bool unread = document.state == Document::State::Unread || document.state == Document::State::Present;
+  if (unread && TakeDeclaredSize(file, document, false)) return document.size;
   Read(file, document);
   return document.size;
 }

@@ -83,6 +83,9 @@ class SpriteCache {
 
   Document& Find(std::string_view file);
   static bool IsUnparsed(const Document& document);
+  // Takes the size the file's root declares (reading the whole file through, or only as
+  // far as the root); false when it declares none.
+  static bool TakeDeclaredSize(std::string_view file, Document& document, bool wholeFile);
   void Read(std::string_view file, Document& document);
   std::unique_ptr<SvgImage> TakeParsed(std::string_view file, Document& document);
   void MarkBroken(std::string_view file, Document& document, std::string_view reason);

@@ -57,6 +57,29 @@ TEST_F(SpriteCacheTest, ARootWithoutAPixelSizeIsSizedByTheWholePicture) {
   EXPECT_EQ(0, Sprites().ParsedCount());
 }
 
+// The start-up check reads a file through even when laying out has already sized it
+// from its root: a long file torn past its root is named then, and draws the magenta box.
+TEST_F(SpriteCacheTest, TheStartUpCheckReadsThroughAFileSizedFromItsRoot) {
+  std::vector<std::string> errors;
+  const int token = engine::LogStream::Subscribe([&](engine::LogType type, std::string_view message, std::string_view) {
+    if (type == engine::LogType::Error) errors.emplace_back(message);
+  });
+  WriteSprite("torn.svg", "<!--" + std::string(20000, 'x') + "--><rect width=");
+  const engine::Vector2 laidOut = Sprites().NaturalSize("torn.svg");
+  const size_t errorsWhenLaidOut = errors.size();
+  const bool usable = Sprites().CheckWellFormed("torn.svg");
+  const std::shared_ptr<engine::Texture> drawn = Sprites().Get("torn.svg", 100, 100);
+  engine::LogStream::Unsubscribe(token);
+
+  EXPECT_EQ(engine::Vector2(100, 100), laidOut);
+  EXPECT_EQ(0u, errorsWhenLaidOut);
+  EXPECT_FALSE(usable);
+  ASSERT_EQ(1u, errors.size());
+  EXPECT_NE(std::string::npos, errors[0].find("assets/sprites/torn.svg"));
+  ASSERT_NE(nullptr, drawn);
+  EXPECT_EQ(32, drawn->Width()) << "the magenta box";
+}
+
 // A file that breaks between two reads (it was fine for one size, is not for the next)
 // is named once and draws the magenta box from then on.
 TEST_F(SpriteCacheTest, AFileBrokenBeforeItsNextReadIsNamedAndDrawsTheFallback) {
