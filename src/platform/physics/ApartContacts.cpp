@@ -26,22 +26,21 @@ bool PartsOverlap(b2Fixture& a, b2Fixture& b) {
 
 // Gathers, for one fixture of an apart collider, the colliders in Box2D's tree near
 // it that the pair filter lets touch it, each once, and whether the shapes overlap.
-class NearQuery final : public b2QueryCallback {
+class NearQuery {
  public:
   NearQuery(b2Fixture& fixture, TriggerContactListener& filter, std::vector<ApartContacts::Near>& found)
       : _fixture(fixture), _filter(filter), _found(found) {}
 
-  bool ReportFixture(b2Fixture* candidate) override {
+  void ReportFixture(b2Fixture* candidate) {
     Collider2D* other = ColliderOf(candidate);
     auto listed = std::find_if(_found.begin(), _found.end(), [&](const auto& near) { return near.other == other; });
-    if (listed != _found.end() && listed->touching) return true;
-    if (!_filter.ShouldCollide(&_fixture, candidate)) return true;
+    if (listed != _found.end() && listed->touching) return;
+    if (!_filter.ShouldCollide(&_fixture, candidate)) return;
     const bool touching = PartsOverlap(_fixture, *candidate);
     if (listed == _found.end())
       _found.push_back({other, touching});
     else
       listed->touching = touching;
-    return true;
   }
 
  private:
@@ -54,8 +53,14 @@ class NearQuery final : public b2QueryCallback {
 
 ApartContacts::ApartContacts(b2World& world, TriggerContactListener& filter) : _world(world), _filter(filter) {
   _found.reserve(32);
+  _candidates.reserve(32);
   _now.reserve(32);
   _begun.reserve(32);
+}
+
+void ApartContacts::BeginStep() {
+  ++_step;
+  _grid.Rebuild(_world.GetContactManager().m_broadPhase);
 }
 
 void ApartContacts::Update(Collider2D& collider, std::vector<TriggerContact>& started) {
@@ -93,7 +98,8 @@ void ApartContacts::FindNear(Collider2D& collider) {
       box.lowerBound -= margin;
       box.upperBound += margin;
       NearQuery query(*fixture, _filter, _found);
-      _world.QueryAABB(&query, box);
+      _grid.Query(box, _candidates);
+      for (b2Fixture* candidate : _candidates) query.ReportFixture(candidate);
     }
   }
 }

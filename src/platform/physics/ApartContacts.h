@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "platform/physics/ApartTouch.h"
+#include "platform/physics/BroadPhaseGrid.h"
 #include "platform/physics/TriggerContact.h"
 
 class b2CircleShape;
+class b2Fixture;
 class b2World;
 
 namespace engine {
@@ -17,7 +19,8 @@ class TriggerContactListener;
 // The overlaps of colliders on apart layers (a crowd of bees, falling pickups), found
 // without Box2D's broad phase: such a collider's body stays out of Box2D's tree, and
 // each step asks the tree (which then holds only the few colliders it may touch:
-// hives, acorns, the basket, the borders) what its shape overlaps. So a crowd is never
+// hives, acorns, the basket, the borders), taken into a grid once a step, what its
+// shape overlaps. So a crowd is never
 // paired among itself, however thick, and costs in proportion to its size.
 //
 // An overlap starts when any part of the collider first overlaps any part of the other
@@ -29,8 +32,8 @@ class ApartContacts {
  public:
   ApartContacts(b2World& world, TriggerContactListener& filter);
 
-  // A new physics step begins.
-  void BeginStep() { ++_step; }
+  // A physics step has moved Box2D's tree: its colliders are looked up afresh.
+  void BeginStep();
   // Appends to `started` the overlaps of this touchable apart collider that began
   // since the last step, and remembers what it is near and overlaps now.
   void Update(Collider2D& collider, std::vector<TriggerContact>& started);
@@ -52,6 +55,9 @@ class ApartContacts {
 
   b2World& _world;
   TriggerContactListener& _filter;
+  // Box2D's tree as of this step, in cells.
+  BroadPhaseGrid _grid;
+  std::vector<b2Fixture*> _candidates;
   std::vector<Near> _found;
   std::vector<ApartTouch> _now;
   std::vector<size_t> _begun;
