@@ -108,6 +108,38 @@ TEST_F(DebugOverlayTest, TheGraphicsLinesReadTheDeviceTheGameDrawsWith) {
   EXPECT_NE(text.find(" [Software]\nGPU: SM: N/A, VRAM: N/A\n"), std::string::npos) << text;
 }
 
+// The drawing lines read what the renderer counts: the textures it holds in megabytes
+// (here one picture of 1024 x 512 pixels, 2 MB) and the last frame's pixels over the
+// screen's (a cleared picture, no camera, and the overlay's own panels on it).
+TEST_F(DebugOverlayTest, TheDrawingLinesReadTheTexturesHeldAndTheScreensFilled) {
+  engine::RenderDevice::Settings settings;
+  settings.mode = engine::RenderDevice::Settings::Mode::Offscreen;
+  auto& renderer = Engine().Module<engine::Renderer>();
+  renderer.SetDevice(engine::SdlRenderDevice::Open(settings));
+  ASSERT_NE(renderer.Device(), nullptr);
+  renderer.SetDrawEveryFrame(true);
+  const auto picture = renderer.Sprites().Get("garden/background.svg", 1024, 512);
+  ASSERT_NE(picture, nullptr);
+  Build(R"({"DebugFPS": {"_memory": true}})");
+  StepUntilRefresh(1.0 / 60.0);
+  StepUntilRefresh(1.0 / 60.0);  // the panels have been drawn once: their textures are made
+  const std::string& text = _fps->Label()->GetText();
+  const auto figure = [&](const std::string& before, const std::string& unit) {
+    const size_t at = text.find(before);
+    EXPECT_NE(at, std::string::npos) << text;
+    const size_t from = at + before.size(), to = text.find(unit, from);
+    EXPECT_NE(to, std::string::npos) << text;
+    return std::stod(text.substr(from, to - from));
+  };
+  const double textures = figure("MEM TEXTURES: ", " MB\n"), screens = figure("FILL: ", " SCREENS\n");
+  EXPECT_NEAR(textures, static_cast<double>(renderer.TextureBytes()) / (1024.0 * 1024.0), 0.005);
+  EXPECT_GE(textures, 2.0);
+  EXPECT_LT(textures, 2.1);
+  EXPECT_NEAR(screens, renderer.FillRatio(), 0.005);
+  EXPECT_GT(screens, 1.0) << "the clear and the panels";
+  EXPECT_LT(screens, 3.0);
+}
+
 TEST_F(DebugOverlayTest, BetweenRefreshesTheTextStandsStill) {
   Build(R"({"DebugFPS": {"_memory": false}})");
   StepUntilRefresh(1.0 / 60.0);

@@ -9,6 +9,7 @@
 
 #include "platform/core/LogStream.h"
 #include "platform/render/Screen.h"
+#include "platform/render/TextureCoverage.h"
 #include "platform/render/sdl/SdlGraphicsFacts.h"
 #include "platform/render/sdl/SdlTexture.h"
 #include "platform/services/FileSystem.h"
@@ -95,6 +96,9 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Open(const Settings& settings)
   }
   SDL_SetRenderDrawBlendMode(device->Renderer(), SDL_BLENDMODE_BLEND);
   device->_graphics = ReadSdlGraphicsFacts(device->Renderer());
+  SDL_RendererInfo info{};
+  device->_softwareRenderer =
+      SDL_GetRendererInfo(device->Renderer(), &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   device->_vertexScratch.reserve(1024);
   return device;
 }
@@ -239,12 +243,20 @@ std::shared_ptr<Texture> SdlRenderDevice::CreateTexture(int width, int height, c
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  if (rgba != nullptr) SDL_UpdateTexture(texture, nullptr, rgba, pitch);
-  return std::make_shared<SdlTexture>(texture, width, height, _renderer);
+  auto made = std::make_shared<SdlTexture>(texture, width, height, _renderer);
+  if (rgba != nullptr) {
+    SDL_UpdateTexture(texture, nullptr, rgba, pitch);
+    made->SetVisibleUv(TextureCoverage::VisibleUv(rgba, width, height, pitch));
+  }
+  return made;
 }
 
 void SdlRenderDevice::UpdateTexture(Texture& texture, const std::uint8_t* rgba, int pitch) {
-  if (SDL_Texture* handle = HandleOf(&texture)) SDL_UpdateTexture(handle, nullptr, rgba, pitch);
+  SDL_Texture* handle = HandleOf(&texture);
+  if (handle == nullptr) return;
+  SDL_UpdateTexture(handle, nullptr, rgba, pitch);
+  static_cast<SdlTexture&>(texture).SetVisibleUv(
+      TextureCoverage::VisibleUv(rgba, texture.Width(), texture.Height(), pitch));
 }
 
 SDL_Texture* SdlRenderDevice::HandleOf(const Texture* texture) const {
@@ -273,14 +285,21 @@ Rect SdlRenderDevice::Target() const {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void SdlRenderDevice::DrawQuad(const Texture* texture, const Quad& quad) {
-  if (ToSdlColor(quad.tint).a == 0) return;
+void SdlRenderDevice::DrawQuad(const Texture* texture, const Quad& whole) {
+  if (ToSdlColor(whole.tint).a == 0) return;
+  SDL_Texture* handle = texture ? HandleOf(texture) : nullptr;
+  if (texture != nullptr && handle == nullptr) return;  // a texture of a device that is gone
+  // Only the part of the texture that shows is drawn.
+  const std::optional<Quad> trimmed =
+      texture ? TextureCoverage::Trim(whole, static_cast<const SdlTexture*>(texture)->VisibleUv()) : whole;
+  if (!trimmed) return;
+  // SDL's software renderer maps a texture onto each triangle from corners rounded to
+  // whole pixels and texels: a quad cut there would not look the same, so it draws whole.
+  const Quad& quad = _softwareRenderer ? whole : *trimmed;
   const float u0 = quad.uv.x, v0 = quad.uv.y, u1 = quad.uv.XMax(), v1 = quad.uv.YMax();
   const std::array<Vertex, 4> corners{
       Vertex{quad.corners[0], {u0, v0}, quad.tint}, Vertex{quad.corners[1], {u1, v0}, quad.tint},
       Vertex{quad.corners[2], {u1, v1}, quad.tint}, Vertex{quad.corners[3], {u0, v1}, quad.tint}};
-  SDL_Texture* handle = texture ? HandleOf(texture) : nullptr;
-  if (texture != nullptr && handle == nullptr) return;  // a texture of a device that is gone
   Submit(handle, _clipper.ClipQuad(Target(), corners));
 }
 

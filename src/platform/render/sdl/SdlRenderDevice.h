@@ -86,6 +86,7 @@ class SdlRenderDevice final : public RenderDevice {
   std::optional<Rect> _clip;
   std::uint64_t _targetResets = 0;
   bool _watchingResets = false;
+  bool _softwareRenderer = true;
   // Read once when the renderer is made, while its graphics context is current.
   GraphicsFacts _graphics;
 };

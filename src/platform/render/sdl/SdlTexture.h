@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/Rect.h"
 #include "platform/render/Texture.h"
 
 struct SDL_Texture;
@@ -21,12 +22,17 @@ class SdlTexture final : public Texture {
   // Null once the renderer that made it is gone.
   SDL_Texture* Handle() const { return _renderer.expired() ? nullptr : _texture; }
   bool BelongsTo(const SDL_Renderer* renderer) const;
+  // The part of the texture that is not wholly transparent, in texture coordinates
+  // (see TextureCoverage); all of it until its pixels are known.
+  const Rect& VisibleUv() const { return _visibleUv; }
+  void SetVisibleUv(const Rect& uv) { _visibleUv = uv; }
 
  private:
   SDL_Texture* _texture;
   int _width;
   int _height;
   std::weak_ptr<SDL_Renderer> _renderer;
+  Rect _visibleUv{0, 0, 1, 1};
 };
 
 }  // namespace engine
