@@ -1,6 +1,7 @@
 // What drawing the real game scene costs, offscreen, with and without the cache of still
-// layers: time per frame and the pixels filled per frame over the screen's area (the
-// goal is under 3 screens on every screen of the game).
+// layers, and in a window (on DISPLAY; skipped without one): time per frame and the
+// pixels filled per frame over the screen's area (the goal is under 3 screens on every
+// screen of the game).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -24,12 +25,21 @@ enum Screen { kMainMenu = 0, kGardenAtPlay = 1 };
 void RunDrawnFrames(benchmark::State& state) {
   const auto screen = static_cast<Screen>(state.range(0));
   const bool caching = state.range(1) != 0;
+  const bool window = state.range(2) != 0;
   Engine engine;
   Application::SetPersistentDataPath((std::filesystem::temp_directory_path() / "honeyflick-bench-drawing").string());
   RenderDevice::Settings settings;
-  settings.mode = RenderDevice::Settings::Mode::Offscreen;
+  settings.mode = window ? RenderDevice::Settings::Mode::Window : RenderDevice::Settings::Mode::Offscreen;
+  settings.width = 450;
+  settings.height = 800;
+  settings.resizable = false;
+  settings.vsync = false;
   auto& renderer = engine.Module<Renderer>();
   renderer.SetDevice(SdlRenderDevice::Open(settings));
+  if (renderer.Device() == nullptr) {
+    state.SkipWithError("no picture to draw on (a window needs a display)");
+    return;
+  }
   renderer.SetDrawEveryFrame(true);
   renderer.SetLayerCaching(caching);
   engine.Scenes().Register("Game", {nullptr, app::GameSceneAs(game::GameController::BuildType::DebugBuild)});
@@ -55,10 +65,11 @@ void RunDrawnFrames(benchmark::State& state) {
   state.counters["texture_MB"] = static_cast<double>(renderer.TextureBytes()) / (1024.0 * 1024.0);
 }
 
-// Arguments: the screen (0 the main menu, 1 the garden at play), the cache (0 off, 1 on).
+// Arguments: the screen (0 the main menu, 1 the garden at play), the cache (0 off, 1 on),
+// the picture (0 offscreen, 1 a window).
 BENCHMARK(RunDrawnFrames)
     ->Name("BM_GameSceneDrawn")
-    ->ArgsProduct({{kMainMenu, kGardenAtPlay}, {0, 1}})
+    ->ArgsProduct({{kMainMenu, kGardenAtPlay}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

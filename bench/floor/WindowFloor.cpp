@@ -4,9 +4,11 @@
 // same way (whole process, over the same frames), so what the game adds shows apart from
 // what the graphics driver costs anyway.
 //
-//   window_floor --frames 1200 --width 450 --height 800 [--blended]
+//   window_floor --frames 1200 --width 450 --height 800 [--blended | --premultiplied]
 //
-// --blended draws the texture with alpha blending, as a layer of sprites would be drawn.
+// --blended draws the texture with alpha blending, as a layer of sprites would be drawn;
+// --premultiplied blends it as a picture with premultiplied alpha (one a layer drawn in
+// advance would be), where the graphics driver allows it.
 // It prints the process's CPU time per frame over frames 600 to the last.
 
 #include <SDL.h>
@@ -26,6 +28,7 @@ struct Options {
   int height = 800;
   int frameRate = 60;
   bool blended = false;
+  bool premultiplied = false;
 };
 
 bool ReadInt(const char* text, int& out) {
@@ -39,8 +42,8 @@ bool ReadInt(const char* text, int& out) {
 bool ParseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
-    if (name == "--blended") {
-      options.blended = true;
+    if (name == "--blended" || name == "--premultiplied") {
+      (name == "--blended" ? options.blended : options.premultiplied) = true;
       continue;
     }
     int* target = name == "--frames"       ? &options.frames
@@ -98,7 +101,16 @@ int main(int argc, char** argv) {
   SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
   const std::vector<Uint32> pixels = Picture(width, height);
   SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
-  SDL_SetTextureBlendMode(texture, options.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  const SDL_BlendMode premultiplied =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  const SDL_BlendMode mode = options.premultiplied ? premultiplied
+                             : options.blended     ? SDL_BLENDMODE_BLEND
+                                                   : SDL_BLENDMODE_NONE;
+  if (SDL_SetTextureBlendMode(texture, mode) != 0) {
+    std::fprintf(stderr, "window_floor: the renderer cannot blend that way: %s\n", SDL_GetError());
+    return 1;
+  }
 
   const Uint64 ticksPerFrame = SDL_GetPerformanceFrequency() / static_cast<Uint64>(options.frameRate);
   const int firstMeasured = options.frames > 600 ? 600 : 0;
@@ -120,8 +132,10 @@ int main(int argc, char** argv) {
   }
   const int measured = options.frames - firstMeasured;
   std::printf("window_floor: %d x %d pixels, %s, %.3f ms CPU per frame over frames %d-%d\n", width, height,
-              options.blended ? "blended" : "opaque", (ProcessCpuSeconds() - cpuAtFirst) * 1000.0 / measured,
-              firstMeasured, options.frames);
+              options.premultiplied ? "premultiplied"
+              : options.blended     ? "blended"
+                                    : "opaque",
+              (ProcessCpuSeconds() - cpuAtFirst) * 1000.0 / measured, firstMeasured, options.frames);
   SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
