@@ -140,8 +140,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 Affine2D Transform::LocalToWorld() const {
+  // Kept until this transform or a parent moves or changes structure: a crowd under one
+  // parent asks for that parent's matrix once per child, and each level costs a sine.
+  if (!BranchMovedSince(_worldFoundAt)) return _world;
   Affine2D m = LocalMatrix();
   for (const Transform* p = _parent; p; p = p->_parent) m = p->LocalMatrix() * m;
+  _world = m;
+  _worldFoundAt = CurrentStamp();
   return m;
 }
 

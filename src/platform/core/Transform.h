@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -83,6 +84,13 @@ class Transform : public Cloneable<Transform, Component> {
       if (t->_structureStamp > stamp) return true;
     return false;
   }
+  // Whether this transform or any of its parents moved, turned, scaled or changed
+  // structure after `stamp`.
+  bool BranchMovedSince(std::uint64_t stamp) const {
+    for (const Transform* t = this; t; t = t->_parent)
+      if (t->_placementStamp > stamp || t->_structureStamp > stamp) return true;
+    return false;
+  }
   // The clock's reading now: every stamp made so far is at most this.
   static std::uint64_t CurrentStamp() { return _stampClock; }
 
@@ -99,8 +107,10 @@ class Transform : public Cloneable<Transform, Component> {
   void MoveBranchToScene(Scene& target);
   static std::uint64_t NextStamp() { return ++_stampClock; }
   // Writes a local placement value, stamping it when it differs.
+  // Compared bit for bit, so that even a zero turned to minus zero is a change for
+  // whatever was worked out from the old value.
   void Place(Vector3& field, const Vector3& value) {
-    if (!(field == value)) _placementStamp = NextStamp();
+    if (std::memcmp(&field, &value, sizeof field) != 0) _placementStamp = NextStamp();
     field = value;
   }
 
@@ -112,6 +122,8 @@ class Transform : public Cloneable<Transform, Component> {
   Vector3 _localPosition;
   Vector3 _localEulerAngles;
   Vector3 _localScale = Vector3::One();
+  mutable Affine2D _world;
+  mutable std::uint64_t _worldFoundAt = 0;
 };
 
 }  // namespace engine

@@ -67,8 +67,14 @@ Vector2 RectTransform::Size() const {
 }
 
 Rect RectTransform::GetRect() const {
+  // Every change of anchors, pivot, size or parent marks the structure of the rectangle it
+  // touches, so a rectangle stays right until its branch changes; painting and hit tests
+  // ask for it many times a frame, and working it out walks up to the canvas.
+  if (!BranchChangedSince(_rectFoundAt)) return _rect;
   const Vector2 size = Size();
-  return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+  _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+  _rectFoundAt = CurrentStamp();
+  return _rect;
 }
 
 void RectTransform::SetAnchorMin(const Vector2& anchor) {

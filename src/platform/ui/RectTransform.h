@@ -97,6 +97,8 @@ class RectTransform final : public Cloneable<RectTransform, Transform> {
   Vector2 _anchorMax{0.5f, 0.5f};
   Vector2 _pivot{0.5f, 0.5f};
   Vector2 _sizeDelta{100.0f, 100.0f};
+  mutable engine::Rect _rect;
+  mutable std::uint64_t _rectFoundAt = 0;
   mutable Ref<Canvas> _rootCanvas;
   mutable std::uint64_t _rootCanvasFoundAt = 0;
 };
