@@ -254,3 +254,83 @@ TEST_F(RectTransformTest, AFittedVerticalGroupStacksAndStretchesItsChildren) {
 }
 
 }  // namespace
+
+// A rectangle and a world matrix are remembered between frames; every change above a
+// rectangle that was already asked for must show in its next answer, exactly as in a
+// twin hierarchy that was never asked before the change.
+TEST_F(RectTransformTest, AGrandchildsRectangleAndCornersFollowEveryChangeAboveIt) {
+  struct Change {
+    const char* name;
+    void (*apply)(RectTransform& middle, RectTransform& elsewhere);
+    Vector2 leafSize;  // worked out by hand: the leaf fills the middle
+  };
+  const std::array<Change, 7> changes{{
+      {"the middle grows",
+       [](RectTransform& m, RectTransform&) {
+         m.SetSizeDelta({260, 90});
+       },
+       {660, 390}},
+      {"the middle's anchors spread",
+       [](RectTransform& m, RectTransform&) {
+         m.SetAnchors({0.1f, 0}, {0.9f, 1});
+       },
+       {520, 400}},
+      {"the middle's pivot moves",
+       [](RectTransform& m, RectTransform&) {
+         m.SetPivot({0, 1});
+       },
+       {600, 400}},
+      {"the middle moves",
+       [](RectTransform& m, RectTransform&) {
+         m.SetLocalPosition({-30, 12, 0});
+       },
+       {600, 400}},
+      {"the middle turns",
+       [](RectTransform& m, RectTransform&) {
+         m.SetLocalEulerAngles({0, 0, 30});
+       },
+       {600, 400}},
+      {"the middle scales",
+       [](RectTransform& m, RectTransform&) {
+         m.SetLocalScale({2, 0.5f, 1});
+       },
+       {600, 400}},
+      {"the middle moves under another parent",
+       [](RectTransform& m, RectTransform& e) { m.SetParent(&e, false); },
+       {320, 180}},
+  }};
+  // The twin hangs from a root of its own, a copy of the canvas's rectangle, so building
+  // it changes nothing above the rectangles already asked for.
+  const auto twinRoot = [&] {
+    auto* root =
+        static_cast<RectTransform*>(engine::GameObject::CreateWith<RectTransform>("Twin Root")->GetTransform());
+    root->SetSizeDelta(_canvasRect->SizeDelta());
+    root->SetLocalPosition(_canvasRect->LocalPosition());
+    return root;
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    const auto build = [&](const std::string& tag, RectTransform* root) {
+      RectTransform* top = MakeRect(tag + " Top", {0, 0}, {400, 300}, root);
+      RectTransform* elsewhere = MakeRect(tag + " Elsewhere", {50, -20}, {120, 80}, root);
+      RectTransform* middle = MakeRect(tag + " Middle", {0, 0}, {200, 100}, top);
+      middle->SetAnchors({0, 0}, {1, 1});
+      RectTransform* leaf = MakeRect(tag + " Leaf", {5, 5}, {0, 0}, middle);
+      leaf->Stretch();
+      return std::array<RectTransform*, 3>{middle, elsewhere, leaf};
+    };
+    const auto asked = build("Asked", _canvasRect);
+    (void)asked[2]->GetRect(), (void)asked[2]->GetWorldCorners();
+    change.apply(*asked[0], *asked[1]);
+    const auto fresh = build("Fresh", twinRoot());
+    change.apply(*fresh[0], *fresh[1]);
+
+    EXPECT_EQ(change.leafSize, asked[2]->Size());
+    const engine::Rect rect = asked[2]->GetRect(), expected = fresh[2]->GetRect();
+    EXPECT_EQ(expected.x, rect.x);
+    EXPECT_EQ(expected.width, rect.width);
+    EXPECT_EQ(expected.height, rect.height);
+    const auto corners = asked[2]->GetWorldCorners(), expectedCorners = fresh[2]->GetWorldCorners();
+    for (size_t i = 0; i < corners.size(); ++i) EXPECT_EQ(expectedCorners[i], corners[i]) << "corner " << i;
+  }
+}
