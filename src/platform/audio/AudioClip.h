@@ -33,22 +33,12 @@ class AudioClip {
   // Pitches are played in steps of 0.01 (a sixth of a semitone near 1, finer than an
   // ear tells apart).
   static float QuantisePitch(float pitch);
-  // The samples to play at a pitch: the clip's own at 1, else a resampled copy, made
-  // the first time that pitch is asked for and kept (the most recent few pitches).
-  std::shared_ptr<const AudioSamples> SamplesAt(float pitch) const;
+  // The decoded sound, played at any pitch by the output itself.
+  const std::shared_ptr<const AudioSamples>& SamplesData() const { return _samples; }
 
  private:
-  struct PitchedCopy {
-    int key = 0;  // pitch in hundredths
-    uint64_t lastUse = 0;
-    std::shared_ptr<const AudioSamples> samples;
-  };
-  static constexpr size_t kMaxPitchedCopies = 24;
-
   std::string _name;
   std::shared_ptr<const AudioSamples> _samples;
-  mutable std::vector<PitchedCopy> _pitched;
-  mutable uint64_t _uses = 0;
 };
 
 }  // namespace engine

@@ -51,8 +51,10 @@ class AudioDevice {
   // decoded (the default), or no further than its header where nothing is mixed.
   virtual std::shared_ptr<AudioSamples> Load(const std::filesystem::path& file, std::string& error);
 
-  // Starts the samples at a gain of 0..1; an invalid voice when nothing could start.
-  virtual AudioVoice Play(std::shared_ptr<const AudioSamples> samples, bool loop, float gain) = 0;
+  // Starts the samples at a gain of 0..1, `pitch` times as fast (and as high) as they
+  // were recorded; an invalid voice when nothing could start. Starting a voice asks
+  // nothing of the heap once the samples have been played or decoded.
+  virtual AudioVoice Play(std::shared_ptr<const AudioSamples> samples, bool loop, float gain, float pitch) = 0;
   virtual void SetGain(AudioVoice voice, float gain) = 0;
   virtual void Stop(AudioVoice voice) = 0;
   virtual bool IsPlaying(AudioVoice voice) const = 0;

@@ -27,10 +27,6 @@ class AudioSamples {
   size_t Frames() const { return _frames; }
   double LengthSeconds() const { return _sampleRate > 0 ? static_cast<double>(Frames()) / _sampleRate : 0.0; }
 
-  // The same sound played `pitch` times as fast (and as high): linear interpolation
-  // between neighbouring frames, Frames() / pitch frames long.
-  std::shared_ptr<AudioSamples> Resampled(float pitch) const;
-
   void* BackendHandle() const { return _backendHandle.get(); }
   void SetBackendHandle(std::shared_ptr<void> handle) const { _backendHandle = std::move(handle); }
 

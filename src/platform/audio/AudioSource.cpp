@@ -80,11 +80,13 @@ void AudioSource::Start(const AudioClip& clip, float volumeScale, bool oneShot, 
     RemoveVoice(oldestOneShot);
   }
   const float gain = Gain(volumeScale, system->ListenerPosition());
-  const AudioVoice voice = system->Device().Play(clip.SamplesAt(_pitch), loop, gain);
+  const float pitch = AudioClip::QuantisePitch(_pitch);
+  const AudioVoice voice = system->Device().Play(clip.SamplesData(), loop, gain, pitch);
   if (!voice.Valid()) return;
+  system->CountStart(pitch);
   if (system->RecordingPlays())
-    system->RecordPlay({clip.Name(), _output ? _output->Name() : std::string(), _volume * volumeScale, gain,
-                        AudioClip::QuantisePitch(_pitch), Time::RealtimeSinceStartup(), oneShot, loop});
+    system->RecordPlay({clip.Name(), _output ? _output->Name() : std::string(), _volume * volumeScale, gain, pitch,
+                        Time::RealtimeSinceStartup(), oneShot, loop});
   _voices[_voiceCount++] = {voice, volumeScale, oneShot};
   if (_system == nullptr) {
     _system = system;

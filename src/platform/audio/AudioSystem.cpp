@@ -38,7 +38,7 @@ class UnavailableAudioDevice final : public AudioDevice {
     error = "there is no sound output";
     return nullptr;
   }
-  AudioVoice Play(std::shared_ptr<const AudioSamples>, bool, float) override { return {}; }
+  AudioVoice Play(std::shared_ptr<const AudioSamples>, bool, float, float) override { return {}; }
   void SetGain(AudioVoice, float) override {}
   void Stop(AudioVoice) override {}
   bool IsPlaying(AudioVoice) const override { return false; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -82,6 +83,18 @@ class AudioSystem final : public EngineModule, public FrameSystem {
   void ClearRecordedPlays() { _recordedPlays.clear(); }
   void RecordPlay(AudioPlayRecord record);
 
+  // Sounds started since the engine began, and how many of them at a pitch other than
+  // their own: a count that costs nothing, for benchmarks that must know sounds played.
+  struct StartCounts {
+    uint64_t started = 0;
+    uint64_t pitched = 0;
+  };
+  const StartCounts& Starts() const { return _starts; }
+  void CountStart(float pitch) {
+    ++_starts.started;
+    if (pitch != 1.0f) ++_starts.pitched;
+  }
+
   // Source and listener side.
   void Track(AudioSource* source);
   void Forget(AudioSource* source);
@@ -97,6 +110,7 @@ class AudioSystem final : public EngineModule, public FrameSystem {
   std::vector<AudioSource*> _playing;
   std::vector<AudioListener*> _listeners;
   bool _recordingPlays = false;
+  StartCounts _starts;
   std::vector<AudioPlayRecord> _recordedPlays;
   // A function's own static, so a program may install it before main.
   static DeviceOpener& InstalledOpener() {

@@ -31,7 +31,7 @@ class RecordingDevice final : public engine::AudioDevice {
     error = "not used";
     return nullptr;
   }
-  engine::AudioVoice Play(std::shared_ptr<const engine::AudioSamples>, bool, float gain) override {
+  engine::AudioVoice Play(std::shared_ptr<const engine::AudioSamples>, bool, float gain, float) override {
     gains.push_back(gain);
     return {static_cast<int>(gains.size() - 1), 1};
   }

@@ -90,7 +90,7 @@ bool NullAudioDevice::Playing(const Voice& voice) const {
   return voice.busy && (voice.loop || Time::RealtimeSinceStartup() < voice.endTime);
 }
 
-AudioVoice NullAudioDevice::Play(std::shared_ptr<const AudioSamples> samples, bool loop, float) {
+AudioVoice NullAudioDevice::Play(std::shared_ptr<const AudioSamples> samples, bool loop, float, float pitch) {
   if (!samples || samples->Frames() == 0) return {};
   size_t slot = 0;
   while (slot < _voices.size() && Playing(_voices[slot])) ++slot;
@@ -102,8 +102,8 @@ AudioVoice NullAudioDevice::Play(std::shared_ptr<const AudioSamples> samples, bo
   voice.generation++;
   voice.busy = true;
   voice.loop = loop;
-  voice.endTime =
-      loop ? std::numeric_limits<double>::infinity() : Time::RealtimeSinceStartup() + samples->LengthSeconds();
+  voice.endTime = loop ? std::numeric_limits<double>::infinity()
+                       : Time::RealtimeSinceStartup() + samples->LengthSeconds() / (pitch > 0.0f ? pitch : 1.0f);
   return {static_cast<int>(slot), voice.generation};
 }
 

@@ -25,7 +25,7 @@ class NullAudioDevice final : public AudioDevice {
   std::shared_ptr<AudioSamples> Decode(std::span<const uint8_t> bytes, std::string& error) override;
   // Reads the file's header only (see SoundFileHeader): a start-up reads no samples.
   std::shared_ptr<AudioSamples> Load(const std::filesystem::path& file, std::string& error) override;
-  AudioVoice Play(std::shared_ptr<const AudioSamples> samples, bool loop, float gain) override;
+  AudioVoice Play(std::shared_ptr<const AudioSamples> samples, bool loop, float gain, float pitch) override;
   void SetGain(AudioVoice, float) override {}
   void Stop(AudioVoice voice) override;
   bool IsPlaying(AudioVoice voice) const override;

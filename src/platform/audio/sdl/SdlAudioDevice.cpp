@@ -26,11 +26,14 @@ int MixerVolume(float gain) {
   return volume > MIX_MAX_VOLUME ? MIX_MAX_VOLUME : static_cast<int>(volume);
 }
 
+// The same loudness steps for a pitched voice as the mixer's channels take.
+float MixerGain(float gain) { return static_cast<float>(MixerVolume(gain)) / MIX_MAX_VOLUME; }
+
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(const AudioConfiguration& configuration) {
   std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
-  device->_channels.resize(kMaxChannels);
+  device->_channels.resize(kMaxChannels + PitchedVoiceMixer::kVoices);
   device->_configuration = configuration;
   device->OpenMixer(configuration);
   return device;
@@ -127,8 +130,11 @@ void SdlAudioDevice::BeginMix(void* device, uint8_t*, int) {
   static_cast<SdlAudioDevice*>(device)->_mixStartNanoseconds.store(NowNanoseconds(), std::memory_order_relaxed);
 }
 
-void SdlAudioDevice::EndMix(void* device, uint8_t*, int bytes) {
+void SdlAudioDevice::EndMix(void* device, uint8_t* stream, int bytes) {
   auto& self = *static_cast<SdlAudioDevice*>(device);
+  // The output's format is the clips' own: signed 16-bit frames of speakerChannels.
+  self._pitched.MixInto({reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(int16_t)},
+                        self._configuration.speakerChannels);
   const int64_t took = NowNanoseconds() - self._mixStartNanoseconds.load(std::memory_order_relaxed);
   const int frameBytes = self._frameBytes.load(std::memory_order_relaxed);
   if (frameBytes > 0) self._obtainedFrames.store(bytes / frameBytes, std::memory_order_relaxed);
@@ -160,7 +166,11 @@ std::shared_ptr<AudioSamples> SdlAudioDevice::Decode(std::span<const uint8_t> by
   std::vector<int16_t> data(chunk->alen / sizeof(int16_t));
   std::memcpy(data.data(), chunk->abuf, data.size() * sizeof(int16_t));
   Mix_FreeChunk(chunk);
-  return std::make_shared<AudioSamples>(std::move(data), _configuration.speakerChannels, _configuration.sampleRate);
+  auto samples =
+      std::make_shared<AudioSamples>(std::move(data), _configuration.speakerChannels, _configuration.sampleRate);
+  // Made now rather than at the first play, which would then ask the heap mid-game.
+  ChunkFor(*samples);
+  return samples;
 }
 
 void* SdlAudioDevice::ChunkFor(const AudioSamples& samples) {
@@ -178,6 +188,7 @@ bool SdlAudioDevice::ChannelPlaying(int channel) const {
   const Channel& slot = _channels[static_cast<size_t>(channel)];
   if (!slot.busy) return false;
   if (_timedVoices) return slot.loop || Time::RealtimeSinceStartup() < slot.endTime;
+  if (IsPitched(channel)) return _pitched.Playing(PitchedSlot(channel));
   return _mixerOpen && Mix_Playing(channel) != 0;
 }
 
@@ -196,47 +207,78 @@ int SdlAudioDevice::FreeChannel() {
   return first < _channelCount ? first : -1;
 }
 
-AudioVoice SdlAudioDevice::Play(std::shared_ptr<const AudioSamples> samples, bool loop, float gain) {
+AudioVoice SdlAudioDevice::Play(std::shared_ptr<const AudioSamples> samples, bool loop, float gain, float pitch) {
   if (!_mixerOpen || !samples || samples->Frames() == 0) return {};
-  auto* chunk = static_cast<Mix_Chunk*>(ChunkFor(*samples));
-  const int channel = chunk != nullptr ? FreeChannel() : -1;
+  const bool pitched = pitch > 0.0f && std::lround(pitch * 100.0f) != 100;
+  const int channel = pitched ? StartPitched(*samples, loop, gain, pitch) : StartChannel(samples, loop, gain);
   if (channel < 0) return {};
   Channel& slot = _channels[static_cast<size_t>(channel)];
-  Mix_HaltChannel(channel);
-  Mix_Volume(channel, MixerVolume(gain));
-  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0 && !_timedVoices) {
-    LogStream::Emit(LogType::Error, std::string("A sound cannot start: ") + Mix_GetError());
-    return {};
-  }
   slot.generation++;
   slot.busy = true;
   slot.loop = loop;
-  slot.endTime =
-      loop ? std::numeric_limits<double>::infinity() : Time::RealtimeSinceStartup() + samples->LengthSeconds();
+  const double seconds = samples->LengthSeconds() / (pitched ? pitch : 1.0f);
+  slot.endTime = loop ? std::numeric_limits<double>::infinity() : Time::RealtimeSinceStartup() + seconds;
   slot.samples = std::move(samples);
   return {channel, slot.generation};
 }
 
+int SdlAudioDevice::StartChannel(const std::shared_ptr<const AudioSamples>& samples, bool loop, float gain) {
+  auto* chunk = static_cast<Mix_Chunk*>(ChunkFor(*samples));
+  const int channel = chunk != nullptr ? FreeChannel() : -1;
+  if (channel < 0) return -1;
+  Mix_HaltChannel(channel);
+  Mix_Volume(channel, MixerVolume(gain));
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0 && !_timedVoices) {
+    LogStream::Emit(LogType::Error, std::string("A sound cannot start: ") + Mix_GetError());
+    return -1;
+  }
+  return channel;
+}
+
+int SdlAudioDevice::StartPitched(const AudioSamples& samples, bool loop, float gain, float pitch) {
+  // Timed voices are not mixed at all: their slot only counts the time.
+  for (size_t slot = 0; slot < PitchedVoiceMixer::kVoices; ++slot) {
+    const int channel = kMaxChannels + static_cast<int>(slot);
+    if (ChannelPlaying(channel)) continue;
+    _channels[static_cast<size_t>(channel)].busy = false;
+    _pitched.Stop(static_cast<int>(slot));
+    if (_timedVoices || samples.Data().empty()) return channel;
+    if (_pitched.Start(samples, pitch, MixerGain(gain), loop) == static_cast<int>(slot)) return channel;
+    return -1;
+  }
+  LogStream::Emit(LogType::Warning, "All " + std::to_string(PitchedVoiceMixer::kVoices) + " pitched voices are busy");
+  return -1;
+}
+
 void SdlAudioDevice::SetGain(AudioVoice voice, float gain) {
-  if (IsPlaying(voice)) Mix_Volume(voice.channel, MixerVolume(gain));
+  if (!IsPlaying(voice)) return;
+  if (IsPitched(voice.channel))
+    _pitched.SetGain(PitchedSlot(voice.channel), MixerGain(gain));
+  else
+    Mix_Volume(voice.channel, MixerVolume(gain));
 }
 
 void SdlAudioDevice::Stop(AudioVoice voice) {
-  if (!voice.Valid() || voice.channel >= _channelCount) return;
+  if (!KnownChannel(voice.channel)) return;
   Channel& slot = _channels[static_cast<size_t>(voice.channel)];
   if (slot.generation != voice.generation || !slot.busy) return;
-  if (_mixerOpen) Mix_HaltChannel(voice.channel);
+  // The mixing thread lets go of a pitched voice's samples before they are released.
+  if (IsPitched(voice.channel))
+    _pitched.Stop(PitchedSlot(voice.channel));
+  else if (_mixerOpen)
+    Mix_HaltChannel(voice.channel);
   slot.busy = false;
   slot.samples.reset();
 }
 
 bool SdlAudioDevice::IsPlaying(AudioVoice voice) const {
-  if (!voice.Valid() || voice.channel >= _channelCount) return false;
+  if (!KnownChannel(voice.channel)) return false;
   return _channels[static_cast<size_t>(voice.channel)].generation == voice.generation && ChannelPlaying(voice.channel);
 }
 
 void SdlAudioDevice::StopAll() {
   if (_mixerOpen) Mix_HaltChannel(-1);
+  _pitched.StopAll();
   for (Channel& slot : _channels) {
     slot.busy = false;
     slot.samples.reset();

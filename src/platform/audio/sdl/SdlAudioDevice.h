@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/PitchedVoiceMixer.h"
 
 namespace engine {
 
-// SDL_mixer output. Each voice takes a mixer channel of its own (more are allocated
-// when all are busy, up to kMaxChannels); its loudness is the channel's volume, which
-// SDL_mixer applies in 128 steps (anything below about -42 dB is silence).
+// SDL_mixer output. Each voice at its recorded pitch takes a mixer channel of its own
+// (more are allocated when all are busy, up to kMaxChannels); its loudness is the
+// channel's volume, which SDL_mixer applies in 128 steps (anything below about -42 dB is
+// silence). A voice at another pitch is mixed in by the device itself at the end of
+// each mix (PitchedVoiceMixer), reading the clip's own samples at that pace.
 //
 // On the dummy driver (SDL_AUDIODRIVER=dummy, as in headless runs and tests), or when no
 // real output could be opened and the dummy one stands in, voices are timed: a voice
@@ -38,7 +41,7 @@ class SdlAudioDevice final : public AudioDevice {
   bool TimedVoices() const { return _timedVoices; }
 
   std::shared_ptr<AudioSamples> Decode(std::span<const uint8_t> bytes, std::string& error) override;
-  AudioVoice Play(std::shared_ptr<const AudioSamples> samples, bool loop, float gain) override;
+  AudioVoice Play(std::shared_ptr<const AudioSamples> samples, bool loop, float gain, float pitch) override;
   void SetGain(AudioVoice voice, float gain) override;
   void Stop(AudioVoice voice) override;
   bool IsPlaying(AudioVoice voice) const override;
@@ -59,8 +62,17 @@ class SdlAudioDevice final : public AudioDevice {
   SdlAudioDevice() = default;
   bool OpenMixer(const AudioConfiguration& configuration);
   void CloseMixer();
+  // Voices past the mixer's channels are pitched ones: channel kMaxChannels + slot.
+  static bool IsPitched(int channel) { return channel >= kMaxChannels; }
+  static int PitchedSlot(int channel) { return channel - kMaxChannels; }
+  static constexpr int kPitchedVoices = static_cast<int>(PitchedVoiceMixer::kVoices);
+  bool KnownChannel(int channel) const {
+    return channel >= 0 && (channel < _channelCount || (IsPitched(channel) && PitchedSlot(channel) < kPitchedVoices));
+  }
   bool ChannelPlaying(int channel) const;
   int FreeChannel();
+  int StartChannel(const std::shared_ptr<const AudioSamples>& samples, bool loop, float gain);
+  int StartPitched(const AudioSamples& samples, bool loop, float gain, float pitch);
   static void* ChunkFor(const AudioSamples& samples);
   // SDL_mixer calls these on its thread at the start and the end of each mix.
   static void BeginMix(void* device, uint8_t* stream, int bytes);
@@ -71,7 +83,8 @@ class SdlAudioDevice final : public AudioDevice {
   bool _mixerOpen = false;
   bool _timedVoices = false;
   int _channelCount = 0;
-  std::vector<Channel> _channels;
+  std::vector<Channel> _channels;  // the mixer's channels, then one per pitched slot
+  PitchedVoiceMixer _pitched;
   // Written on the mixing thread, read on the game's.
   std::atomic<int> _obtainedFrames{0};
   std::atomic<int> _frameBytes{4};
