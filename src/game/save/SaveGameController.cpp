@@ -49,15 +49,25 @@ void SaveGameController::SaveGame() {
 }
 
 bool SaveGameController::WriteRecord() {
-  _saveGameData.Version = std::string(engine::Application::Version());
+  _saveGameData.Version.assign(engine::Application::Version());
   // The first text still carries the previous digest, after the cut, where it does not
   // count; the second is the same text up to the cut, sealed with the new one.
-  _saveGameData.HashOfContents = SaveGameDigest::Of(SaveGameSerializer::Serialize(_saveGameData));
-  const std::string text = SaveGameSerializer::Serialize(_saveGameData);
-  const std::filesystem::path path = SaveFilePath();
-  if (path.empty() || !engine::FileSystem::WriteAllText(path, text)) return false;
+  SaveGameDigest::Into(_writer.Write(_saveGameData), _saveGameData.HashOfContents);
+  const std::string_view text = _writer.Write(_saveGameData);
+  const engine::FileReplacer* file = SaveFile();
+  if (file == nullptr || !file->Replace(text)) return false;
   ++_saveCount;
   return true;
+}
+
+const engine::FileReplacer* SaveGameController::SaveFile() {
+  const std::string& folder = engine::Application::PersistentDataPath();
+  if (folder.empty()) return nullptr;
+  if (_file.Target().empty() || folder != _fileFolder) {
+    _fileFolder = folder;
+    _file.SetTarget(SaveFilePath());
+  }
+  return &_file;
 }
 
 void SaveGameController::OnControllerAwake() {

@@ -7,7 +7,9 @@
 
 #include "game/base/Controller.h"
 #include "game/save/SaveGameData.h"
+#include "game/save/SaveGameTextWriter.h"
 #include "platform/scene/Fields.h"
+#include "platform/services/FileReplacer.h"
 
 namespace game {
 
@@ -80,8 +82,15 @@ class SaveGameController : public engine::Cloneable<SaveGameController, Controll
   // record in memory rather than erasing again and again.
   void RunOnInMemory(const std::filesystem::path& path);
 
+  // The file, its paths worked out for the data folder they were made for.
+  const engine::FileReplacer* SaveFile();
+
   bool _hacked = false;
   SaveGameData _saveGameData;
+  // Kept between saves, so that a save during play asks nothing of the heap.
+  SaveGameTextWriter _writer;
+  engine::FileReplacer _file;
+  std::string _fileFolder;
   int _saveCount = 0;
   bool _erasing = false;
 };

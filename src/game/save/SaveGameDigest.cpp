@@ -12,4 +12,8 @@ std::string_view SaveGameDigest::SealedPart(std::string_view text) {
 
 std::string SaveGameDigest::Of(std::string_view text) { return engine::Sha256::Hex(SealedPart(text)); }
 
+void SaveGameDigest::Into(std::string_view text, std::string& digest) {
+  engine::Sha256::HexInto(SealedPart(text), digest);
+}
+
 }  // namespace game

@@ -13,6 +13,9 @@ class SaveGameDigest {
   static constexpr std::string_view kMemberName = "HashOfContents";
 
   static std::string Of(std::string_view text);
+  // The same digest into `digest`, in the room it has: a save's seal asks nothing of the
+  // heap once the record has held one.
+  static void Into(std::string_view text, std::string& digest);
   // The part of the text the digest covers: all of it when the member name is missing
   // or opens the text.
   static std::string_view SealedPart(std::string_view text);

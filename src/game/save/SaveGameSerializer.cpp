@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/debug/Debug.h"
+#include "game/save/SaveGameTextWriter.h"
 
 namespace game {
 
@@ -17,44 +18,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using AgeRange = game::AgeRangeType;
-
-// The double nearest the float's shortest decimal form, so that a volume of 0.7 is
-// written as 0.7 rather than as every digit of the float's binary value. Read back as a
-// float it is the same float.
-double Decimal(float value) {
-  char digits[32];
-  const auto [end, error] = std::to_chars(digits, digits + sizeof digits - 1, value);
-  if (error != std::errc()) return value;
-  *end = '\0';
-  return std::strtod(digits, nullptr);
-}
-
-Json ToJson(const SaveGameData& d) {
-  Json j;
-  j["Version"] = d.Version;
-  j["Score"] = d.Score;
-  j["HighScore"] = d.HighScore;
-  j["GamePlayCounter"] = d.GamePlayCounter;
-  j["GameOverScoreList"] = d.GameOverScoreList;
-  j["AlphaModifier"] = Decimal(d.AlphaModifier);
-  j["BackgroundMusicEnabled"] = d.BackgroundMusicEnabled;
-  j["SoundEffectsEnabled"] = d.SoundEffectsEnabled;
-  j["BackgroundMusicVolume"] = Decimal(d.BackgroundMusicVolume);
-  j["SoundEffectsVolume"] = Decimal(d.SoundEffectsVolume);
-  j["VibrateEnabled"] = d.VibrateEnabled;
-  j["TutorialEnabled"] = d.TutorialEnabled;
-  j["CrossPromotionUsedPidList"] = d.CrossPromotionUsedPidList;
-  j["AgeRangeType"] = static_cast<int>(d.AgeRangeType);
-  j["CCPAComplianceEnabled"] = d.CCPAComplianceEnabled;
-  j["UIRateGameEnabled"] = d.UIRateGameEnabled;
-  j["UIRateGameNextShowTime"] = d.UIRateGameNextShowTime;
-  j["Coin"] = d.Coin;
-  j["CurrentEquippedShopItem"] = d.CurrentEquippedShopItem;
-  j["OwnShopItemArray"] = d.OwnShopItemArray;
-  j["AdAction"] = d.AdAction;
-  j["HashOfContents"] = d.HashOfContents;
-  return j;
-}
 
 template <class Integer>
 bool ReadInteger(const Json& value, Integer& into) {
@@ -243,20 +206,7 @@ void MendRanges(SaveGameData& d) {
 }  // namespace
 
 std::string SaveGameSerializer::Serialize(const SaveGameData& record) {
-  const Json json = ToJson(record);
-  std::string text = "{\n";
-  size_t left = json.size();
-  for (const auto& [key, value] : json.items()) {
-    text += "  \"";
-    text += key;
-    text += "\": ";
-    // Text that is not UTF-8 (a server's odd answer kept in AdAction) is written with
-    // replacement characters rather than failing the save.
-    text += value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    text += --left > 0 ? ",\n" : "\n";
-  }
-  text += "}\n";
-  return text;
+  return std::string(SaveGameTextWriter().Write(record));
 }
 
 std::optional<SaveGameData> SaveGameSerializer::Deserialize(std::string_view text) {

@@ -12,6 +12,7 @@ namespace game {
 // record's order, the digest last. A list stays on its member's line.
 class SaveGameSerializer {
  public:
+  // A save that must not ask the heap keeps a SaveGameTextWriter instead.
   static std::string Serialize(const SaveGameData& record);
 
   // The record a save file's text holds, or nothing when the text is not a save record

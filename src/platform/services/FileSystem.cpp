@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/core/LogStream.h"
+#include "platform/services/FileReplacer.h"
 
 namespace engine {
 
@@ -19,29 +20,6 @@ namespace {
 
 void Complain(std::string_view what, const std::filesystem::path& path) {
   LogStream::Emit(LogType::Error, std::string(what) + " \"" + path.string() + "\": " + std::strerror(errno));
-}
-
-// Writes all of `data` to an open descriptor, through short writes and interruptions.
-bool WriteFully(int fd, std::string_view data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t written = ::write(fd, data.data() + done, data.size() - done);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(written);
-  }
-  return true;
-}
-
-// Makes a finished rename survive a power cut: the folder's entry must reach the disk too.
-void SyncFolder(const std::filesystem::path& file) {
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 template <class Container>
@@ -110,60 +88,12 @@ std::filesystem::path FileSystem::TemporaryPathFor(const std::filesystem::path& 
   return temporary;
 }
 
-namespace {
-
-// A device or a pipe given as the target ("--dump /dev/stdout") is written in place:
-// renaming a file over it would replace it.
-bool IsSpecialFile(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  return !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
-         !std::filesystem::is_directory(status);
-}
-
-bool WriteInPlace(const std::filesystem::path& path, std::string_view text) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) {
-    Complain("Cannot write", path);
-    return false;
-  }
-  const bool written = WriteFully(fd, text);
-  if (!written) Complain("Cannot write", path);
-  const bool closed = ::close(fd) == 0;
-  if (written && !closed) Complain("Cannot write", path);
-  return written && closed;
-}
-
-}  // namespace
-
 bool FileSystem::WriteAllText(const std::filesystem::path& path, std::string_view text) {
-  if (IsSpecialFile(path)) return WriteInPlace(path, text);
-  const std::filesystem::path temporary = TemporaryPathFor(path);
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Complain("Cannot write", temporary);
-    return false;
-  }
-  const bool written = WriteFully(fd, text) && (!_flushToDisk || ::fsync(fd) == 0);
-  if (!written) Complain("Cannot write", temporary);
-  if (::close(fd) != 0 && written) {
-    Complain("Cannot write", temporary);
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  if (!written) {
-    // The target keeps its old text; the broken temporary file goes.
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  if (_beforeReplace) _beforeReplace(temporary);
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    Complain("Cannot replace", path);
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  if (_flushToDisk) SyncFolder(path);
-  return true;
+  return FileReplacer(path).Replace(text);
+}
+
+void FileSystem::BeforeReplace(const std::filesystem::path& temporaryPath) {
+  if (_beforeReplace) _beforeReplace(temporaryPath);
 }
 
 bool FileSystem::AppendAllText(const std::filesystem::path& path, std::string_view text) {
@@ -172,7 +102,7 @@ bool FileSystem::AppendAllText(const std::filesystem::path& path, std::string_vi
     Complain("Cannot append to", path);
     return false;
   }
-  const bool written = WriteFully(fd, text);
+  const bool written = FileReplacer::WriteFully(fd, text);
   if (!written) Complain("Cannot append to", path);
   return ::close(fd) == 0 && written;
 }

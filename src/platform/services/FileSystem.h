@@ -68,6 +68,9 @@ class FileSystem {
   static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 
  private:
+  friend class FileReplacer;
+  static void BeforeReplace(const std::filesystem::path& temporaryPath);
+
   static inline BeforeReplaceHook _beforeReplace;
   static inline bool _flushToDisk = true;
 };

@@ -24,14 +24,27 @@ Sha256::Digest Sha256::Of(std::string_view text) {
 
 std::string Sha256::Hex(std::string_view text) { return ToHex(Of(text)); }
 
-std::string Sha256::ToHex(const Digest& digest) {
+namespace {
+
+void WriteHex(const Sha256::Digest& digest, char* out) {
   constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  hex.reserve(digest.size() * 2);
   for (uint8_t byte : digest) {
-    hex += kDigits[byte >> 4];
-    hex += kDigits[byte & 0x0F];
+    *out++ = kDigits[byte >> 4];
+    *out++ = kDigits[byte & 0x0F];
   }
+}
+
+}  // namespace
+
+void Sha256::HexInto(std::string_view text, std::string& hex) {
+  const Digest digest = Of(text);
+  hex.resize(digest.size() * 2);
+  WriteHex(digest, hex.data());
+}
+
+std::string Sha256::ToHex(const Digest& digest) {
+  std::string hex(digest.size() * 2, '0');
+  WriteHex(digest, hex.data());
   return hex;
 }
 

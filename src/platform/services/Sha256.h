@@ -17,6 +17,9 @@ class Sha256 {
   // The digest of the text's bytes (UTF-8 for the game's texts) as 64 lower-case
   // hexadecimal digits.
   static std::string Hex(std::string_view text);
+  // The same digits into `hex`, in the room it has (a string that held a digest before
+  // takes the next one without asking the heap).
+  static void HexInto(std::string_view text, std::string& hex);
   static std::string ToHex(const Digest& digest);
 };
 
