@@ -22,6 +22,7 @@
 #include "game/world/GameController.h"
 #include "game/world/Hive.h"
 #include "game/world/WorldController.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputModule.h"
@@ -34,6 +35,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/DesignerData.h"
 #include "support/FrameMeter.h"
+#include "support/PlayingFinger.h"
 
 namespace {
 
@@ -193,10 +195,6 @@ void BM_WorldFrameWithoutBeeColliders(benchmark::State& state) { RunWorldFrames(
 
 // ---- the real game scene -------------------------------------------------------
 
-// A finger that keeps a game going the way a good player does: every half second it
-// flicks the bee nearest to a whole hive straight at that hive (never a bomb), so hives
-// break, honey and coins fall and some land in the basket. It finds bees the way the
-// game keeps them, in their pools, so that looking costs nothing on the heap.
 // The object a kept reference leads to, whichever way the list keeps it.
 template <class T>
 T* Raw(T* object) {
@@ -207,65 +205,26 @@ T* Raw(const Ref<T>& reference) {
   return reference.Get();
 }
 
-class Finger {
+// What the measured frames held besides bees: the sounds started (how many at a pitch
+// other than their clip's) and the saves written, so that a count of 0 allocations is
+// known to cover them.
+class PlayCounters {
  public:
-  void BeforeFrame(Engine& engine) {
-    auto& input = engine.Module<InputModule>();
-    switch (_frame++ % 30) {
-      case 0:
-        if ((_aimed = Aim())) input.Push(RawInputEvent::Pointer(RawInputEvent::Kind::PointerDown, 1, Screen(_from)));
-        break;
-      case 1:
-        if (_aimed) input.Push(RawInputEvent::Pointer(RawInputEvent::Kind::PointerMove, 1, Screen(_to)));
-        break;
-      case 2:
-        if (_aimed) input.Push(RawInputEvent::Pointer(RawInputEvent::Kind::PointerUp, 1, Screen(_to)));
-        break;
-      default:
-        break;
-    }
+  PlayCounters() : _starts(AudioSystem::Find()->Starts()), _saves(Saves()), _coins(Coins()) {}
+  void Report(benchmark::State& state) const {
+    const AudioSystem::StartCounts& now = AudioSystem::Find()->Starts();
+    state.counters["sounds_started"] = static_cast<double>(now.started - _starts.started);
+    state.counters["sounds_pitched"] = static_cast<double>(now.pitched - _starts.pitched);
+    state.counters["saves_written"] = Saves() - _saves;
+    state.counters["coins_caught"] = Coins() - _coins;
   }
 
  private:
-  static Vector2 Screen(const Vector3& world) {
-    const Vector3 p = Camera::Main()->WorldToScreenPoint(world);
-    return {p.x, p.y};
-  }
-  bool Aim() {
-    float best = 1e9f;
-    auto* pools = game::PoolController::Instance();
-    for (const auto& ref : game::WorldController::Instance()->Hives()) {
-      const game::Hive* hive = Raw(ref);
-      if (!hive || hive->GetTransform()->LocalScale().x < 1.0f) continue;
-      const Vector3 body = hive->GetTransform()->Position() - Vector3{0.0f, 0.75f, 0.0f};
-      for (PoolType type : {PoolType::BeeSmall, PoolType::BeeMedium, PoolType::BeeLarge})
-        for (const auto& pooled : pools->FindPool(type)->PooledGameObjectList) {
-          const GameObject* go = Raw(pooled);
-          if (!go || !go->ActiveInHierarchy() || go->GetComponent<game::Bee>()->IsMoving()) continue;
-          const Vector3 at = go->GetTransform()->Position();
-          if (std::abs(at.x) > 2.6f || NearBomb(at)) continue;
-          const float reach = (body - at).Magnitude();
-          if (reach < best) {
-            best = reach;
-            _from = at;
-            _to = at + (body - at).Normalized() * 1.2f;
-          }
-        }
-    }
-    return best < 1e9f;
-  }
-  static bool NearBomb(const Vector3& at) {
-    for (const auto& pooled : game::PoolController::Instance()->FindPool(PoolType::BeeBomb)->PooledGameObjectList) {
-      const GameObject* go = Raw(pooled);
-      if (go && go->ActiveInHierarchy() && (go->GetTransform()->Position() - at).Magnitude() < 1.3f) return true;
-    }
-    return false;
-  }
-
-  int64_t _frame = 0;
-  bool _aimed = false;
-  Vector3 _from;
-  Vector3 _to;
+  static int Saves() { return game::SaveGameController::Instance()->SaveCount(); }
+  static int Coins() { return game::SaveGameController::Instance()->GetSaveGameData().Coin; }
+  AudioSystem::StartCounts _starts;
+  int _saves;
+  int _coins;
 };
 
 void RunGameSceneFrames(benchmark::State& state) {
@@ -279,7 +238,7 @@ void RunGameSceneFrames(benchmark::State& state) {
   game::UIController::Instance()->PushUI(game::UIController::UIType::Game);
   auto* world = game::WorldController::Instance();
   world->StartGame();
-  Finger finger;
+  bench::PlayingFinger finger;
   auto* pools = game::PoolController::Instance();
   int crowdSpawned = 0;
   // A crowded garden: bees keep coming in from both sides, so that many more cruise
@@ -317,9 +276,9 @@ void RunGameSceneFrames(benchmark::State& state) {
     step();
     engine.Frame(1.0 / 60.0);
   }
-  const int coinsBefore = game::SaveGameController::Instance()->GetSaveGameData().Coin;
+  const PlayCounters counters;
   bench::MeasureFrames(state, engine, step);
-  state.counters["coins_caught"] = game::SaveGameController::Instance()->GetSaveGameData().Coin - coinsBefore;
+  counters.Report(state);
 }
 
 // The game scene at a typical moment of a game (the waves' own bees), and crowded:
