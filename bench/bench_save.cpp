@@ -8,7 +8,7 @@
 
 #include "game/save/SaveGameController.h"
 #include "game/save/SaveGameDigest.h"
-#include "game/save/SaveGameSerializer.h"
+#include "game/save/SaveGameTextWriter.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Application.h"
@@ -75,16 +75,18 @@ void BM_SaveGame(benchmark::State& state) {
   Report(state, allocations);
 }
 
-// The text alone: serialised twice and sealed once, no file.
+// The text alone, as the save controller makes it: serialised twice into the buffer it
+// keeps and sealed once, no file.
 void BM_SaveText(benchmark::State& state) {
   game::SaveGameData record;
   PlayIn(record);
+  game::SaveGameTextWriter writer;
   uint64_t allocations = 0;
   size_t bytes = 0;
   for (auto _ : state) {
     bench::AllocationCounter::Start();
-    record.HashOfContents = game::SaveGameDigest::Of(game::SaveGameSerializer::Serialize(record));
-    const std::string text = game::SaveGameSerializer::Serialize(record);
+    game::SaveGameDigest::Into(writer.Write(record), record.HashOfContents);
+    const std::string_view text = writer.Write(record);
     allocations += bench::AllocationCounter::Stop();
     bytes = text.size();
     benchmark::DoNotOptimize(text.data());

@@ -134,7 +134,10 @@ void AudioController::SetupBackgroundMusic() {
     source->SetIgnoreListenerVolume(true);
     _backgroundMusicAudioSourceList.emplace_back(source);
   }
+  // Every effect source is made now, not when the busiest moment of a game first needs
+  // it: starting an effect in play asks nothing of the heap.
   _soundEffectsAudioSourceList.reserve(static_cast<size_t>(std::max(_maximumNumberOfAudioSources, 0)));
+  for (int i = 0; i < _maximumNumberOfAudioSources; ++i) _soundEffectsAudioSourceList.emplace_back(AddSoundSource());
 }
 
 engine::AudioSource* AudioController::AddSoundSource() {

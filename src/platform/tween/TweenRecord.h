@@ -37,7 +37,9 @@ class TweenRecord {
 
   using Callback = std::function<void()>;
 
-  explicit TweenRecord(uint32_t slot) : _slot(slot) {}
+  // Room for the steps of a usual sequence from the start, so that a record reused for
+  // a longer sequence than it held before rarely has to grow in the middle of play.
+  explicit TweenRecord(uint32_t slot) : _slot(slot) { _entries.reserve(kStepsKept); }
   TweenRecord(const TweenRecord&) = delete;
   TweenRecord& operator=(const TweenRecord&) = delete;
 
@@ -160,6 +162,7 @@ class TweenRecord {
   TweenValue _applied;  // additive: the part of the change already added
 
   // Sequence.
+  static constexpr size_t kStepsKept = 8;
   std::vector<Entry> _entries;
   float _lastInsertTime = 0.0f;
   float _playhead = -1.0f;

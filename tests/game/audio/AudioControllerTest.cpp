@@ -140,7 +140,12 @@ TEST_F(AudioControllerTest, AtCreationTheOutputIsAskedForASixtyFourSampleBufferA
     EXPECT_EQ(source->OutputAudioMixerGroup(), _audio->BackgroundMusicAudioMixerGroup());
     EXPECT_EQ(source->GetGameObject(), _audio->GetGameObject()) << "on the listener's object";
   }
-  EXPECT_TRUE(_audio->SoundEffectsAudioSources().empty()) << "effect sources come when needed";
+  ASSERT_EQ(_audio->SoundEffectsAudioSources().size(), 15u) << "every effect source is made at once, none in play";
+  for (const auto& source : _audio->SoundEffectsAudioSources()) {
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_FALSE(source->PlayOnAwake());
+    EXPECT_EQ(source->Rolloff(), engine::AudioSource::RolloffMode::Linear);
+  }
   Step(600);
   EXPECT_TRUE(Plays().empty()) << "the music does not start by itself";
 }
