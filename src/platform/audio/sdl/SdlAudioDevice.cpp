@@ -236,14 +236,14 @@ int SdlAudioDevice::StartChannel(const std::shared_ptr<const AudioSamples>& samp
 }
 
 int SdlAudioDevice::StartPitched(const AudioSamples& samples, bool loop, float gain, float pitch) {
-  // Timed voices are not mixed at all: their slot only counts the time.
+  // A timed voice is mixed too (into the dummy driver's silence), but the clock says
+  // when it ends, as for every voice of a timed output.
   for (size_t slot = 0; slot < PitchedVoiceMixer::kVoices; ++slot) {
     const int channel = kMaxChannels + static_cast<int>(slot);
     if (ChannelPlaying(channel)) continue;
     _channels[static_cast<size_t>(channel)].busy = false;
     _pitched.Stop(static_cast<int>(slot));
-    if (_timedVoices || samples.Data().empty()) return channel;
-    if (_pitched.Start(samples, pitch, MixerGain(gain), loop) == static_cast<int>(slot)) return channel;
+    if (_pitched.Start(samples, pitch, MixerGain(gain), loop) == static_cast<int>(slot) || _timedVoices) return channel;
     return -1;
   }
   LogStream::Emit(LogType::Warning, "All " + std::to_string(PitchedVoiceMixer::kVoices) + " pitched voices are busy");
