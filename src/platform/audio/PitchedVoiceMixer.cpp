@@ -6,8 +6,16 @@
 
 namespace engine {
 
+namespace {
+
+bool Playable(const AudioSamples& samples, float pitch) {
+  return samples.Frames() > 0 && !samples.Data().empty() && pitch > 0.0f;
+}
+
+}  // namespace
+
 int PitchedVoiceMixer::Start(const AudioSamples& samples, float pitch, float gain, bool loop) {
-  if (samples.Frames() == 0 || samples.Data().empty() || !(pitch > 0.0f)) return -1;
+  if (!Playable(samples, pitch)) return -1;
   const std::lock_guard lock(_mutex);
   for (size_t slot = 0; slot < kVoices; ++slot) {
     if (_voices[slot].samples != nullptr) continue;
@@ -15,6 +23,13 @@ int PitchedVoiceMixer::Start(const AudioSamples& samples, float pitch, float gai
     return static_cast<int>(slot);
   }
   return -1;
+}
+
+bool PitchedVoiceMixer::StartIn(int slot, const AudioSamples& samples, float pitch, float gain, bool loop) {
+  if (!Valid(slot) || !Playable(samples, pitch)) return false;
+  const std::lock_guard lock(_mutex);
+  _voices[static_cast<size_t>(slot)] = {&samples, 0.0, static_cast<double>(pitch), gain, loop};
+  return true;
 }
 
 void PitchedVoiceMixer::SetGain(int slot, float gain) {

@@ -22,6 +22,9 @@ class PitchedVoiceMixer {
 
   // Starts the samples in a free slot; the slot, or -1 when every slot plays.
   int Start(const AudioSamples& samples, float pitch, float gain, bool loop);
+  // Starts them in that slot, in place of whatever it played; false for samples with
+  // nothing to play.
+  bool StartIn(int slot, const AudioSamples& samples, float pitch, float gain, bool loop);
   void SetGain(int slot, float gain);
   void Stop(int slot);
   void StopAll();

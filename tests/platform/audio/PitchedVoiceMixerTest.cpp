@@ -68,6 +68,13 @@ TEST(PitchedVoiceMixerTest, ALoopGoesRoundUntilStoppedAndSlotsComeBack) {
   EXPECT_EQ(mixer.Start(ramp, 1.5f, 1.0f, false), -1) << "every slot plays";
   mixer.StopAll();
   EXPECT_GE(mixer.Start(ramp, 1.5f, 1.0f, false), 0);
+
+  // A slot given its next voice plays that one, from its start, in place of the last.
+  ASSERT_TRUE(mixer.StartIn(5, ramp, 1.0f, 1.0f, false));
+  ASSERT_TRUE(mixer.StartIn(5, ramp, 2.0f, 1.0f, false));
+  EXPECT_TRUE(mixer.Playing(5));
+  mixer.Stop(0);
+  EXPECT_EQ(Mix(mixer, 3), (std::vector<int16_t>{0, 200, 0}));
 }
 
 TEST(PitchedVoiceMixerTest, SamplesOfAnotherChannelCountArePassedOver) {

@@ -242,8 +242,8 @@ int SdlAudioDevice::StartPitched(const AudioSamples& samples, bool loop, float g
     const int channel = kMaxChannels + static_cast<int>(slot);
     if (ChannelPlaying(channel)) continue;
     _channels[static_cast<size_t>(channel)].busy = false;
-    _pitched.Stop(static_cast<int>(slot));
-    if (_pitched.Start(samples, pitch, MixerGain(gain), loop) == static_cast<int>(slot) || _timedVoices) return channel;
+    // This very slot: a timed voice's mixing may have ended before its clock did.
+    if (_pitched.StartIn(static_cast<int>(slot), samples, pitch, MixerGain(gain), loop) || _timedVoices) return channel;
     return -1;
   }
   LogStream::Emit(LogType::Warning, "All " + std::to_string(PitchedVoiceMixer::kVoices) + " pitched voices are busy");
