@@ -9,7 +9,10 @@ namespace engine {
 
 namespace {
 constexpr size_t kInitialPool = 256;
-}
+// Records made with the manager: more than a busy game has alive at once (about fifty),
+// so that starting a tween in play takes a record that is already there.
+constexpr uint32_t kRecordsMadeAtStart = 64;
+}  // namespace
 
 TweenManager::TweenManager(Engine& engine) : _engine(engine) {
   assert(_current == nullptr && "one tween manager at a time");
@@ -18,6 +21,9 @@ TweenManager::TweenManager(Engine& engine) : _engine(engine) {
   _active.reserve(kInitialPool);
   _free.reserve(kInitialPool);
   _reaped.reserve(kInitialPool);
+  for (uint32_t slot = 0; slot < kRecordsMadeAtStart; ++slot) _records.push_back(std::make_unique<TweenRecord>(slot));
+  // Taken from the back: the first slots first, as when records are made one by one.
+  for (uint32_t slot = kRecordsMadeAtStart; slot-- > 0;) _free.push_back(slot);
   _engine.AddSystem(FrameStage::Tweens, this);
 }
 
