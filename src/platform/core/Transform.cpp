@@ -82,6 +82,9 @@ void Transform::AttachToParent(Transform* parent, int index) {
   parent->MarkStructureChanged();
   _parent = parent;
   auto& siblings = parent->_children;
+  // Room for a few children from the first: containers that pooled objects move in and
+  // out of (popups over the garden) then rarely grow in the middle of play.
+  if (siblings.size() == siblings.capacity()) siblings.reserve(std::max<size_t>(8, siblings.size() * 2));
   if (index < 0 || index > static_cast<int>(siblings.size()))
     siblings.push_back(this);
   else
