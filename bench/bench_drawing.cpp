@@ -1,5 +1,5 @@
-// What drawing the real game scene costs, offscreen, with and without the cache of still
-// layers, and in a window (on DISPLAY; skipped without one): time per frame and the
+// What drawing the real game scene costs, offscreen, with and without the caches of still
+// layers and still canvases, and in a window (on DISPLAY; skipped without one): time per frame and the
 // pixels filled per frame over the screen's area (the goal is under 3 screens on every
 // screen of the game).
 #include <benchmark/benchmark.h>
@@ -14,6 +14,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/sdl/SdlRenderDevice.h"
 #include "platform/services/Application.h"
+#include "platform/ui/UiModule.h"
 #include "support/FrameMeter.h"
 
 namespace {
@@ -53,6 +54,8 @@ void RunDrawnFrames(benchmark::State& state) {
   // Past the screens' entrance animations and the cache's settling.
   for (int i = 0; i < 5 * 60; ++i) engine.Frame(1.0 / 60.0);
   const int redrawsBefore = renderer.LayerCache().Redraws();
+  const CanvasPictureCache& canvases = engine.Module<UiModule>().Pictures();
+  const int canvasRedrawsBefore = canvases.Redraws();
   int64_t frames = 0;
   bench::MeasureFrames(state, engine, [&] {
     if (screen == kGardenAtPlay) world->AddGameTime(1.0f);
@@ -60,6 +63,9 @@ void RunDrawnFrames(benchmark::State& state) {
   });
   state.counters["cache_redraws_per_frame"] = static_cast<double>(renderer.LayerCache().Redraws() - redrawsBefore) /
                                               static_cast<double>(frames > 0 ? frames : 1);
+  state.counters["canvas_redraws_per_frame"] =
+      static_cast<double>(canvases.Redraws() - canvasRedrawsBefore) / static_cast<double>(frames > 0 ? frames : 1);
+  state.counters["canvas_cached_calls"] = static_cast<double>(canvases.CachedCount());
   state.counters["screens_filled"] = renderer.FillRatio();
   state.counters["cached_drawables"] = static_cast<double>(renderer.LayerCache().CachedCount());
   state.counters["texture_MB"] = static_cast<double>(renderer.TextureBytes()) / (1024.0 * 1024.0);

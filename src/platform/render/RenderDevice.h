@@ -118,6 +118,17 @@ class RenderDevice {
   // reset), so that what was drawn into them is drawn again.
   virtual std::uint64_t TargetResets() const { return 0; }
 
+  // ---- a see-through picture of the interface (the canvas cache) ------------------
+  // A render target that starts wholly transparent and into which drawing accumulates
+  // premultiplied colour and coverage, so that laying it over the picture later gives
+  // what drawing the same calls there would have given; null when the device cannot.
+  virtual std::shared_ptr<Texture> CreateLayerTarget(int /*width*/, int /*height*/) { return nullptr; }
+  // Sends the drawing calls that follow into a layer target (cleared first), or with
+  // null back to the picture. False when the device cannot.
+  virtual bool SetLayerTarget(Texture* /*layer*/) { return false; }
+  // Lays the same rectangle of a layer target over the picture.
+  virtual void DrawLayer(const Texture& /*layer*/, const Rect& /*pixels*/) {}
+
   // ---- how much drawing a frame costs --------------------------------------------
   // The pixels covered by the drawing calls of the last frame presented: each call's
   // area within the picture, so a pixel covered three times counts three times.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace engine {
 
 class RenderDevice;
@@ -12,6 +14,8 @@ class RenderLayer {
   virtual ~RenderLayer() = default;
   virtual int Order() const = 0;
   virtual void Draw(RenderDevice& device) = 0;
+  // Bytes of the pictures the layer keeps of its own (a cached picture of the canvases).
+  virtual std::size_t TextureBytes() const { return 0; }
 };
 
 }  // namespace engine

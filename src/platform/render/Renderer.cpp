@@ -69,6 +69,12 @@ void Renderer::SetLayerCaching(bool caching) {
   if (!caching) _layerCache.Drop();
 }
 
+std::size_t Renderer::TextureBytes() const {
+  std::size_t bytes = _sprites.TextureBytes() + _layerCache.TextureBytes();
+  for (const LayerEntry& entry : _layers) bytes += entry.layer->TextureBytes();
+  return bytes;
+}
+
 double Renderer::FillRatio() const {
   if (!_device) return 0;
   const double area = static_cast<double>(_device->PixelWidth()) * static_cast<double>(_device->PixelHeight());

@@ -68,11 +68,14 @@ class Renderer final : public EngineModule, public FrameSystem {
   int FramesDrawn() const { return _framesDrawn; }
   // Drawn where no camera draws (letterbox bars) and when no camera exists.
   void SetBarColor(const Color& color) { _barColor = color; }
-  // On by default; off draws every drawable every frame (to compare the two).
+  // On by default; off draws every drawable every frame (to compare the two), and the
+  // layers that keep pictures of their own (the canvases) draw live too.
   void SetLayerCaching(bool caching);
+  bool LayerCaching() const { return _cacheLayers; }
   const WorldLayerCache& LayerCache() const { return _layerCache; }
-  // Bytes of the textures the renderer holds: sprite pictures and the cached layer.
-  std::size_t TextureBytes() const { return _sprites.TextureBytes() + _layerCache.TextureBytes(); }
+  // Bytes of the textures the renderer holds: sprite pictures, the cached layer and the
+  // overlay layers' own pictures.
+  std::size_t TextureBytes() const;
   // The last presented frame's drawing calls' area over the picture's area (1: every
   // pixel drawn once); 0 before the first frame.
   double FillRatio() const;

@@ -181,7 +181,7 @@ void Text::Paint(UiPainter& painter, const Affine2D& localToPicture) {
   const Color quadTint = bakedColors ? Color{1, 1, 1, tint.a} : tint;
 
   const RasterKey key{_version, pixelSize, maxWidth, baked};
-  if (!(key == _rasterKey) || _textureDevice != &painter.Device()) {
+  if (!(key == _rasterKey) || _textureDevice != &painter.TextureDevice()) {
     Rasterise(painter.Fonts(), pixelSize, static_cast<float>(maxWidth), baked);
     _rasterKey = key;
   }
@@ -327,7 +327,7 @@ void Text::Composite(const TextLayout& layout, const Color& baked) {
 }
 
 void Text::UploadTexture(UiPainter& painter) {
-  RenderDevice& device = painter.Device();
+  RenderDevice& device = painter.TextureDevice();
   if (_pixelsUploaded && _textureDevice == &device) return;
   if (!_texture || _textureTooSmall || _textureDevice != &device) {
     _texture = device.CreateTexture(_textureWidth, _textureHeight, _pixels.data(), _textureWidth * 4);

@@ -60,9 +60,12 @@ void UiModule::Draw(RenderDevice& device) {
   UpdateCanvases();
   Renderer* renderer = _engine.FindModule<Renderer>();
   if (!renderer) return;
-  _painter.Begin(device, renderer->Sprites(), _fonts);
+  const bool cached = renderer->LayerCaching() && _pictures.Serves(device);
+  if (!renderer->LayerCaching()) _pictures.Drop();
+  _painter.Begin(cached ? _pictures.Record(device) : device, device, renderer->Sprites(), _fonts);
   for (Canvas* canvas : CanvasesInDrawOrder()) _painter.DrawCanvas(*canvas);
   _painter.End();
+  if (cached) _pictures.Draw(device);
 }
 
 }  // namespace engine

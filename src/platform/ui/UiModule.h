@@ -6,6 +6,7 @@
 #include "platform/core/EngineModule.h"
 #include "platform/core/FrameStage.h"
 #include "platform/render/RenderLayer.h"
+#include "platform/ui/CanvasPictureCache.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/LayoutRebuilder.h"
@@ -19,7 +20,8 @@ class Engine;
 // The interface toolkit's engine module: keeps the canvases, and every frame
 //   Input stage   fits screen-space canvases to the screen, lays out layout groups
 //                 and sends the pointer to the widgets (EventSystem)
-//   Render stage  draws the canvases over the world (a layer of the renderer)
+//   Render stage  draws the canvases over the world (a layer of the renderer), in a
+//                 window from a kept picture of what did not change (CanvasPictureCache)
 // It is made when the first canvas is enabled.
 class UiModule final : public EngineModule, public FrameSystem, public RenderLayer {
  public:
@@ -44,10 +46,13 @@ class UiModule final : public EngineModule, public FrameSystem, public RenderLay
   LayoutRebuilder& Layout() { return _layout; }
   // What the last drawn frame painted (graphics drawn).
   const UiPainter& Painter() const { return _painter; }
+  // The picture the canvases are drawn from in a window while they hold still.
+  const CanvasPictureCache& Pictures() const { return _pictures; }
 
   void RunStage(FrameStage stage) override;
   int Order() const override { return 0; }
   void Draw(RenderDevice& device) override;
+  std::size_t TextureBytes() const override { return _pictures.TextureBytes(); }
 
  private:
   Engine& _engine;
@@ -57,6 +62,7 @@ class UiModule final : public EngineModule, public FrameSystem, public RenderLay
   FontLibrary _fonts;
   LayoutRebuilder _layout;
   UiPainter _painter;
+  CanvasPictureCache _pictures;
   bool _registeredWithRenderer = false;
 };
 

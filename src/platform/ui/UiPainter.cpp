@@ -28,8 +28,9 @@ UiPainter::UiPainter() {
   _overlays.reserve(32);
 }
 
-void UiPainter::Begin(RenderDevice& device, SpriteCache& sprites, FontLibrary& fonts) {
+void UiPainter::Begin(RenderDevice& device, RenderDevice& textures, SpriteCache& sprites, FontLibrary& fonts) {
   _device = &device;
+  _textureDevice = &textures;
   _sprites = &sprites;
   _fonts = &fonts;
   _picture = {0, 0, static_cast<float>(device.PixelWidth()), static_cast<float>(device.PixelHeight())};

@@ -29,12 +29,15 @@ class UiPainter {
  public:
   UiPainter();
 
-  void Begin(RenderDevice& device, SpriteCache& sprites, FontLibrary& fonts);
+  // `device` takes the drawing calls; textures are made on `textures` (the device behind
+  // it when the calls are recorded), which is also what a texture is kept for.
+  void Begin(RenderDevice& device, RenderDevice& textures, SpriteCache& sprites, FontLibrary& fonts);
   void DrawCanvas(const Canvas& canvas);
   // The overlay graphics of every canvas drawn so far, then the end of the frame.
   void End();
 
   RenderDevice& Device() { return *_device; }
+  RenderDevice& TextureDevice() { return *_textureDevice; }
   SpriteCache& Sprites() { return *_sprites; }
   FontLibrary& Fonts() { return *_fonts; }
 
@@ -65,6 +68,7 @@ class UiPainter {
   void PopClip();
 
   RenderDevice* _device = nullptr;
+  RenderDevice* _textureDevice = nullptr;
   SpriteCache* _sprites = nullptr;
   FontLibrary* _fonts = nullptr;
   Rect _picture;

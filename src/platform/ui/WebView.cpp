@@ -80,7 +80,7 @@ void WebView::Paint(UiPainter& painter, const Affine2D& localToPicture) {
   const Vector2 scale = UiPainter::PixelScale(localToPicture);
   const int width = std::clamp(static_cast<int>(std::lround(local.width * scale.x)), 1, 4096);
   const int height = std::clamp(static_cast<int>(std::lround(local.height * scale.y)), 1, 4096);
-  RenderDevice& device = painter.Device();
+  RenderDevice& device = painter.TextureDevice();
   if (_dirty || !_texture || width != _textureWidth || height != _textureHeight) {
     EnsureDocument().Paint(_pixels, width, height, static_cast<float>(width) / static_cast<float>(_layoutWidth));
     ++_paintCount;

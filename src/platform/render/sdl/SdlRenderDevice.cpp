@@ -17,6 +17,18 @@
 namespace engine {
 
 namespace {
+// Straight colour drawn into the layer becomes premultiplied: colour times its alpha plus
+// what is there times one minus alpha; coverage adds the same way.
+SDL_BlendMode AccumulatingBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD);
+}
+// The premultiplied layer laid over the picture.
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
 
 constexpr float kOffscreenDpi = 160.0f;
 constexpr int kOffscreenRefreshRate = 60;
@@ -255,6 +267,7 @@ void SdlRenderDevice::UpdateTexture(Texture& texture, const std::uint8_t* rgba, 
   SDL_Texture* handle = HandleOf(&texture);
   if (handle == nullptr) return;
   SDL_UpdateTexture(handle, nullptr, rgba, pitch);
+  texture.MarkContentChanged();
   static_cast<SdlTexture&>(texture).SetVisibleUv(
       TextureCoverage::VisibleUv(rgba, texture.Width(), texture.Height(), pitch));
 }
@@ -330,8 +343,12 @@ void SdlRenderDevice::Submit(SDL_Texture* texture, const TargetClipper::Result& 
   CountFilled(TriangleArea(drawn.vertices, drawn.indices));
   _vertexScratch.clear();
   for (const Vertex& v : drawn.vertices) _vertexScratch.push_back(ToSdlVertex(v.position, v.uv, ToSdlColor(v.color)));
+  // Into a layer target a texture adds its premultiplied colour; SDL takes a texture's
+  // blend mode as each call is queued, so it goes back at once.
+  if (_drawingLayer && texture != nullptr) SDL_SetTextureBlendMode(texture, AccumulatingBlend());
   SDL_RenderGeometry(_renderer.get(), texture, _vertexScratch.data(), static_cast<int>(_vertexScratch.size()),
                      drawn.indices.empty() ? nullptr : drawn.indices.data(), static_cast<int>(drawn.indices.size()));
+  if (_drawingLayer && texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderDevice::SetClipRect(const std::optional<Rect>& pixels) {
@@ -394,6 +411,36 @@ void SdlRenderDevice::CopyOpaque(const Texture& target, const Rect& pixels) {
   CountFilled(static_cast<double>(rect.w) * static_cast<double>(rect.h));
 }
 
+// ---- the interface's see-through picture ------------------------------------------
+std::shared_ptr<Texture> SdlRenderDevice::CreateLayerTarget(int width, int height) {
+  // SDL's software renderer knows no custom blend modes: it draws the interface live.
+  if (_softwareRenderer) return nullptr;
+  std::shared_ptr<Texture> layer = CreateRenderTarget(width, height);
+  SDL_Texture* handle = layer ? HandleOf(layer.get()) : nullptr;
+  if (handle == nullptr) return nullptr;
+  // Both modes must be ones the graphics device can blend with.
+  if (SDL_SetTextureBlendMode(handle, AccumulatingBlend()) != 0 ||
+      SDL_SetTextureBlendMode(handle, PremultipliedBlend()) != 0)
+    return nullptr;
+  return layer;
+}
+bool SdlRenderDevice::SetLayerTarget(Texture* layer) {
+  if (!SetRenderTarget(layer)) return false;
+  _drawingLayer = layer != nullptr;
+  // Each target keeps a clip of its own in SDL: the device's is set afresh.
+  SetClipRect(std::nullopt);
+  SDL_SetRenderDrawBlendMode(_renderer.get(), _drawingLayer ? AccumulatingBlend() : SDL_BLENDMODE_BLEND);
+  if (_drawingLayer) {
+    SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 0);
+    SDL_RenderClear(_renderer.get());
+    CountFilled(static_cast<double>(layer->Width()) * static_cast<double>(layer->Height()));
+  }
+  return true;
+}
+void SdlRenderDevice::DrawLayer(const Texture& layer, const Rect& pixels) {
+  // The layer's own blend mode (PremultipliedBlend) does the laying over.
+  CopyOpaque(layer, pixels);
+}
 int SdlRenderDevice::WatchWindow(void* device, SDL_Event* event) {
   auto* self = static_cast<SdlRenderDevice*>(device);
   if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) ++self->_targetResets;

@@ -50,6 +50,9 @@ class SdlRenderDevice final : public RenderDevice {
   bool SetRenderTarget(Texture* target) override;
   void CopyOpaque(const Texture& target, const Rect& pixels) override;
   std::uint64_t TargetResets() const override { return _targetResets; }
+  std::shared_ptr<Texture> CreateLayerTarget(int width, int height) override;
+  bool SetLayerTarget(Texture* layer) override;
+  void DrawLayer(const Texture& layer, const Rect& pixels) override;
   bool SaveScreenshot(const std::string& path) override;
   GraphicsFacts Graphics() const override { return _graphics; }
 
@@ -84,6 +87,8 @@ class SdlRenderDevice final : public RenderDevice {
   // Every triangle is cut to the target before SDL sees it (see TargetClipper).
   TargetClipper _clipper;
   std::optional<Rect> _clip;
+  // Drawing goes into a layer target (see SetLayerTarget).
+  bool _drawingLayer = false;
   std::uint64_t _targetResets = 0;
   bool _watchingResets = false;
   bool _softwareRenderer = true;
