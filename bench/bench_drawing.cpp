@@ -1,7 +1,7 @@
 // What drawing the real game scene costs, offscreen, with and without the caches of still
-// layers and still canvases, and in a window (on DISPLAY; skipped without one): time per frame and the
-// pixels filled per frame over the screen's area (the goal is under 3 screens on every
-// screen of the game).
+// layers and still canvases, and in a window (on DISPLAY; skipped without one): time per
+// frame and the pixels filled per frame over the screen's area (the goal is under 3
+// screens on every screen of the game).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -161,6 +161,13 @@ Rect DrawingRecorder::Bounds(std::span<const char> marks) const {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+Rect DrawingRecorder::PixelBounds(std::size_t index) const {
+  const Rect& b = _calls[index].bounds;
+  if (b.width <= 0 || b.height <= 0) return {};
+  const float x0 = std::floor(b.XMin()), y0 = std::floor(b.YMin());
+  return {x0, y0, std::ceil(b.XMax()) - x0, std::ceil(b.YMax()) - y0};
+}
+
 bool DrawingRecorder::Overlap(std::size_t a, std::size_t b) const {
   const Rect& p = _calls[a].bounds;
   const Rect& q = _calls[b].bounds;

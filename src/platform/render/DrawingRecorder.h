@@ -37,6 +37,8 @@ class DrawingRecorder final : public RenderDevice {
   // Whether two calls may touch a pixel in common (drawn in either order, calls that do
   // not give the same picture).
   bool Overlap(std::size_t a, std::size_t b) const;
+  // The whole pixels one call may touch (empty when none).
+  Rect PixelBounds(std::size_t index) const;
 
   int PixelWidth() const override { return _device->PixelWidth(); }
   int PixelHeight() const override { return _device->PixelHeight(); }

@@ -11,6 +11,8 @@ CanvasPictureCache::CanvasPictureCache() {
   _stillFrames.reserve(1024);
   _pictured.reserve(1024);
   _wanted.reserve(1024);
+  _groups.reserve(64);
+  _pictureRects.reserve(64);
 }
 
 CanvasPictureCache::~CanvasPictureCache() = default;
@@ -79,12 +81,68 @@ bool CanvasPictureCache::LiveCallBeforeTouches(std::size_t index) const {
   return false;
 }
 
+namespace {
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.XMax() > b.XMin() && a.XMin() < b.XMax() && a.YMax() > b.YMin() && a.YMin() < b.YMax();
+}
+double Area(const Rect& r) { return static_cast<double>(r.width) * static_cast<double>(r.height); }
+Rect Union(const Rect& a, const Rect& b) {
+  const float x0 = std::min(a.XMin(), b.XMin()), y0 = std::min(a.YMin(), b.YMin());
+  return {x0, y0, std::max(a.XMax(), b.XMax()) - x0, std::max(a.YMax(), b.YMax()) - y0};
+}
+}  // namespace
+
+// Merges a call's pixels into the group it overlaps, and that group into every other
+// one its grown rectangle then overlaps, so the groups' rectangles stay apart.
+void CanvasPictureCache::AddToGroups(const Rect& pixels) {
+  Group grown{pixels, Area(pixels)};
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t g = 0; g < _groups.size(); ++g) {
+      if (!Overlaps(_groups[g].pixels, grown.pixels)) continue;
+      grown.pixels = Union(grown.pixels, _groups[g].pixels);
+      grown.covered += _groups[g].covered;
+      _groups[g] = _groups.back();
+      _groups.pop_back();
+      merged = true;
+      break;
+    }
+  }
+  _groups.push_back(grown);
+}
+
+void CanvasPictureCache::KeepGroupsThatPay() {
+  _groups.clear();
+  for (std::size_t i = 0; i < _wanted.size(); ++i) {
+    if (_wanted[i] == 0) continue;
+    const Rect pixels = Now().PixelBounds(i);
+    if (pixels.width > 0 && pixels.height > 0) AddToGroups(pixels);
+  }
+  std::erase_if(_groups, [](const Group& group) { return group.covered < kPaysOff * Area(group.pixels); });
+  double saved = 0;
+  for (const Group& group : _groups) saved += group.covered - Area(group.pixels);
+  if (saved < kLeastSavedScreens * static_cast<double>(_view.width) * static_cast<double>(_view.height))
+    _groups.clear();
+  // Calls of the groups let go are drawn live; no call of another group touches them.
+  for (std::size_t i = 0; i < _wanted.size(); ++i) {
+    if (_wanted[i] == 0) continue;
+    const Rect pixels = Now().PixelBounds(i);
+    _wanted[i] = std::any_of(_groups.begin(), _groups.end(),
+                             [&](const Group& group) { return pixels.width <= 0 || Overlaps(group.pixels, pixels); })
+                     ? 1
+                     : 0;
+  }
+}
+
 bool CanvasPictureCache::ChooseStillCalls() {
   _wanted.assign(_stillFrames.size(), 0);
-  bool differs = false;
   for (std::size_t i = 0; i < _wanted.size(); ++i) {
     const bool settled = _viewStillFrames >= kSettleFrames && _stillFrames[i] >= kSettleFrames;
     _wanted[i] = settled && !LiveCallBeforeTouches(i) ? 1 : 0;
+  }
+  KeepGroupsThatPay();
+  bool differs = false;
+  for (std::size_t i = 0; i < _wanted.size(); ++i) {
     // A call that leaves the picture settles afresh before it comes back, so that one
     // that comes and goes cannot have the picture drawn again every frame.
     if (_pictured[i] != 0 && _wanted[i] == 0) _stillFrames[i] = 0;
@@ -105,7 +163,8 @@ void CanvasPictureCache::Draw(RenderDevice& device) {
   }
   if (tooLarge) std::fill(_pictured.begin(), _pictured.end(), 0);
   const bool anyPictured = std::find(_pictured.begin(), _pictured.end(), 1) != _pictured.end();
-  if (anyPictured) device.DrawLayer(*_picture, _pictureBounds);
+  if (anyPictured)
+    for (const Rect& pixels : _pictureRects) device.DrawLayer(*_picture, pixels);
   Now().Replay(device, _pictured, false);
   _nowIndex = 1 - _nowIndex;
   _haveBefore = true;
@@ -133,7 +192,8 @@ bool CanvasPictureCache::Redraw(RenderDevice& device) {
   }
   Now().Replay(device, _pictured, true);
   device.SetLayerTarget(nullptr);
-  _pictureBounds = Now().Bounds(_pictured);
+  _pictureRects.clear();
+  for (const Group& group : _groups) _pictureRects.push_back(group.pixels);
   ++_redraws;
   return true;
 }

@@ -32,6 +32,11 @@ class Texture;
 class CanvasPictureCache {
  public:
   static constexpr int kSettleFrames = 30;
+  static constexpr double kPaysOff = 1.5;
+  // Laying the picture over the screen costs about a third of a blended screen's filling
+  // on software GL however little of it is laid (a blend mode of its own), so it is laid
+  // only when the calls it stands for fill at least half a screen more than it does.
+  static constexpr double kLeastSavedScreens = 0.5;
   // Above the tallest phone's screen the picture's memory costs more than drawing saves.
   static constexpr long kMaxCachedPixels = 1440L * 3200L;
 
@@ -69,6 +74,12 @@ class CanvasPictureCache {
   // differ from those it holds.
   bool ChooseStillCalls();
   bool LiveCallBeforeTouches(std::size_t index) const;
+  // Gathers the wanted calls into groups whose rectangles do not overlap and keeps only
+  // the groups whose calls cover their rectangle kPaysOff times over or more (laying a
+  // rectangle of the picture over the screen fills it once, so a lone label or button is
+  // cheaper drawn live), and those only when together they save kLeastSavedScreens.
+  void KeepGroupsThatPay();
+  void AddToGroups(const Rect& pixels);
   bool Redraw(RenderDevice& device);
   bool MakePicture(RenderDevice& device);
 
@@ -86,7 +97,12 @@ class CanvasPictureCache {
   std::vector<char> _wanted;
   View _view;
   int _viewStillFrames = 0;
-  Rect _pictureBounds;
+  struct Group {
+    Rect pixels;
+    double covered = 0;  // the pixels its calls cover, counted once per call
+  };
+  std::vector<Group> _groups;       // of the wanted calls, while choosing
+  std::vector<Rect> _pictureRects;  // the groups the picture holds, laid over the screen
   std::shared_ptr<Texture> _picture;
   bool _unsupported = false;
   int _redraws = 0;

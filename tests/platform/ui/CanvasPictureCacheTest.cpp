@@ -114,8 +114,10 @@ class PaintingDevice final : public RenderDevice {
   std::optional<Rect> _clip;
 };
 
-// A menu in small: a see-through panel, a button on it, a bee that moves every frame
-// over the panel and a badge drawn after the bee, beside its path.
+// A menu in small: a see-through panel on its shadow, a button on it, a bee that moves
+// every frame over the panel and a badge on its ring drawn after the bee, beside its path.
+// The panel and the badge cover their pixels about twice, so keeping them pays; a lone
+// rectangle would be drawn live.
 class CanvasPictureCacheTest : public ui_test::UiFixture {
  protected:
   void SetUp() override {
@@ -123,9 +125,11 @@ class CanvasPictureCacheTest : public ui_test::UiFixture {
     auto device = std::make_unique<PaintingDevice>(false);
     _window = device.get();
     Renderer().SetDevice(std::move(device));
+    _shadow = Panel("Shadow", {2, -2}, {70, 120}, {0, 0, 0, 0.3f});
     _panel = Panel("Panel", {0, 0}, {70, 120}, {0.9f, 0.8f, 0.5f, 0.7f});
     _button = Panel("Button", {0, -20}, {40, 16}, {0.2f, 0.5f, 0.9f, 0.9f}, _panel);
     _bee = Panel("Bee", {-30, 40}, {12, 12}, {1, 0.8f, 0.1f, 0.8f});
+    _ring = Panel("Badge Ring", {30, 60}, {16, 16}, {1, 1, 1, 0.5f});
     _badge = Panel("Badge", {30, 60}, {16, 16}, {0.9f, 0.2f, 0.2f, 0.6f});
   }
 
@@ -163,15 +167,16 @@ class CanvasPictureCacheTest : public ui_test::UiFixture {
   }
 
   PaintingDevice* _window = nullptr;
-  engine::RectTransform *_panel = nullptr, *_button = nullptr, *_bee = nullptr, *_badge = nullptr;
+  engine::RectTransform *_shadow = nullptr, *_ring = nullptr, *_panel = nullptr, *_button = nullptr, *_bee = nullptr,
+                        *_badge = nullptr;
   int _beeStep = 0;
 };
 
 TEST_F(CanvasPictureCacheTest, StillPanelsComeFromThePictureAndLookAsDrawnLive) {
   Play(45);
-  // The panel, its button and the badge the bee never reaches are in the picture; the
-  // bee is drawn live over it.
-  EXPECT_EQ(3u, Cache().CachedCount());
+  // The panel with its shadow and button, and the badge the bee never reaches, are in the
+  // picture; the bee is drawn live over it.
+  EXPECT_EQ(5u, Cache().CachedCount());
   EXPECT_EQ(1, Cache().Redraws());
   _window->liveCalls = 0;
   Play(10);
@@ -199,10 +204,10 @@ TEST_F(CanvasPictureCacheTest, ChangesShowAtOnce) {
        }},
       {"the button is hidden", [&] { _button->GetGameObject()->SetActive(false); }},
       {"the button shows again", [&] { _button->GetGameObject()->SetActive(true); }},
-      {"the panel's image is turned off", [&] { image(_panel)->SetEnabled(false); }},
+      {"the button's image is turned off", [&] { image(_button)->SetEnabled(false); }},
       {"the panel grows",
        [&] {
-         image(_panel)->SetEnabled(true), _panel->SetSizeDelta({80, 140});
+         image(_button)->SetEnabled(true), _panel->SetSizeDelta({80, 140});
        }},
       {"the badge goes before the bee", [&] { _badge->SetSiblingIndex(0); }},
       {"the bee flies onto the badge",
@@ -231,13 +236,23 @@ TEST_F(CanvasPictureCacheTest, APartThatChangesEveryFrameStaysLiveAndIsNeverRedr
   EXPECT_LT(LargestDifferenceFromLive(), 1e-5f);
 }
 
+// Laying the picture over the screen costs a fill of its own: panels that barely cover
+// one another are cheaper drawn as they are.
+TEST_F(CanvasPictureCacheTest, PanelsThatDoNotPileUpAreDrawnLive) {
+  _shadow->GetGameObject()->SetActive(false);
+  _ring->GetGameObject()->SetActive(false);
+  Play(45);
+  EXPECT_EQ(0u, Cache().CachedCount());
+  EXPECT_EQ(0, Cache().Redraws());
+}
+
 TEST_F(CanvasPictureCacheTest, WithoutCachingEveryCallIsLive) {
   Renderer().SetLayerCaching(false);
   Play(45, false);
   EXPECT_EQ(0u, Cache().CachedCount());
   _window->liveCalls = 0;
   Play(1, false);
-  EXPECT_EQ(4, _window->liveCalls);
+  EXPECT_EQ(6, _window->liveCalls);
 }
 
 }  // namespace
