@@ -6,11 +6,6 @@
 namespace engine {
 
 namespace {
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.XMin(), b.XMin()), y0 = std::max(a.YMin(), b.YMin());
-  const float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
 template <typename Points, typename PositionOf>
 Rect BoundsOf(const Points& points, PositionOf position) {
   if (points.empty()) return {};
@@ -47,7 +42,7 @@ void DrawingRecorder::Begin(RenderDevice& device) {
 void DrawingRecorder::Add(Call call, const Rect& reach) {
   const Rect picture{0, 0, static_cast<float>(PixelWidth()), static_cast<float>(PixelHeight())};
   call.clip = _clip;
-  call.bounds = Intersect(_clip ? Intersect(reach, *_clip) : reach, picture);
+  call.bounds = (_clip ? reach.Intersection(*_clip) : reach).Intersection(picture);
   _calls.push_back(call);
 }
 

@@ -82,9 +82,6 @@ bool CanvasPictureCache::LiveCallBeforeTouches(std::size_t index) const {
 }
 
 namespace {
-bool Overlaps(const Rect& a, const Rect& b) {
-  return a.XMax() > b.XMin() && a.XMin() < b.XMax() && a.YMax() > b.YMin() && a.YMin() < b.YMax();
-}
 double Area(const Rect& r) { return static_cast<double>(r.width) * static_cast<double>(r.height); }
 Rect Union(const Rect& a, const Rect& b) {
   const float x0 = std::min(a.XMin(), b.XMin()), y0 = std::min(a.YMin(), b.YMin());
@@ -99,7 +96,7 @@ void CanvasPictureCache::AddToGroups(const Rect& pixels) {
   for (bool merged = true; merged;) {
     merged = false;
     for (std::size_t g = 0; g < _groups.size(); ++g) {
-      if (!Overlaps(_groups[g].pixels, grown.pixels)) continue;
+      if (!_groups[g].pixels.Overlaps(grown.pixels)) continue;
       grown.pixels = Union(grown.pixels, _groups[g].pixels);
       grown.covered += _groups[g].covered;
       _groups[g] = _groups.back();
@@ -128,7 +125,7 @@ void CanvasPictureCache::KeepGroupsThatPay() {
     if (_wanted[i] == 0) continue;
     const Rect pixels = Now().PixelBounds(i);
     _wanted[i] = std::any_of(_groups.begin(), _groups.end(),
-                             [&](const Group& group) { return pixels.width <= 0 || Overlaps(group.pixels, pixels); })
+                             [&](const Group& group) { return pixels.width <= 0 || group.pixels.Overlaps(pixels); })
                      ? 1
                      : 0;
   }

@@ -12,17 +12,6 @@
 
 namespace engine {
 
-namespace {
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.XMin(), b.XMin()), y0 = std::max(a.YMin(), b.YMin());
-  const float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-bool Overlaps(const Rect& a, const Rect& b) {
-  return a.XMax() > b.XMin() && a.XMin() < b.XMax() && a.YMax() > b.YMin() && a.YMin() < b.YMax();
-}
-}  // namespace
-
 UiPainter::UiPainter() {
   _clips.reserve(8);
   _overlays.reserve(32);
@@ -104,7 +93,7 @@ bool UiPainter::OutsideClip(const Transform& child, const Affine2D& parentToPict
                                        Vector2(toPicture.MultiplyPoint({local.XMin(), local.YMax(), 0})),
                                        Vector2(toPicture.MultiplyPoint({local.XMax(), local.YMax(), 0})),
                                        Vector2(toPicture.MultiplyPoint({local.XMax(), local.YMin(), 0}))};
-  return !Overlaps(Bounds(corners), _clips.back());
+  return !Bounds(corners).Overlaps(_clips.back());
 }
 
 Rect UiPainter::Bounds(const std::array<Vector2, 4>& points) {
@@ -117,7 +106,7 @@ Rect UiPainter::Bounds(const std::array<Vector2, 4>& points) {
 }
 
 void UiPainter::PushClip(const Rect& pixels) {
-  const Rect clip = _clips.empty() ? Intersect(pixels, _picture) : Intersect(pixels, _clips.back());
+  const Rect clip = pixels.Intersection(_clips.empty() ? _picture : _clips.back());
   _clips.push_back(clip);
   _device->SetClipRect(clip);
 }
@@ -141,7 +130,7 @@ bool UiPainter::IsVisible(const Rect& local, const Affine2D& localToPicture) con
                                        Vector2(localToPicture.MultiplyPoint({local.XMax(), local.YMin(), 0}))};
   const Rect bounds = Bounds(corners);
   const Rect& area = (_clips.empty() || _drawingOverlays) ? _picture : _clips.back();
-  return Overlaps(bounds, area);
+  return bounds.Overlaps(area);
 }
 
 bool UiPainter::DrawRect(const Texture* texture, const Rect& local, const Rect& uv, const Color& tint,
